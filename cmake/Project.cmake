@@ -1,0 +1,32 @@
+# Shared compile settings: warnings are errors everywhere, sanitizers on request.
+add_library(mf_options INTERFACE)
+target_compile_options(mf_options INTERFACE
+  -Wall -Wextra -Wpedantic -Werror
+  -Wno-missing-field-initializers)
+target_include_directories(mf_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(mf_options INTERFACE
+  MF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  MF_BUILD_VERSION="${PROJECT_VERSION}")
+
+if(MF_SANITIZE)
+  target_compile_options(mf_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(mf_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# mf_library(<name> <dir>): one library per top-level folder, built from every .cpp beneath it.
+# A folder with no sources yet becomes an interface library so dependants still link.
+function(mf_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC mf_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE mf_options ${ARG_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+// The calendar clock (UTC now), injected so that tests can set and advance it.
+#include <chrono>
+
+namespace Engine {
+
+using UtcTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+
+// Supplies the current UTC time.
+class IWallClock {
+ public:
+  virtual ~IWallClock() = default;
+  virtual UtcTime UtcNow() = 0;
+};
+
+// The machine's clock.
+class SystemWallClock : public IWallClock {
+ public:
+  UtcTime UtcNow() override;
+};
+
+// A clock that only moves when told to.
+class ManualWallClock : public IWallClock {
+ public:
+  explicit ManualWallClock(UtcTime start = UtcTime(std::chrono::seconds(1'800'000'000))) : _now(start) {}
+  UtcTime UtcNow() override { return _now; }
+  void Set(UtcTime t) { _now = t; }
+  void Advance(std::chrono::microseconds d) { _now += d; }
+
+ private:
+  UtcTime _now;
+};
+
+// Reads the current world's wall clock.
+class WallClock {
+ public:
+  // The current UTC time, with fractions of a second.
+  static UtcTime UtcNow();
+};
+
+}  // namespace Engine
