@@ -101,7 +101,7 @@ void World::Step(double unscaledDelta) {
   RunPendingStarts();
   // Fixed steps catch the fixed clock up with game time.
   const double frameDelta = t.deltaTime;
-  while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+  while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + 1e-6) {
     t.fixedTime += t.fixedDeltaTime;
     t.fixedStepCount++;
     t.inFixedStep = true;
@@ -274,7 +274,7 @@ void World::DestroyAfter(Object* obj, double delay) {
 void World::RunDelayedDestroys() {
   if (_delayedDestroys.empty()) return;
   auto due = std::partition(_delayedDestroys.begin(), _delayedDestroys.end(),
-                            [&](const DelayedDestroy& d) { return d.at > _time.time + 1e-9 && !d.target.expired(); });
+                            [&](const DelayedDestroy& d) { return d.at > _time.time + 1e-6 && !d.target.expired(); });
   std::vector<DelayedDestroy> run(due, _delayedDestroys.end());
   _delayedDestroys.erase(due, _delayedDestroys.end());
   for (auto& d : run)

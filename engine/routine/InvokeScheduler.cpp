@@ -32,7 +32,7 @@ void InvokeScheduler::Run() {
     // Pick the earliest due entry; a call never runs in the frame it was scheduled.
     Entry* next = nullptr;
     for (auto& e : _entries) {
-      if (e.cancelled || e.frame >= t.frameCount || e.due > t.time + 1e-9) continue;
+      if (e.cancelled || e.frame >= t.frameCount || e.due > t.time + 1e-6) continue;
       if (!next || e.due < next->due || (e.due == next->due && e.seq < next->seq)) next = &e;
     }
     if (!next) break;

@@ -11,7 +11,7 @@
 namespace Engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
+constexpr double kTimeEpsilon = 1e-6;
 
 std::string DescribeException(const std::exception_ptr& e) {
   try {
