@@ -2,6 +2,7 @@
 //   --headless     run without a window (the default until the window backend exists)
 //   --frames N     stop after N frames
 //   --data-dir DIR keep the saved state in DIR instead of the per-user folder
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,6 +41,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   }
   return true;
 }
+// Ctrl-C or a terminate request ends the loop after the current frame, so shutdown runs normally.
+extern "C" void RequestQuit(int) { Engine::Application::Quit(); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
   Engine::ApplicationSettings settings = Engine::Application::DefaultSettings();
   if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
   Engine::Application::Configure(settings);
+  std::signal(SIGINT, RequestQuit);
+  std::signal(SIGTERM, RequestQuit);
 
   Engine::WorldSettings ws;
   ws.frameClock = std::make_shared<Engine::FixedFrameClock>();
@@ -56,7 +61,8 @@ int main(int argc, char** argv) {
   MF::Scenes::RegisterAll();
   Engine::SceneManager::LoadScene(MF::Scenes::kStartSceneIndex);
 
-  Engine::HeadlessBackend backend;
+  // A bounded run goes as fast as it can; an open-ended one keeps to real time.
+  Engine::HeadlessBackend backend(options.frames < 0 ? 60.0 : 0.0);
   Engine::FrameLoop loop(world, backend);
   long long frames = loop.Run(options.frames);
   Engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
