@@ -27,6 +27,8 @@ void MainThreadDispatcher::Drain() {
       fn();
     } catch (const std::exception& e) {
       Debug::LogException(e);
+    } catch (...) {
+      Debug::LogError("A posted main-thread call threw a non-standard exception");
     }
   }
 }

@@ -63,6 +63,9 @@ struct WaitSpec {
   long long frame = 0;                  // the frame (or fixed step) after which the wait may end
   std::function<bool()> condition;      // Until/While
   std::weak_ptr<RoutineState> other;    // Routine
+
+  WaitSpec() = default;
+  explicit WaitSpec(Kind k, double value = 0) : kind(k), until(value) {}
 };
 
 // One running routine: a stack of coroutine frames (nested steps) and what the top waits for.
@@ -112,7 +115,7 @@ struct ChildAwaiter {
     Coroutine::Handle c = child.Release();
     c.promise().routine = r;
     r->stack.push_back(c);
-    r->wait = WaitSpec{WaitSpec::Kind::Child};
+    r->wait = WaitSpec(WaitSpec::Kind::Child);
   }
   void await_resume() const noexcept {}
 };
@@ -121,30 +124,30 @@ struct ChildAwaiter {
 inline auto Coroutine::operator co_await() && { return detail::ChildAwaiter{std::move(*this)}; }
 
 // Waits the given game seconds (scaled time); always at least until the next frame.
-inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {{WaitSpec::Kind::Seconds, seconds}}; }
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitSpec(WaitSpec::Kind::Seconds, seconds)}; }
 // Waits the given real seconds, ignoring the time scale.
-inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {{WaitSpec::Kind::SecondsRealtime, seconds}}; }
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitSpec(WaitSpec::Kind::SecondsRealtime, seconds)}; }
 // Waits for the next frame.
-inline detail::WaitAwaiter WaitForNextFrame() { return {{WaitSpec::Kind::NextFrame}}; }
+inline detail::WaitAwaiter WaitForNextFrame() { return {WaitSpec(WaitSpec::Kind::NextFrame)}; }
 // Waits for the end of the current frame (after LateUpdate, before destruction and drawing).
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {{WaitSpec::Kind::EndOfFrame}}; }
+inline detail::WaitAwaiter WaitForEndOfFrame() { return {WaitSpec(WaitSpec::Kind::EndOfFrame)}; }
 // Waits for the next fixed step.
-inline detail::WaitAwaiter WaitForFixedUpdate() { return {{WaitSpec::Kind::FixedUpdate}}; }
+inline detail::WaitAwaiter WaitForFixedUpdate() { return {WaitSpec(WaitSpec::Kind::FixedUpdate)}; }
 // Waits until the condition is true, checked once per frame from the next frame on.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  WaitSpec s{WaitSpec::Kind::Until};
+  WaitSpec s(WaitSpec::Kind::Until);
   s.condition = std::move(condition);
   return {std::move(s)};
 }
 // Waits while the condition is true, checked once per frame from the next frame on.
 inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  WaitSpec s{WaitSpec::Kind::While};
+  WaitSpec s(WaitSpec::Kind::While);
   s.condition = std::move(condition);
   return {std::move(s)};
 }
 // Waits until another routine ends.
 inline detail::WaitAwaiter operator co_await(const CoroutineHandle& h) {
-  WaitSpec s{WaitSpec::Kind::Routine};
+  WaitSpec s(WaitSpec::Kind::Routine);
   if (auto st = h.Lock()) s.other = st;
   return {std::move(s)};
 }
