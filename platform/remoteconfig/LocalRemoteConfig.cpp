@@ -1,0 +1,62 @@
+#include "platform/remoteconfig/LocalRemoteConfig.h"
+
+#include "platform/remoteconfig/RemoteConfigCalls.h"
+
+namespace Platform {
+
+LocalRemoteConfig::LocalRemoteConfig() : _log("remoteconfig.log") {}
+
+void LocalRemoteConfig::SetDefaults(const std::vector<RemoteDefault>& defaults, std::function<void()> onDone) {
+  _log.Write(RemoteConfigCalls::SetDefaults(defaults));
+  // The defaults hold at once, so a read right after registering sees them; only the answer is late.
+  {
+    std::lock_guard lock(_mutex);
+    _store.SetDefaults(defaults);
+  }
+  _workers.Run([onDone = std::move(onDone)] {
+    if (onDone) onDone();
+  });
+}
+
+void LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration, std::function<void(FetchStatus)> onDone) {
+  _log.Write(RemoteConfigCalls::Fetch(cacheExpiration));
+  _workers.Run([this, onDone = std::move(onDone)] {
+    {
+      std::lock_guard lock(_mutex);
+      _store.CompleteFetch(FetchStatus::Success, {}, Engine::SystemWallClock().UtcNow());
+    }
+    if (onDone) onDone(FetchStatus::Success);
+  });
+}
+
+void LocalRemoteConfig::ActivateFetched(std::function<void(bool)> onDone) {
+  _log.Write(RemoteConfigCalls::ActivateFetched());
+  _workers.Run([this, onDone = std::move(onDone)] {
+    bool activated;
+    {
+      std::lock_guard lock(_mutex);
+      activated = _store.Activate();
+    }
+    if (onDone) onDone(activated);
+  });
+}
+
+FetchInfo LocalRemoteConfig::Info() {
+  _log.Write(RemoteConfigCalls::Info());
+  std::lock_guard lock(_mutex);
+  return _store.Info();
+}
+
+RemoteValue LocalRemoteConfig::GetValue(const std::string& key) {
+  _log.Write(RemoteConfigCalls::GetValue(key));
+  std::lock_guard lock(_mutex);
+  return _store.Value(key);
+}
+
+std::vector<std::pair<std::string, RemoteValue>> LocalRemoteConfig::AllValues() {
+  _log.Write(RemoteConfigCalls::AllValues());
+  std::lock_guard lock(_mutex);
+  return _store.All();
+}
+
+}  // namespace Platform

@@ -1,0 +1,115 @@
+#include <future>
+
+#include <gtest/gtest.h>
+
+#include "platform/remoteconfig/FakeRemoteConfig.h"
+#include "platform/remoteconfig/LocalRemoteConfig.h"
+#include "platform/remoteconfig/RemoteConfigStore.h"
+#include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using namespace Platform;
+
+const std::vector<RemoteDefault> kDefaults = {
+    {"animation_wait", false}, {"hint", true}, {"map", false}, {"all_levels", "[]"}, {"rate", 2.5}, {"limit", 3}};
+
+TEST(RemoteValue, ReadingsAcceptTheirFormsAndRefuseTheRest) {
+  struct Case { std::string text; std::optional<bool> b; std::optional<long> l; std::optional<double> d; };
+  const Case cases[] = {
+      {"true", true, std::nullopt, std::nullopt}, {"FALSE", false, std::nullopt, std::nullopt},
+      {"1", true, 1, 1.0},                        {"0", false, 0, 0.0},
+      {"yes", true, std::nullopt, std::nullopt},  {"off", false, std::nullopt, std::nullopt},
+      {"", false, std::nullopt, std::nullopt},    {"maybe", std::nullopt, std::nullopt, std::nullopt},
+      {"12x", std::nullopt, std::nullopt, std::nullopt}, {"-7", std::nullopt, -7, -7.0},
+      {"2.5", std::nullopt, std::nullopt, 2.5},
+  };
+  for (const auto& c : cases) {
+    RemoteValue v(c.text, ValueSource::Remote);
+    EXPECT_EQ(v.AsBool(), c.b) << c.text;
+    EXPECT_EQ(v.AsLong(), c.l) << c.text;
+    EXPECT_EQ(v.AsDouble(), c.d) << c.text;
+  }
+  RemoteValue none;  // a key without any value reads as the type's zero
+  EXPECT_EQ(none.Source(), ValueSource::Static);
+  EXPECT_EQ(none.AsBool(), false);
+  EXPECT_EQ(none.AsLong(), 0L);
+  EXPECT_EQ(none.AsString(), "");
+}
+
+TEST(RemoteConfigStore, FetchedValuesWaitForActivationAndAFailedFetchChangesNoValue) {
+  RemoteConfigStore store;
+  store.SetDefaults(kDefaults);
+  EXPECT_EQ(store.Value("hint"), RemoteValue("true", ValueSource::Default));
+  EXPECT_EQ(store.Value("rate").AsString(), "2.5");
+  EXPECT_EQ(store.Value("limit").AsLong(), 3L);
+  EXPECT_EQ(store.Info().lastStatus, FetchStatus::Pending);
+
+  const Engine::UtcTime t(std::chrono::seconds(1'800'000'000));
+  store.CompleteFetch(FetchStatus::Success, {{"hint", "false"}, {"hexlings_level", "true"}}, t);
+  EXPECT_EQ(store.Value("hint").AsBool(), true);  // not active yet
+  EXPECT_TRUE(store.Activate());
+  EXPECT_FALSE(store.Activate());  // nothing new waits
+  EXPECT_EQ(store.Value("hint"), RemoteValue("false", ValueSource::Remote));
+  EXPECT_EQ(store.Info(), (FetchInfo{FetchStatus::Success, t}));
+
+  store.CompleteFetch(FetchStatus::Failure, {{"hint", "true"}}, t + std::chrono::hours(1));
+  EXPECT_FALSE(store.Activate());
+  EXPECT_EQ(store.Value("hint").AsBool(), false);
+  EXPECT_EQ(store.Info(), (FetchInfo{FetchStatus::Failure, t}));
+
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : store.All()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"all_levels", "animation_wait", "hexlings_level", "hint", "limit", "map", "rate"}));
+}
+
+TEST(FakeRemoteConfig, ValuesChangeOnlyWhenTheTestAnswers) {
+  FakeRemoteConfig config;
+  config.SetRemoteValues({{"map", "true"}});
+  std::vector<std::string> answers;
+  config.SetDefaults(kDefaults, [&] { answers.push_back("defaults"); });
+  config.Fetch(std::chrono::seconds(0), [&](FetchStatus s) { answers.push_back(std::string("fetch ") + ToString(s)); });
+  EXPECT_EQ(config.GetValue("map").AsBool(), false);  // the default holds at once
+
+  config.Answers().Answer();
+  config.ActivateFetched([&](bool activated) { answers.push_back(activated ? "activated" : "nothing"); });
+  EXPECT_EQ(config.GetValue("map").AsBool(), false);
+  config.Answers().AnswerOnWorker("ActivateFetched");
+  EXPECT_EQ(config.GetValue("map").AsBool(), true);
+  EXPECT_EQ(answers, (std::vector<std::string>{"defaults", "fetch Success", "activated"}));
+  EXPECT_EQ(config.History().Texts()[0],
+            "SetDefaults animation_wait=false hint=true map=false all_levels=\"[]\" rate=2.5 limit=3");
+  EXPECT_EQ(config.History().Texts()[1], "Fetch cacheExpiration=0s");
+
+  config.SetFetchStatus(FetchStatus::Failure);
+  config.SetRemoteValues({{"map", "false"}});
+  config.Fetch(std::chrono::seconds(0), [&](FetchStatus s) { answers.push_back(std::string("fetch ") + ToString(s)); });
+  config.Answers().Answer();
+  EXPECT_EQ(answers.back(), "fetch Failure");
+  EXPECT_EQ(config.Info().lastStatus, FetchStatus::Failure);
+  EXPECT_EQ(config.GetValue("map").AsBool(), true);
+}
+
+TEST(LocalRemoteConfig, FetchSucceedsWithoutRemoteValuesSoTheDefaultsStay) {
+  MF::Test::TestWorld tw;
+  LocalRemoteConfig config;
+  config.SetDefaults(kDefaults, nullptr);
+  std::promise<FetchStatus> fetched;
+  config.Fetch(std::chrono::seconds(0), [&](FetchStatus s) { fetched.set_value(s); });
+  auto fetchFuture = fetched.get_future();
+  EXPECT_EQ(MF::Test::Await(fetchFuture), FetchStatus::Success);
+  std::promise<bool> activated;
+  config.ActivateFetched([&](bool a) { activated.set_value(a); });
+  auto activateFuture = activated.get_future();
+  EXPECT_TRUE(MF::Test::Await(activateFuture));
+
+  EXPECT_EQ(config.GetValue("hint"), RemoteValue("true", ValueSource::Default));
+  EXPECT_EQ(config.AllValues().size(), kDefaults.size());
+  EXPECT_EQ(config.Info().lastStatus, FetchStatus::Success);
+  auto lines = MF::Test::ReadLines(tw.dataDir() + "/platform/remoteconfig.log");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"Fetch cacheExpiration=0s", "ActivateFetched", "GetValue \"hint\"", "AllValues", "Info"}));
+}
+
+}  // namespace
