@@ -1,0 +1,38 @@
+#pragma once
+// A picture: a region of a texture under content/Sprites, with a pivot and a pixel density.
+// Sprites are shared, immutable assets; renderers hold them through std::shared_ptr<const Sprite>.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/render/Rect.h"
+
+namespace Engine {
+
+class Sprite {
+ public:
+  // Makes a sprite of a region of a texture; pivot is a fraction of the region (0.5, 0.5 = centre).
+  static std::shared_ptr<const Sprite> Create(std::string texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                              float pixelsPerUnit = 100.0f, std::string name = {});
+
+  // The sprite's name (the texture's name when none was given).
+  std::string name;
+  // Texture path relative to content/Sprites ("Blocks/red.png").
+  std::string texture;
+  // Region of the texture in pixels, origin at the texture's lower-left corner.
+  Rect rect;
+  // Pivot as a fraction of the region.
+  Vector2 pivot = {0.5f, 0.5f};
+  // How many texture pixels make one world unit.
+  float pixelsPerUnit = 100.0f;
+
+  // Size in world units (region size / pixels per unit).
+  Vector2 worldSize() const;
+  // Pivot in pixels from the region's lower-left corner.
+  Vector2 pivotPixels() const { return {pivot.x * rect.width, pivot.y * rect.height}; }
+  // The quad in the sprite's own units around its pivot: lower-left, lower-right, upper-right, upper-left.
+  std::array<Vector2, 4> LocalCorners() const;
+};
+
+}  // namespace Engine
