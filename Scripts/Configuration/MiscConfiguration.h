@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace MF::Configuration {
+
+// Fonts for Russian, the bullets paid per star and the last level.
+struct MiscConfiguration {
+  // Font asset path used when the language is Russian.
+  std::string RussianFont;
+  // Default font materials and their Russian counterparts, paired by index.
+  std::vector<std::string> FontMaterialDefault;
+  std::vector<std::string> FontMaterialRU;
+  // Bullets paid for the first, second and third star of a won level.
+  std::vector<int> StarGoldValues;
+  // The highest level id; a win there does not advance the level.
+  int LastLevel = 1;
+};
+
+}  // namespace MF::Configuration
