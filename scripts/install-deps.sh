@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
 if [ "${1:-game}" = test ]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev)
+  # mono-mcs lets the save-format tests round-trip through the platform serializer.
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev mono-mcs)
 fi
 
 missing=()
