@@ -1,0 +1,94 @@
+#pragma once
+// The level manager of the game scene. It owns the level's state machine (GameManager::State):
+// every phase change of a level is a request to that machine, granted only for registered pairs.
+// The level flow itself (goals, moves, win and loss) hangs off the transition actions.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+
+namespace MF {
+
+class GameManager : public Engine::Component {
+ public:
+  // The parameter an action with a parameter receives; EventParam<T> carries one value.
+  template <class T = void>
+  class EventParam;
+
+  // The parameter of every transition into LevelEnded.
+  struct LevelEndParams {
+    bool IsWon = false;
+    bool OutOfMoves = false;
+    LevelEndParams() = default;
+    LevelEndParams(bool isWon, bool outOfMove) : IsWon(isWon), OutOfMoves(outOfMove) {}
+  };
+
+  // Arguments of LevelEnded.
+  struct GameManagerEventArgs {
+    bool IsLevelWon = false;
+    bool IsOutOfMoves = false;
+    GameManagerEventArgs(bool levelWon, bool outOfMoves) : IsLevelWon(levelWon), IsOutOfMoves(outOfMoves) {}
+  };
+
+  class State;
+
+  // Raised by the state machine after each granted state change.
+  static inline Engine::Event<> StateChanged;
+
+  GameManager();
+  ~GameManager() override;
+
+  // The live manager, or nullptr.
+  static GameManager* Instance() { return s_instance.get(); }
+
+  // The state the machine is created with (a scene setting; the level start needs None).
+  void SetInitialStateType(int type) { _initialStateType = type; }
+  // The state machine (created in Awake).
+  State* GetState() const { return _state.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // Registers the level's transitions and the watchdog's state action on a new machine.
+  void RegisterTransitions(State& state);
+
+  // Transition actions; the level flow fills them in.
+  void OnNewGameBegan() {}
+  void OnNewLevelCreated() {}
+  void OnLevelReplay() {}
+  void OnLevelTryAgin() {}
+  void OnMatch3Start() {}
+  void OnLevelBegan() {}
+  void OnMatch3ToArena() {}
+  void OnArenaStart(EventParam<>& param) { (void)param; }
+  void OnComboCheck() {}
+  void OnLevelEnded(EventParam<>& param) { (void)param; }
+
+  static inline Engine::Ref<GameManager> s_instance;
+  int _initialStateType = 0;  // State::Type::None: a scene that started elsewhere could never start a level
+  std::unique_ptr<State> _state;
+};
+
+template <>
+class GameManager::EventParam<void> {
+ public:
+  virtual ~EventParam() = default;
+};
+
+template <class T>
+class GameManager::EventParam : public GameManager::EventParam<void> {
+ public:
+  explicit EventParam(T value) : param(std::move(value)) {}
+  T param;
+};
+
+}  // namespace MF
+
+#include "Scripts/Game/Managers/GameManagerState.h"

@@ -1,0 +1,26 @@
+#include "Scripts/Game/Misc/References.h"
+
+#include "Scripts/Game/Managers/GameManager.h"
+
+namespace MF {
+
+MF::GameManager* References::GameManager() { return _instance ? _instance->_gameManager.get() : nullptr; }
+
+std::vector<Engine::Transform*> References::LaneStartPos() {
+  std::vector<Engine::Transform*> out;
+  if (_instance)
+    for (auto& t : _instance->_laneStartPos) out.push_back(t.get());
+  return out;
+}
+
+Engine::Transform* References::CharacterSpawnPos() { return _instance ? _instance->_characterSpawnPos.get() : nullptr; }
+Engine::Transform* References::ZombieSpawnPos() { return _instance ? _instance->_zombieSpawnPos.get() : nullptr; }
+Engine::Transform* References::ZombieAttackPos() { return _instance ? _instance->_zombieAttackPos.get() : nullptr; }
+
+void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
+
+void References::SetLaneStartPos(const std::vector<Engine::Transform*>& value) {
+  _laneStartPos.assign(value.begin(), value.end());
+}
+
+}  // namespace MF

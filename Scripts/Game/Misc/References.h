@@ -1,0 +1,46 @@
+#pragma once
+// The game scene's registry: parts of the scene find one another through its static properties
+// instead of searching the scene. The newest registry wins; every entry is a weak handle, so a
+// destroyed scene's registry reads as empty instead of dangling.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace MF {
+
+class GameManager;
+
+class References : public Engine::Component {
+ public:
+  // The level manager.
+  static MF::GameManager* GameManager();
+  // Start anchor of each arena lane.
+  static std::vector<Engine::Transform*> LaneStartPos();
+  // Hero spawn anchor.
+  static Engine::Transform* CharacterSpawnPos();
+  // Zombie spawn anchor.
+  static Engine::Transform* ZombieSpawnPos();
+  // Where zombies stop to attack.
+  static Engine::Transform* ZombieAttackPos();
+
+  // Scene content, set by the game scene's builder.
+  void SetGameManager(MF::GameManager* value);
+  void SetLaneStartPos(const std::vector<Engine::Transform*>& value);
+  void SetCharacterSpawnPos(Engine::Transform* value) { _characterSpawnPos = value; }
+  void SetZombieSpawnPos(Engine::Transform* value) { _zombieSpawnPos = value; }
+  void SetZombieAttackPos(Engine::Transform* value) { _zombieAttackPos = value; }
+
+  void Awake() override { _instance = this; }
+
+ private:
+  static inline Engine::Ref<References> _instance;
+  Engine::Ref<MF::GameManager> _gameManager;
+  std::vector<Engine::Ref<Engine::Transform>> _laneStartPos;
+  Engine::Ref<Engine::Transform> _characterSpawnPos;
+  Engine::Ref<Engine::Transform> _zombieSpawnPos;
+  Engine::Ref<Engine::Transform> _zombieAttackPos;
+};
+
+}  // namespace MF

@@ -1,0 +1,119 @@
+#include "Scripts/SaveGame/EnergyData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/SaveGame/SaveClock.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
+
+namespace MF::Save {
+
+namespace {
+
+void ReplanNotifications() {
+  if (auto* saveGame = SaveGame::Instance()) saveGame->NotifData().SendEnergyNotif();
+}
+
+}  // namespace
+
+void EnergyData::AddEnergy(int amount) {
+  const int before = Energy;
+  const std::int64_t sum = static_cast<std::int64_t>(Energy) + amount;
+  int reported = amount;
+  if (sum > MaxEnergy - 1) {
+    Energy = MaxEnergy;
+    EnergyFillTime = 0;
+    reported = MaxEnergy - before;
+  } else {
+    Energy = static_cast<int>(sum);
+    if (EnergyFillTime == 0) EnergyFillTime = static_cast<float>(_createTime);
+  }
+
+  if (auto* sound = SoundController::Instance()) sound->Play(AudioNames::AddEnergy);
+  EnergyAmountChanged.Invoke();
+  ReplanNotifications();
+  if (auto* firebase = FirebaseController::Instance()) {
+    firebase->SendMoneyEarnEvent(2, FirebaseController::ItemTypes::none, FirebaseController::CurrencyUsed::battery,
+                                 reported);
+  }
+  if (auto* analytics = AnalyticsController::Instance()) {
+    analytics->SendResourcesEvent(AnalyticsController::ResourceFlowType::Source, "Battery",
+                                  static_cast<float>(reported), "Energy", "Energy");
+  }
+}
+
+void EnergyData::RemoveEnergy() {
+  if (FreeEnergyRemainingTime > 1) return;
+  if (Energy <= 0) {
+    Energy = 0;
+    SendZeroEnergy();
+    return;
+  }
+
+  Energy -= 1;
+  if (EnergyFillTime == 0) EnergyFillTime = static_cast<float>(_createTime);
+  EnergyAmountChanged.Invoke();
+  ReplanNotifications();
+  if (Energy == 0) SendZeroEnergy();
+  if (auto* firebase = FirebaseController::Instance()) {
+    firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::energy,
+                                  FirebaseController::CurrencyUsed::battery, 1);
+  }
+  if (auto* analytics = AnalyticsController::Instance()) {
+    analytics->SendResourcesEvent(AnalyticsController::ResourceFlowType::Sink, "Battery", 1, "Energy", "Energy");
+  }
+}
+
+void EnergyData::SendZeroEnergy() {
+  if (auto* firebase = FirebaseController::Instance()) firebase->SendCustomEvent("zero_energy");
+  if (auto* analytics = AnalyticsController::Instance()) analytics->SendDesignEvent("ZeroEnergy");
+}
+
+void EnergyData::GiveHourlyEnergy(int hour) {
+  FreeEnergyRemainingTime += static_cast<double>(hour) * 3600.0;
+  FreeEnergyGiven.Invoke();
+}
+
+void EnergyData::OnAppClose() { CloseTime = SecondsSinceEpoch(); }
+
+void EnergyData::OnAppOpen() { CreditTimeAway(SecondsSinceEpoch() - CloseTime); }
+
+void EnergyData::CreditTimeAway(double elapsed) {
+  // A clock set backwards (or a close time from a damaged file) must not earn anything.
+  if (!(elapsed > 0)) elapsed = 0;
+  // A damaged file may carry a non-positive period; the refill then runs at the usual pace.
+  const double period = _createTime > 0 ? _createTime : DefaultCreateTime;
+
+  if (Energy <= MaxEnergy - 1) {
+    const double fillTime = EnergyFillTime;
+    double credited = 0;
+    if (elapsed >= fillTime) credited = 1 + std::floor((elapsed - fillTime) / period);
+    // More than a full meter's worth cannot change the outcome; the cap keeps the sum in range.
+    credited = std::min(credited, static_cast<double>(MaxEnergy));
+    Energy += static_cast<int>(credited);
+    if (Energy > MaxEnergy - 1) {
+      Energy = MaxEnergy;
+      EnergyFillTime = 0;
+    } else {
+      const double remainder = std::fmod(fillTime - elapsed, period);
+      double left = std::trunc(remainder);
+      if (left < 0) left += period;
+      // A remainder that truncates to 0 would read as a stopped refill below the cap. The next
+      // unit is then either due within the second, or a refill moment has just passed and a
+      // whole period follows.
+      if (left == 0) left = remainder > 0 ? 1 : period;
+      EnergyFillTime = static_cast<float>(left);
+    }
+  }
+
+  if (FreeEnergyRemainingTime > 0) {
+    const double left = FreeEnergyRemainingTime - elapsed;
+    FreeEnergyRemainingTime = left > 0 ? left : 0;
+  }
+}
+
+}  // namespace MF::Save

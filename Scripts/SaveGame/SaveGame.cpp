@@ -1,0 +1,261 @@
+#include "Scripts/SaveGame/SaveGame.h"
+
+#include <stdexcept>
+
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/Game/Level/LevelGenerator.h"
+#include "Scripts/SaveGame/SaveFile.h"
+#include "Scripts/SaveGame/SaveFileCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StringFormat.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/log/Debug.h"
+
+namespace MF::Save {
+
+namespace {
+
+// A load step that needs a record the container does not hold.
+template <class T>
+T& Required(const std::shared_ptr<T>& record, const char* name) {
+  if (!record) throw std::runtime_error(std::string("the container holds no ") + name);
+  return *record;
+}
+
+std::string Line(std::string_view format, bool value) { return Engine::Format(format, value) + "\n"; }
+
+}  // namespace
+
+void SaveGame::Awake() {
+  if (Instance()) {
+    Object::Destroy(gameObject());
+    return;
+  }
+  s_instance = this;
+  _isLiveInstance = true;
+  Object::DontDestroyOnLoad(gameObject());
+  Load();
+}
+
+void SaveGame::OnApplicationPause(bool paused) {
+  if (!paused || Instance() != this) return;
+  _isAppPaused = true;
+  Save();
+}
+
+void SaveGame::OnDisable() {
+  // Only the live instance writes: a second copy that removes itself holds an empty container.
+  if (_isLiveInstance && !_isDataSaved) Save();
+}
+
+// ---- record properties ----
+
+template <class T>
+T& SaveGame::Held(std::shared_ptr<T> DataContainer::*record) {
+  if (!((*_dataContainer).*record)) FixGameData();
+  return *((*_dataContainer).*record);
+}
+
+Save::GameData& SaveGame::GameData() { return Held(&DataContainer::_gameData); }
+Save::PlayerData& SaveGame::PlayerData() { return Held(&DataContainer::_playerData); }
+Save::StatsData& SaveGame::StatsData() { return Held(&DataContainer::_statsData); }
+Save::HeroData& SaveGame::HeroData() { return Held(&DataContainer::_heroData); }
+Save::DailyData& SaveGame::DailyData() { return Held(&DataContainer::_dailyData); }
+Save::SettingsData& SaveGame::SettingsData() { return Held(&DataContainer::_settingsData); }
+Save::EnergyData& SaveGame::EnergyData() { return Held(&DataContainer::_energyData); }
+Save::TutorialData& SaveGame::TutorialData() { return Held(&DataContainer::_tutorialData); }
+Save::NotifData& SaveGame::NotifData() { return Held(&DataContainer::_notifData); }
+Save::GeneralData& SaveGame::GeneralData() { return Held(&DataContainer::_generalData); }
+Save::StarData& SaveGame::StarData() { return Held(&DataContainer::_starData); }
+::LevelIdData& SaveGame::LevelIdData() { return Held(&DataContainer::_levelIdData); }
+
+std::shared_ptr<Level::LevelData> SaveGame::LevelData() {
+  if (!_levelData || !_levelData->IsValid()) _levelData = Level::LevelGenerator::GenerateLevel(GameData().LevelID);
+  return _levelData;
+}
+
+// ---- repair ----
+
+void SaveGame::FixGameData() {
+  DataContainer& c = *_dataContainer;
+  std::string text = "FixGameData\n";
+  text += Line("_dataContainer: {0}", true);
+  text += Line("_gameData: {0}", c._gameData != nullptr);
+  text += Line("_levelIdData: {0}", c._levelIdData != nullptr);
+  text += Line("_levelData: {0}", _levelData != nullptr);
+  text += Line("_playerData: {0}", c._playerData != nullptr);
+  text += Line("_statsData: {0}", c._statsData != nullptr);
+  text += Line("_heroData: {0}", c._heroData != nullptr);
+  text += Line("_dailyData: {0}", c._dailyData != nullptr);
+  text += Line("_settingsData: {0}", c._settingsData != nullptr);
+  text += Line("_energyData: {0}", c._energyData != nullptr);
+  text += Line("_tutorialData: {0}", c._tutorialData != nullptr);
+  text += Line("_notifData: {0}", c._notifData != nullptr);
+  text += Line("_generalData: {0}", c._generalData != nullptr);
+  text += Line("_starData: {0}", c._starData != nullptr);
+  if (c._levelIdData) {
+    text += Engine::Format("_levelIdData_LevelID: {0}\n", c._levelIdData->LevelID);
+    text += Engine::Format("_levelIdData_CurrentLevelID: {0}\n", c._levelIdData->CurrentLevelID);
+  } else {
+    text += "_levelIdData_LevelID: NULL\n_levelIdData_CurrentLevelID: NULL\n";
+  }
+  if (c._gameData) {
+    text += Engine::Format("before_LevelID: {0}\n", c._gameData->LevelID);
+    text += Engine::Format("before_CurrentLevelID: {0}\n", c._gameData->CurrentLevelID);
+  } else {
+    text += "before_LevelID: NULL\nbefore_CurrentLevelID: NULL\n";
+  }
+
+  if (!c._gameData) {
+    c._gameData = std::make_shared<Save::GameData>();
+    if (c._levelIdData) {
+      c._gameData->LevelID = c._levelIdData->LevelID;
+      c._gameData->CurrentLevelID = c._levelIdData->CurrentLevelID;
+    } else {
+      c._levelIdData = std::make_shared<::LevelIdData>();
+      const int maxLevel = Engine::PlayerPrefs::GetInt("max_level", 1);
+      const int level = maxLevel >= 2 ? maxLevel : 1;
+      c._gameData->LevelID = c._gameData->CurrentLevelID = level;
+      c._levelIdData->LevelID = c._levelIdData->CurrentLevelID = level;
+      if (_levelData) _levelData->LevelID = level;
+    }
+  }
+  if (!c._playerData) c._playerData = std::make_shared<Save::PlayerData>();
+  if (!c._statsData) c._statsData = std::make_shared<Save::StatsData>();
+  if (!c._heroData) c._heroData = std::make_shared<Save::HeroData>();
+  if (!c._dailyData) c._dailyData = std::make_shared<Save::DailyData>();
+  if (!c._settingsData) c._settingsData = std::make_shared<Save::SettingsData>();
+  if (!c._energyData) c._energyData = std::make_shared<Save::EnergyData>();
+  if (!c._tutorialData) c._tutorialData = std::make_shared<Save::TutorialData>();
+  if (!c._notifData) c._notifData = std::make_shared<Save::NotifData>();
+  if (!c._generalData) c._generalData = std::make_shared<Save::GeneralData>();
+  if (!c._starData) c._starData = std::make_shared<Save::StarData>();
+  if (!c._levelIdData) c._levelIdData = std::make_shared<::LevelIdData>();
+  c._generalData->IsDataTransferred2 = true;
+  c._generalData->SouldUserGroupSet = false;
+
+  text += Engine::Format("after_LevelID: {0}\n", c._gameData->LevelID);
+  text += Engine::Format("after_CurrentLevelID: {0}\n", c._gameData->CurrentLevelID);
+
+  Engine::Debug::LogError(text);
+  if (auto* firebase = FirebaseController::Instance()) {
+    firebase->SetCrashlyticsLog(text);
+    firebase->SendException(std::runtime_error("FixGameData"));
+  }
+}
+
+// ---- load ----
+
+void SaveGame::Load() {
+  Engine::Debug::Log("Load savegame");
+  bool readingFile = false;
+  try {
+    if (Engine::PlayerPrefs::GetInt("FirstTime", 0) == 0) {
+      FirstTime();
+      return;
+    }
+    SaveFile::EnsureFolder();
+    if (SaveFile::Exists()) {
+      readingFile = true;
+      std::shared_ptr<DataContainer> container = SaveFileCodec::Read(SaveFile::ReadAll());
+      if (container) {
+        if (!container->_generalData) throw SaveFileCodecError("the save file holds no GeneralData");
+        if (container->_generalData->IsDataTransferred2) {
+          _dataContainer = std::move(container);
+          Required(_dataContainer->_energyData, "EnergyData").OnAppOpen();
+          if (!_dataContainer->_starData) _dataContainer->_starData = std::make_shared<Save::StarData>();
+          if (!_dataContainer->_levelIdData) _dataContainer->_levelIdData = std::make_shared<::LevelIdData>();
+          RestoreLevelFromBackup();
+          readingFile = false;
+          CheckSaveVersion();
+          return;
+        }
+      }
+      // An older layout whose records are not complete: its content is not used.
+      readingFile = false;
+    }
+    TransferData2();
+    CheckSaveVersion();
+  } catch (const std::exception& failure) {
+    // A damaged file is kept for inspection instead of being replaced unseen by the next save.
+    if (readingFile && SaveFile::KeepAside())
+      Engine::Debug::LogWarning("The save file could not be loaded and was kept as " + SaveFile::BadFilePath());
+    ReportFailure("Load", failure);
+    FixGameData();
+  }
+}
+
+void SaveGame::RestoreLevelFromBackup() {
+  Save::GameData& game = Required(_dataContainer->_gameData, "GameData");
+  if (game.LevelID > 0) return;
+  const ::LevelIdData& backup = Required(_dataContainer->_levelIdData, "LevelIdData");
+  game.LevelID = backup.LevelID;
+  game.CurrentLevelID = backup.CurrentLevelID;
+  if (_levelData) _levelData->LevelID = game.LevelID;
+}
+
+void SaveGame::CheckSaveVersion() {
+  if (_dataContainer->SaveVersion > _latestSaveVersion) return;
+  if (_dataContainer->SaveVersion == 0) GeneralData().SouldUserGroupSet = false;
+  _dataContainer->SaveVersion = _latestSaveVersion;
+}
+
+// ---- save ----
+
+void SaveGame::Save() { WriteSaveFile(true); }
+
+bool SaveGame::WriteSaveFile(bool markSaved) {
+  Engine::Debug::Log("Save savegame");
+  try {
+    SaveFile::EnsureFolder();
+    if (_dataContainer && _dataContainer->_energyData) _dataContainer->_energyData->OnAppClose();
+    SaveFile::WriteAll(SaveFileCodec::Write(*_dataContainer));
+    if (markSaved) _isDataSaved = true;
+    return true;
+  } catch (const std::exception& failure) {
+    ReportFailure("Save", failure);
+    return false;
+  }
+}
+
+// ---- failures ----
+
+std::string SaveGame::FailureText(const std::string& step, const std::exception& failure) const {
+  std::string text = step + "\n";
+  text += Engine::Format("FirstTime: {0}\n", Engine::PlayerPrefs::GetInt("FirstTime", 0));
+  text += Engine::Format("_latestSaveVersion: {0}\n", _latestSaveVersion);
+  text += Line("_dataContainer: {0}", _dataContainer != nullptr);
+  if (_dataContainer) {
+    const DataContainer& c = *_dataContainer;
+    text += Engine::Format("SaveVersion: {0}\n", c.SaveVersion);
+    text += Line("_gameData: {0}", c._gameData != nullptr);
+    text += Line("_levelData: {0}", _levelData != nullptr);
+    text += Line("_playerData: {0}", c._playerData != nullptr);
+    text += Line("_statsData: {0}", c._statsData != nullptr);
+    text += Line("_heroData: {0}", c._heroData != nullptr);
+    text += Line("_dailyData: {0}", c._dailyData != nullptr);
+    text += Line("_settingsData: {0}", c._settingsData != nullptr);
+    text += Line("_energyData: {0}", c._energyData != nullptr);
+    text += Line("_tutorialData: {0}", c._tutorialData != nullptr);
+    text += Line("_notifData: {0}", c._notifData != nullptr);
+    text += Line("_generalData: {0}", c._generalData != nullptr);
+    text += Line("_starData: {0}", c._starData != nullptr);
+    text += Line("_levelIdData: {0}", c._levelIdData != nullptr);
+    if (c._generalData) text += Line("IsDataTransferred: {0}", c._generalData->IsDataTransferred);
+  }
+  // C++ exceptions carry no stack trace; the message names the failing step.
+  text += std::string("ex: ") + failure.what() + "\n";
+  return text;
+}
+
+void SaveGame::ReportFailure(const std::string& step, const std::exception& failure) {
+  const std::string text = FailureText(step, failure);
+  Engine::Debug::LogError(text);
+  if (auto* firebase = FirebaseController::Instance()) {
+    firebase->SetCrashlyticsLog(text);
+    firebase->SendException(failure);
+    firebase->SetCrashlyticsLog("");
+  }
+}
+
+}  // namespace MF::Save

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "Scripts/Game/Managers/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "tests/support/TestWorld.h"
+
+using MF::GameManager;
+using Type = GameManager::State::Type;
+using Engine::LogType;
+
+namespace {
+
+constexpr int kStateCount = 12;
+
+GameManager* MakeManager(Type initial) {
+  auto& w = Engine::World::Current();
+  w.BeginBuild();
+  auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  gm->SetInitialStateType(static_cast<int>(initial));
+  w.EndBuild();
+  return gm;
+}
+
+void DropManager(GameManager* gm) {
+  Engine::Object::Destroy(gm->gameObject());
+  Engine::World::Current().FlushDestroyed();
+}
+
+TEST(GameManagerState, EveryRequestAgainstTheRegisteredTransitions) {
+  MF::Test::TestWorld tw;
+  const std::set<std::pair<Type, Type>> plain = {
+      {Type::None, Type::LevelStarting},        {Type::LevelEnded, Type::LevelStarting},
+      {Type::LevelEnded, Type::LevelReplay},    {Type::LevelEnded, Type::TryAgain},
+      {Type::LevelReplay, Type::Match3Playing}, {Type::LevelStarting, Type::Match3Playing},
+      {Type::Match3Playing, Type::Math3ToArena}, {Type::ArenaPlaying, Type::ComboCheck},
+      {Type::ComboCheck, Type::Match3Playing},  {Type::ComboCheck, Type::Math3ToArena}};
+  const std::set<std::pair<Type, Type>> withParam = {{Type::Math3ToArena, Type::ArenaPlaying},
+                                                     {Type::Math3ToArena, Type::LevelEnded},
+                                                     {Type::Match3Playing, Type::LevelEnded},
+                                                     {Type::ArenaPlaying, Type::LevelEnded}};
+  for (int s = 0; s < kStateCount; ++s) {
+    for (int t = 0; t < kStateCount; ++t) {
+      const Type source = static_cast<Type>(s), target = static_cast<Type>(t);
+      for (bool param : {false, true}) {
+        GameManager* gm = MakeManager(source);
+        auto* state = gm->GetState();
+        ASSERT_NE(state, nullptr);
+        int changes = 0, checks = 0;
+        auto a = GameManager::StateChanged.Subscribe([&] { ++changes; });
+        auto b = GameManager::State::CheckGridIntegrity.Subscribe([&] { ++checks; });
+        const bool expected = param ? withParam.contains({source, target}) : plain.contains({source, target});
+        const bool granted =
+            param ? state->TransitionTo(target, GameManager::LevelEndParams(true, false)) : state->TransitionTo(target);
+        SCOPED_TRACE(std::string(GameManager::State::Name(source)) + " -> " + GameManager::State::Name(target) +
+                     (param ? " (with parameter)" : ""));
+        EXPECT_EQ(granted, expected);
+        EXPECT_EQ(state->StateType(), expected ? target : source);
+        EXPECT_EQ(state->LastStates().size(), expected ? 1u : 0u);
+        EXPECT_EQ(changes, expected ? 1 : 0);
+        EXPECT_EQ(checks, 1) << "raised after every attempt";
+        DropManager(gm);
+      }
+    }
+  }
+}
+
+TEST(GameManagerState, ForcedEntryOnlyIntoThePuzzleStateFromAnyState) {
+  MF::Test::TestWorld tw;
+  for (int s = 0; s < kStateCount; ++s) {
+    for (int t = 0; t < kStateCount; ++t) {
+      GameManager* gm = MakeManager(static_cast<Type>(s));
+      const Type target = static_cast<Type>(t);
+      EXPECT_EQ(gm->GetState()->SetState(target), target == Type::Match3Playing);
+      EXPECT_EQ(gm->GetState()->StateType(), target == Type::Match3Playing ? target : static_cast<Type>(s));
+      DropManager(gm);
+    }
+  }
+}
+
+TEST(GameManagerState, TheManagerStartsInNoneSoALevelCanStart) {
+  MF::Test::TestWorld tw;
+  auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_EQ(gm->GetState()->StateType(), Type::None);
+  EXPECT_TRUE(gm->GetState()->TransitionTo(Type::LevelStarting));
+}
+
+TEST(GameManagerState, SecondManagerDestroysItselfWithAWarning) {
+  MF::Test::TestWorld tw;
+  auto* first = Engine::GameObject::Create("GM1")->AddComponent<GameManager>();
+  Engine::GameObject::Create("GM2")->AddComponent<GameManager>();
+  EXPECT_TRUE(tw.logs().Contains(
+      "Additional GameManager object is trying to be created. Destroying instance GM2...", LogType::Warning));
+  tw.Step();
+  EXPECT_EQ(GameManager::Instance(), first);
+  EXPECT_EQ(Engine::GameObject::Find("GM2"), nullptr);
+}
+
+TEST(GameManagerState, NestedRequestCompletesFirstAndIsRecordedFirst) {
+  GameManager::State state(Type::None);
+  state.AddTransition(Type::None, Type::LevelStarting, [&] { state.TransitionTo(Type::Match3Playing); });
+  state.AddTransition(Type::LevelStarting, Type::Match3Playing, [] {});
+  int changes = 0;
+  auto sub = GameManager::StateChanged.Subscribe([&] { ++changes; });
+  EXPECT_TRUE(state.TransitionTo(Type::LevelStarting));
+  EXPECT_EQ(state.StateType(), Type::Match3Playing);
+  EXPECT_EQ(state.LastStates(), (std::deque<Type>{Type::Match3Playing, Type::LevelStarting}));
+  EXPECT_EQ(state.GetLastStateInfo(), "1: Match3Playing  --  2: LevelStarting  --  ");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(GameManagerState, HistoryKeepsTheLastTenAndReadsAsNumberedText) {
+  GameManager::State state(Type::None);
+  EXPECT_EQ(state.GetLastStateInfo(), "");
+  for (int i = 0; i < 11; ++i) state.SetOldStates(static_cast<Type>(i));
+  ASSERT_EQ(state.LastStates().size(), 10u);
+  EXPECT_EQ(state.LastStates().front(), Type::MainMenu);
+  EXPECT_EQ(state.LastStates().back(), Type::LevelWon);
+  EXPECT_EQ(state.GetLastStateInfo().substr(0, 40), "1: MainMenu  --  2: LevelStarting  --  3");
+  EXPECT_EQ(state.StateType(), Type::None) << "the history alone never moves the state";
+}
+
+TEST(GameManagerState, ParameterReachesTheActionAndPlainAndParameterPairsAreSeparate) {
+  MF::Test::TestWorld tw;
+  GameManager::State state(Type::Match3Playing);
+  bool won = false;
+  state.AddTransition(Type::Match3Playing, Type::LevelEnded, GameManager::State::ParamAction([&](GameManager::EventParam<>& p) {
+    won = dynamic_cast<GameManager::EventParam<GameManager::LevelEndParams>&>(p).param.IsWon;
+  }));
+  state.AddTransition(Type::Match3Playing, Type::LevelEnded, [] {});  // other map: no warning
+  EXPECT_EQ(tw.logs().Count(LogType::Warning), 0u);
+  state.AddTransition(Type::Match3Playing, Type::Math3ToArena, [] {});
+  state.AddTransition(Type::Match3Playing, Type::Math3ToArena, [] {});
+  state.SetTransition(Type::Match3Playing, [] {});
+  state.SetTransition(Type::Match3Playing, [] {});
+  EXPECT_TRUE(tw.logs().Contains("Key (Match3Playing, Math3ToArena) already exists, overriding value.", LogType::Warning));
+  EXPECT_TRUE(tw.logs().Contains("Key Match3Playing already exists, overriding value.", LogType::Warning));
+  EXPECT_TRUE(state.TransitionTo(Type::LevelEnded, GameManager::LevelEndParams(true, false)));
+  EXPECT_TRUE(won);
+}
+
+TEST(GameManagerState, ThrowingActionLeavesTheTargetSetAndSkipsHistoryAndEvents) {
+  GameManager::State state(Type::ArenaPlaying);
+  state.AddTransition(Type::ArenaPlaying, Type::ComboCheck, [] { throw std::runtime_error("combo failed"); });
+  int changes = 0;
+  auto sub = GameManager::StateChanged.Subscribe([&] { ++changes; });
+  EXPECT_THROW(state.TransitionTo(Type::ComboCheck), std::runtime_error);
+  EXPECT_EQ(state.StateType(), Type::ComboCheck);
+  EXPECT_TRUE(state.LastStates().empty());
+  EXPECT_EQ(changes, 0);
+}
+
+TEST(GameManagerState, LateBattleAfterTheLevelEndedIsRefused) {
+  GameManager::State state(Type::LevelEnded);
+  state.AddTransition(Type::LevelEnded, Type::LevelReplay, [] {});
+  EXPECT_FALSE(state.TransitionTo(Type::ComboCheck));
+  EXPECT_EQ(state.StateType(), Type::LevelEnded);
+}
+
+}  // namespace

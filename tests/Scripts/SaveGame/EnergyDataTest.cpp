@@ -1,0 +1,132 @@
+// The energy meter: spending, refilling, free energy and the credit of the time away.
+#include <chrono>
+
+#include "Scripts/SaveGame/EnergyData.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace MF::Test {
+namespace {
+
+using Save::EnergyData;
+
+struct RaiseCounter {
+  explicit RaiseCounter(Engine::Event<>& event) : subscription(event.Subscribe([this] { ++count; })) {}
+  int count = 0;
+  Engine::Subscription subscription;
+};
+
+class EnergyDataTest : public ::testing::Test {
+ protected:
+  double Now() {
+    return std::chrono::duration<double>(tw.wallClock().UtcNow().time_since_epoch()).count();
+  }
+  TestWorld tw;
+};
+
+TEST_F(EnergyDataTest, TimeAwayCredit) {
+  struct Case {
+    const char* name;
+    int energy;
+    float fillTime;
+    double away;
+    int energyAfter;
+    float fillTimeAfter;
+  };
+  const Case cases[] = {
+      {"before the next unit", 2, 1000, 900, 2, 100},
+      {"one unit and part of the next", 2, 1000, 1500, 3, 1300},
+      {"more than a full meter", 2, 1000, 10000, 5, 0},
+      {"exactly on a refill moment", 2, 1000, 2800, 4, 1800},
+      {"under a second before the next unit", 2, 1000, 999.5, 2, 1},
+      {"a full meter stays full", 5, 0, 10000, 5, 0},
+      {"a clock set backwards", 2, 1000, -5000, 2, 1000},
+      {"a clock set far backwards", 1, 300, -1e12, 1, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnergyData energy;
+    energy.Energy = c.energy;
+    energy.EnergyFillTime = c.fillTime;
+    energy.CloseTime = Now() - c.away;
+    energy.OnAppOpen();
+    EXPECT_EQ(energy.Energy, c.energyAfter);
+    EXPECT_FLOAT_EQ(energy.EnergyFillTime, c.fillTimeAfter);
+  }
+}
+
+TEST_F(EnergyDataTest, FreeEnergyRunsDownByTheTimeAwayOnly) {
+  struct Case {
+    double free, away, freeAfter;
+  };
+  const Case cases[] = {{3 * 3600, 2 * 3600, 3600}, {3 * 3600, 4 * 3600, 0}, {3 * 3600, -3600, 3 * 3600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    EnergyData energy;
+    energy.FreeEnergyRemainingTime = c.free;
+    energy.CloseTime = Now() - c.away;
+    energy.OnAppOpen();
+    EXPECT_DOUBLE_EQ(energy.FreeEnergyRemainingTime, c.freeAfter);
+  }
+}
+
+TEST_F(EnergyDataTest, OnAppCloseStampsTheWallClock) {
+  EnergyData energy;
+  energy.OnAppClose();
+  EXPECT_DOUBLE_EQ(energy.CloseTime, Now());
+}
+
+TEST_F(EnergyDataTest, AddEnergyFillsUpToTheCapAndStartsTheRefill) {
+  RaiseCounter changed(EnergyData::EnergyAmountChanged);
+  EnergyData energy;
+  energy.Energy = 4;
+  energy.EnergyFillTime = 700;
+  energy.AddEnergy(3);
+  EXPECT_EQ(energy.Energy, 5);
+  EXPECT_EQ(energy.EnergyFillTime, 0);
+  energy.AddEnergy(1);  // nothing fits, still announced
+  EXPECT_EQ(energy.Energy, 5);
+  EXPECT_EQ(changed.count, 2);
+
+  energy.Energy = 1;
+  energy.AddEnergy(1);
+  EXPECT_EQ(energy.Energy, 2);
+  EXPECT_EQ(energy.EnergyFillTime, 1800);
+}
+
+TEST_F(EnergyDataTest, RemoveEnergy) {
+  RaiseCounter changed(EnergyData::EnergyAmountChanged);
+  EnergyData energy;
+  energy.RemoveEnergy();
+  EXPECT_EQ(energy.Energy, 4);
+  EXPECT_EQ(energy.EnergyFillTime, 1800);
+  EXPECT_EQ(changed.count, 1);
+
+  energy.FreeEnergyRemainingTime = 2 * 3600;
+  energy.RemoveEnergy();
+  EXPECT_EQ(energy.Energy, 4);
+  EXPECT_EQ(changed.count, 1);
+
+  energy.FreeEnergyRemainingTime = 0;
+  energy.Energy = 0;
+  energy.RemoveEnergy();
+  EXPECT_EQ(energy.Energy, 0);
+  EXPECT_EQ(changed.count, 1);
+}
+
+TEST_F(EnergyDataTest, FreeEnergyAndTheStartCheck) {
+  RaiseCounter given(EnergyData::FreeEnergyGiven);
+  EnergyData energy;
+  energy.Energy = 0;
+  energy.FreeEnergyRemainingTime = 1;
+  EXPECT_FALSE(energy.HasEnoughEnergy());
+  energy.GiveHourlyEnergy(24);
+  EXPECT_DOUBLE_EQ(energy.FreeEnergyRemainingTime, 1 + 24 * 3600);
+  EXPECT_TRUE(energy.HasEnoughEnergy());
+  EXPECT_EQ(energy.Energy, 0);
+  EXPECT_EQ(given.count, 1);
+}
+
+}  // namespace
+}  // namespace MF::Test
