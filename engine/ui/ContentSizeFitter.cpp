@@ -1,0 +1,21 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void ContentSizeFitter::SetLayout() {
+  auto* self = dynamic_cast<RectTransform*>(transform());
+  if (!self) return;
+  LayoutGroup* group = nullptr;
+  for (auto* g : gameObject()->GetComponents<LayoutGroup>())
+    if (g->enabled()) { group = g; break; }
+  if (!group) return;
+  const Vector2 size = group->PreferredSize();
+  if (horizontalFit != FitMode::Unconstrained) self->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+  if (verticalFit != FitMode::Unconstrained) self->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+}
+
+}  // namespace Engine
