@@ -1,13 +1,17 @@
 // The desktop game. Options:
-//   --headless     run without a window (the default until the window backend exists)
-//   --frames N     stop after N frames
-//   --data-dir DIR keep the saved state in DIR instead of the per-user folder
+//   --headless          run without a window
+//   --frames N          stop after N frames
+//   --screenshot FILE   draw frame N (--frames, 1 by default) offscreen into a PNG and stop
+//   --data-dir DIR      keep the saved state in DIR instead of the per-user folder
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "Scenes/Demo/DemoScene.h"
 #include "Scenes/SceneRegistry.h"
+#include "Scripts/Configuration/ConfigurationAssets.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
@@ -15,12 +19,20 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
+#ifdef MF_WITH_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
 
 namespace {
 struct Options {
   long long frames = -1;
   std::string dataDir;
+  std::string screenshot;
+#ifdef MF_WITH_SDL
+  bool headless = false;
+#else
   bool headless = true;
+#endif
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -34,11 +46,17 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       if (!end || *end || o.frames < 0) { std::fprintf(stderr, "--frames needs a whole number\n"); return false; }
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      o.screenshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: game [--headless] [--frames N] [--data-dir DIR]\n");
+      std::fprintf(stderr, "usage: game [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n");
       return false;
     }
   }
+#ifndef MF_WITH_SDL
+  if (!o.screenshot.empty()) { std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n"); return false; }
+#endif
+  if (!o.screenshot.empty() && o.headless) { std::fprintf(stderr, "--screenshot draws; it cannot be --headless\n"); return false; }
   return true;
 }
 // Ctrl-C or a terminate request ends the loop after the current frame, so shutdown runs normally.
@@ -48,6 +66,8 @@ extern "C" void RequestQuit(int) { Engine::Application::Quit(); }
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
+  const bool screenshot = !options.screenshot.empty();
+  if (screenshot && options.frames < 0) options.frames = 1;
 
   Engine::ApplicationSettings settings = Engine::Application::DefaultSettings();
   if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
@@ -55,16 +75,49 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
 
+  // A broken configuration asset stops the game here, naming the file and field, not later mid-level.
+  try {
+    MF::Configuration::ConfigurationAssets::LoadShared();
+  } catch (const MF::Configuration::ConfigurationError& e) {
+    Engine::Debug::LogError(e.what());
+    return 1;
+  }
+
+  // The window runs on real time; headless runs and screenshots step a fixed 1/60 s, repeatably.
+  const bool window = !options.headless && !screenshot;
   Engine::WorldSettings ws;
-  ws.frameClock = std::make_shared<Engine::FixedFrameClock>();
+  ws.frameClock = window ? std::shared_ptr<Engine::IFrameClock>(std::make_shared<Engine::RealFrameClock>())
+                         : std::make_shared<Engine::FixedFrameClock>();
   Engine::World world(ws);
   MF::Scenes::RegisterAll();
   Engine::SceneManager::LoadScene(MF::Scenes::kStartSceneIndex);
 
-  // A bounded run goes as fast as it can; an open-ended one keeps to real time.
-  Engine::HeadlessBackend backend(options.frames < 0 ? 60.0 : 0.0);
-  Engine::FrameLoop loop(world, backend);
+  std::unique_ptr<Engine::IBackend> backend;
+#ifdef MF_WITH_SDL
+  if (!options.headless) {
+    // Until the start scene shows something, the window shows the demo scene instead.
+    MF::Scenes::ShowDemoWhenEmpty(world);
+    Engine::SdlBackendSettings sdl;
+    sdl.offscreen = screenshot;
+    sdl.audio = !screenshot;
+    sdl.screenshotPath = options.screenshot;
+    sdl.screenshotFrame = options.frames;
+    auto window = std::make_unique<Engine::SdlBackend>(sdl);
+    if (!window->Open()) {
+      std::fprintf(stderr, "Use --headless to run without a window\n");
+      return 1;
+    }
+    backend = std::move(window);
+  }
+#endif
+  // A bounded headless run goes as fast as it can; an open-ended one keeps to real time.
+  if (!backend) backend = std::make_unique<Engine::HeadlessBackend>(options.frames < 0 ? 60.0 : 0.0);
+
+  Engine::FrameLoop loop(world, *backend);
   long long frames = loop.Run(options.frames);
   Engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
+#ifdef MF_WITH_SDL
+  if (screenshot && !static_cast<Engine::SdlBackend&>(*backend).ScreenshotWritten()) return 1;
+#endif
   return 0;
 }
