@@ -68,14 +68,20 @@ float Random::value() { return Source().RangeFloat(0.0f, 1.0f); }
 
 Vector3 Random::insideUnitSphere() {
   for (;;) {
-    Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    // Drawn one by one: argument evaluation order is unspecified, and a seed must repeat everywhere.
+    float x = Range(-1.0f, 1.0f);
+    float y = Range(-1.0f, 1.0f);
+    float z = Range(-1.0f, 1.0f);
+    Vector3 p(x, y, z);
     if (p.sqrMagnitude() <= 1.0f) return p;
   }
 }
 
 Vector2 Random::insideUnitCircle() {
   for (;;) {
-    Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    float x = Range(-1.0f, 1.0f);
+    float y = Range(-1.0f, 1.0f);
+    Vector2 p(x, y);
     if (p.sqrMagnitude() <= 1.0f) return p;
   }
 }

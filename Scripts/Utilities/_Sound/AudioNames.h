@@ -1,8 +1,10 @@
 #pragma once
+#include <string>
 
 namespace MF {
 
 // The sound effects callers ask the sound service for; each names one clip (or a list to pick from).
+// The values are fixed: callers and content refer to them by number.
 enum class AudioNames {
   DailyReward = 0,
   MenuSlideLeft = 1,
@@ -45,5 +47,11 @@ enum class AudioNames {
   BubblePop = 38,
   GrassPop = 39,
 };
+
+// Number of AudioNames values.
+inline constexpr int AudioNamesCount = 40;
+
+// The value's name ("DailyReward"), or its number for a value outside the enumeration.
+std::string ToString(AudioNames audioName);
 
 }  // namespace MF
