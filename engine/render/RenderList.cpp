@@ -13,7 +13,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -91,6 +93,13 @@ void CollectObject(const GameObject& go, std::vector<RenderItem>& out) {
       if (!sr->sprite) continue;
       RenderItem item = NewItem(RenderItem::Kind::Sprite, c, sr->sortingLayerName, sr->sortingOrder);
       PlaceSprite(item, *sr->sprite, t, {}, sr->flipX != MirroredX(t), sr->flipY != MirroredY(t), sr->color);
+      out.push_back(std::move(item));
+    } else if (auto* sk = dynamic_cast<const SkeletonAnimation*>(&c)) {
+      // A skeleton draws the one picture its skin gives for the current animation frame.
+      auto sprite = sk->DrawnSpriteName().empty() ? nullptr : SpriteLibrary::Get(sk->DrawnSpriteName());
+      if (!sprite) continue;
+      RenderItem item = NewItem(RenderItem::Kind::Sprite, c, sk->sortingLayerName, sk->sortingOrder);
+      PlaceSprite(item, *sprite, t, {}, MirroredX(t), MirroredY(t), sk->DrawnColor());
       out.push_back(std::move(item));
     } else if (auto* tm = dynamic_cast<const Tilemap*>(&c)) {
       for (const auto& [cell, tile] : tm->tiles()) {
