@@ -18,6 +18,19 @@ class SaveGame : public Engine::Component {
  public:
   // The base name of the save file.
   static constexpr const char* MasterDataKey = "VID18uz";
+  // The second version's record files, one per record, in the "Data" folder.
+  static constexpr const char* GameDataKey = "DsnrsrR";
+  static constexpr const char* PlayerDataKey = "d0lDEpy";
+  static constexpr const char* StatsDataKey = "h7R8FK2";
+  static constexpr const char* HeroDataKey = "p83lH4D";
+  static constexpr const char* DailyDataKey = "Kyr63Ff";
+  static constexpr const char* SettingsDataKey = "9dfBLl8";
+  static constexpr const char* EnergyDataKey = "hdY8Ec4";
+  static constexpr const char* TutorialDataKey = "mj80caP";
+  static constexpr const char* NotifDataKey = "pmtRSm8";
+  static constexpr const char* GeneralDataKey = "mxye)ds";
+  static constexpr const char* StarDataKey = "doksmhn";
+  static constexpr const char* LevelIdDataKey = "bD72Clm";
 
   // The live save game, or nullptr before the start scene has made it.
   static SaveGame* Instance() { return s_instance.get(); }

@@ -1,6 +1,12 @@
 #pragma once
 #include <vector>
 
+namespace MF::Dictionary {
+class BlockTypeDict;
+class ObstacleTypeDict;
+class IntDict;
+}  // namespace MF::Dictionary
+
 namespace MF::Save {
 
 // Statistics and the "seen" flags of block, obstacle and zombie kinds.
@@ -28,6 +34,11 @@ class StatsData {
   void SetObstacleSeen(int index);
   // Counts a win or a loss of the current level (GameData::LevelID).
   void LevelEnded(bool isWon);
+  // Takes over the second save version's maps: each list becomes its leading entry (seen, or 0 for
+  // index 0, which holds no level) followed by the map's values in the map's order; keys are not
+  // looked at. The zombie lists are left as they are.
+  void ConvertOldData(const Dictionary::BlockTypeDict& blockSeen, const Dictionary::ObstacleTypeDict& obstacleSeen,
+                      const Dictionary::IntDict& levelLose, const Dictionary::IntDict& levelWin);
 
   // The size of IsBlockSeen taken at the first SetBlockSeen, or -1.
   int BlockCount() const { return _blockCount; }

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Misc/References.h"
 
+#include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Managers/GameManager.h"
 
 namespace MF {
@@ -16,6 +17,14 @@ std::vector<Engine::Transform*> References::LaneStartPos() {
 Engine::Transform* References::CharacterSpawnPos() { return _instance ? _instance->_characterSpawnPos.get() : nullptr; }
 Engine::Transform* References::ZombieSpawnPos() { return _instance ? _instance->_zombieSpawnPos.get() : nullptr; }
 Engine::Transform* References::ZombieAttackPos() { return _instance ? _instance->_zombieAttackPos.get() : nullptr; }
+
+MF::Grid* References::Grid() { return _instance ? _instance->_grid.get() : nullptr; }
+
+std::vector<std::shared_ptr<const Engine::Sprite>> References::FishTotemSprites() {
+  return _instance ? _instance->_fishTotemSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
+}
+
+void References::SetGrid(MF::Grid* value) { _grid = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

@@ -2,15 +2,18 @@
 // The game scene's registry: parts of the scene find one another through its static properties
 // instead of searching the scene. The newest registry wins; every entry is a weak handle, so a
 // destroyed scene's registry reads as empty instead of dangling.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 
 namespace MF {
 
 class GameManager;
+class Grid;
 
 class References : public Engine::Component {
  public:
@@ -24,6 +27,10 @@ class References : public Engine::Component {
   static Engine::Transform* ZombieSpawnPos();
   // Where zombies stop to attack.
   static Engine::Transform* ZombieAttackPos();
+  // The board of the level.
+  static MF::Grid* Grid();
+  // The fish-totem pictures, indexed by totem picture.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> FishTotemSprites();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -31,6 +38,10 @@ class References : public Engine::Component {
   void SetCharacterSpawnPos(Engine::Transform* value) { _characterSpawnPos = value; }
   void SetZombieSpawnPos(Engine::Transform* value) { _zombieSpawnPos = value; }
   void SetZombieAttackPos(Engine::Transform* value) { _zombieAttackPos = value; }
+  void SetGrid(MF::Grid* value);
+  void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
+    _fishTotemSprites = std::move(value);
+  }
 
   void Awake() override { _instance = this; }
 
@@ -41,6 +52,8 @@ class References : public Engine::Component {
   Engine::Ref<Engine::Transform> _characterSpawnPos;
   Engine::Ref<Engine::Transform> _zombieSpawnPos;
   Engine::Ref<Engine::Transform> _zombieAttackPos;
+  Engine::Ref<MF::Grid> _grid;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _fishTotemSprites;
 };
 
 }  // namespace MF

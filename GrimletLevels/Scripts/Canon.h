@@ -1,0 +1,40 @@
+#pragma once
+// A fixed piece of the test boards, loaded by neighbour hits; loaded, it pops its whole line
+// with a chain next to it. It never leaves the board.
+#include <array>
+#include <cstdint>
+
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class Canon : public Block {
+ public:
+  // The canon's axes.
+  using Type = Kinds::Canon;
+
+  Type _type = Type::None;
+  Engine::Ref<Engine::GameObject> _effectObject1, _effectObject2;
+  // The load markers.
+  std::array<Engine::Ref<Engine::GameObject>, 3> _canonBalls;
+
+  Type CanonType() const { return _type; }
+
+  void Accept(BlockVisitor& visitor) override;
+  // A new canon is not loaded.
+  void Initialize() override;
+  // A canon ignores pops and replacements.
+  void Pop() override {}
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override { (void)replaceBlock; }
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override {
+    (void)replaceBlock;
+    (void)playAnim;
+    (void)increaseScore;
+  }
+
+ protected:
+  int16_t _popCount = 0;
+};
+
+}  // namespace MF

@@ -1,0 +1,39 @@
+#pragma once
+// A coloured piece of the test boards that may be drawn into a chain; while selected it
+// recolours its eight neighbours, and gives the colours back when it leaves the chain.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/event/Event.h"
+#include "engine/render/Animator.h"
+
+namespace MF {
+
+class Converter : public Block {
+ public:
+  // The converter's colours (numbered as the simple colours).
+  using Type = Kinds::Converter;
+  // Whether the neighbours are recoloured.
+  using ConversionState = Kinds::ConversionState;
+
+  // A neighbour's cell was recoloured.
+  static inline Engine::Event<Slot*> BlockConverted;
+
+  Type _type = Type::None;
+  Engine::Ref<Engine::Animator> _popAnim;
+
+  Type ConverterType() const { return _type; }
+  ConversionState GetConversionState() const { return _conversionState; }
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+  void Highlight() override;
+
+ protected:
+  ConversionState _conversionState = ConversionState::Idle;
+
+ private:
+  void PopNow(const Factory::BlockMakeParams* replaceBlock);
+};
+
+}  // namespace MF

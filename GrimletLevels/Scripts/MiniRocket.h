@@ -1,0 +1,30 @@
+#pragma once
+// A coloured special piece of the test boards that pops the cells up to two steps away on its
+// axis and rides at the head of a chain.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class MiniRocket : public Block {
+ public:
+  // The mini rocket's colours (numbered as the simple colours).
+  using Type = Kinds::MiniRocket;
+  // Its axes.
+  using Direction = Kinds::MiniRocketDirection;
+
+  Type _type = Type::None;
+  Direction _direction = Direction::None;
+  Engine::Ref<Engine::GameObject> _lineAnimObject, _effectObject1, _effectObject2;
+  float _popMovelength = 10.0f;
+
+  Type MiniRocketType() const { return _type; }
+  Direction MiniRocketDirection() const { return _direction; }
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+};
+
+}  // namespace MF

@@ -1,0 +1,34 @@
+#pragma once
+// A special piece that pops its whole row, its column, or both, and joins chains of any colour.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class Rocket : public Block {
+ public:
+  // The rocket's axes.
+  using Type = Kinds::Rocket;
+
+  Type _type = Type::None;
+  float _rocketAnimTime = 3.0f;
+  // Line effects shown while the rocket is marked in a chain.
+  Engine::Ref<Engine::GameObject> _lineAnimObject, _lineAnimObject2;
+  // The flying halves of the pop effect.
+  Engine::Ref<Engine::GameObject> _effectObject1, _effectObject2, _effectObject3, _effectObject4;
+
+  Type RocketType() const { return _type; }
+  float RocketAnimTime() const override { return _rocketAnimTime; }
+
+  // Uniform over Horizontal, Vertical and Bilinear.
+  static Type GetRandomType();
+  // Uniform over Horizontal and Vertical.
+  static Type GetRandomSmallRocket();
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+};
+
+}  // namespace MF

@@ -1,0 +1,24 @@
+#pragma once
+// A blocker cleared by one hit, which the board spreads onto a neighbour each turn.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class Slime : public Block {
+ public:
+  // The slime's kinds.
+  using Type = Kinds::Slime;
+
+  Type _type = Type::Slime;
+  Engine::Ref<Engine::GameObject> _spineController;
+
+  Type SlimeType() const { return _type; }
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+};
+
+}  // namespace MF

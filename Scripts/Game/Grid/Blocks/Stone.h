@@ -1,0 +1,28 @@
+#pragma once
+// A blocker that takes three hits (full, damaged a little, damaged more) and then breaks.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class Stone : public Block {
+ public:
+  // The stone's stages.
+  using Type = Kinds::Stone;
+
+  // The stage the template starts in, and the current one.
+  Type _initialStoneType = Type::Full;
+  Type _type = Type::Full;
+  // The break animation's object, hidden until the break.
+  Engine::Ref<Engine::GameObject> _spineController;
+
+  Type InitialStoneType() const { return _initialStoneType; }
+  Type StoneType() const { return _type; }
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+};
+
+}  // namespace MF

@@ -1,0 +1,24 @@
+#pragma once
+// A blocker that opens on its first hit and breaks on the next; it always stops falling pieces.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class TeddyBear : public Block {
+ public:
+  // The bear's stages.
+  using Type = Kinds::TeddyBear;
+
+  Type _type = Type::Closed;
+  Engine::Ref<Engine::GameObject> _spineController;
+
+  Type TeddyBearType() const { return _type; }
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+};
+
+}  // namespace MF

@@ -1,0 +1,27 @@
+#pragma once
+// A blocker that takes two hits (full, damaged) and then breaks.
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+
+namespace MF {
+
+class WhiteRock : public Block {
+ public:
+  // The rock's stages.
+  using Type = Kinds::WhiteRock;
+
+  // The stage the template starts in (goals read it), and the current one.
+  Type _initialRockType = Type::Full;
+  Type _type = Type::Full;
+  Engine::Ref<Engine::GameObject> _spineController;
+
+  Type InitialRockType() const { return _initialRockType; }
+  Type RockType() const { return _type; }
+
+  void Accept(BlockVisitor& visitor) override;
+  void Pop() override;
+  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
+  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+};
+
+}  // namespace MF

@@ -1,0 +1,58 @@
+#include "Scripts/Game/Grid/BoardServices.h"
+
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Level/LevelData.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/SaveGame/GameData.h"
+#include "Scripts/SaveGame/StatsData.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
+#include "engine/core/World.h"
+
+namespace MF::BoardServices {
+
+std::shared_ptr<Level::LevelData> CurrentLevel() {
+  auto* save = Save::SaveGame::Instance();
+  return save ? save->LevelData() : nullptr;
+}
+
+void IncreaseScore(int amount) {
+  if (auto level = CurrentLevel()) level->IncreaseScore(amount);
+}
+
+bool HexlingsLevelTest() {
+  auto features = Configs::FeatureConfiguration();
+  return features && features->HexlingsLevelTest;
+}
+
+int GameLevelID() {
+  auto* save = Save::SaveGame::Instance();
+  return save ? save->GameData().LevelID : 0;
+}
+
+std::vector<int> LevelLosses() {
+  auto* save = Save::SaveGame::Instance();
+  return save ? save->StatsData().LevelLoseDict : std::vector<int>{};
+}
+
+void PlaySound(AudioNames sound) {
+  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
+}
+
+void Breadcrumb(const std::string& text) {
+  if (auto* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsLog(text);
+}
+
+void Report(const std::string& breadcrumb, const std::exception& e) {
+  if (auto* firebase = FirebaseController::Instance()) {
+    firebase->SetCrashlyticsLog(breadcrumb);
+    firebase->SendException(e);
+  }
+}
+
+int ActiveSceneIndex() {
+  auto* world = Engine::World::TryCurrent();
+  return world ? world->ActiveSceneIndex() : -1;
+}
+
+}  // namespace MF::BoardServices

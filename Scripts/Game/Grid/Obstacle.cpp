@@ -1,0 +1,73 @@
+#include "Scripts/Game/Grid/Obstacle.h"
+
+#include "Scripts/Game/Grid/BoardServices.h"
+#include "engine/routine/Coroutine.h"
+
+namespace MF {
+
+namespace {
+Engine::Coroutine BreakThenClear(Engine::Ref<Engine::GameObject> target, float length) {
+  co_await Engine::WaitForSeconds(length);
+  if (!target) co_return;
+  BoardServices::IncreaseScore(20);
+  Engine::Object::Destroy(target.get());
+}
+}  // namespace
+
+bool Obstacle::CanPopWithNeighbour() const {
+  switch (_obstacleType) {
+    case Type::Bubble:
+    case Type::Grass:
+    case Type::Chain:
+    case Type::Totem:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void Obstacle::PlayBreakAnimation() {
+  if (_spineController) _spineController->SetActive(true);
+  if (_sprite) _sprite->gameObject()->SetActive(false);
+  StartCoroutine(BreakThenClear(Engine::Ref<Engine::GameObject>(gameObject()), _breakAnimLength));
+}
+
+void Obstacle::ClearAtOnce() {
+  BoardServices::IncreaseScore(20);
+  Engine::Object::Destroy(gameObject());
+}
+
+void Obstacle::Pop() {
+  switch (_obstacleType) {
+    case Type::Bubble:
+      BoardServices::PlaySound(AudioNames::BubblePop);
+      PlayBreakAnimation();
+      break;
+    case Type::Ice:
+      BoardServices::PlaySound(AudioNames::IceBreak);
+      PlayBreakAnimation();
+      break;
+    case Type::Grass:
+      BoardServices::PlaySound(AudioNames::GrassPop);
+      PlayBreakAnimation();
+      break;
+    case Type::Chain:
+      ClearAtOnce();
+      break;
+    case Type::Totem:
+      BoardServices::PlaySound(AudioNames::GrassPop);
+      ClearAtOnce();
+      break;
+    default:
+      PlayBreakAnimation();
+      break;
+  }
+}
+
+bool Obstacle::NeighbourPop(const PopDirection& popDirection) {
+  (void)popDirection;
+  if (_obstacleType == Type::Ice) Pop();
+  return true;
+}
+
+}  // namespace MF
