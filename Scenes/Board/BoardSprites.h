@@ -8,7 +8,7 @@
 namespace MF::Scenes {
 
 // The manifest's sprite of that name ("Blocks/Simple_Red"), or nullptr when the manifest is
-// missing or has no such sprite. The manifest is read once per process.
+// missing or has no such sprite.
 std::shared_ptr<const Engine::Sprite> BoardSprite(const std::string& name);
 
 }  // namespace MF::Scenes
