@@ -147,18 +147,22 @@ void Block::ChangeLayer(const std::string& layerName, const std::string& sortLay
 }
 
 void Block::PopWithNoEffect(bool destroyBlock) {
+  PopWithNoEffectThen(destroyBlock, "PopWithNoEffect 4\n", static_cast<void (Block::*)()>(&Block::OnPopFinish));
+}
+
+void Block::PopWithNoEffectThen(bool destroyBlock, const char* diagnosticHeader, void (Block::*finish)()) {
   if (IsDestroyed()) return;
   try {
     SetHasPopped(true);
     UnlinkFromSlot();
     BoardServices::IncreaseScore(1);
     if (destroyBlock) {
-      OnPopFinish();
+      (this->*finish)();
       Engine::Object::Destroy(gameObject());
     }
   } catch (const std::exception& e) {
     Slot* slot = GetSlot();
-    std::string log = "PopWithNoEffect 4\n";
+    std::string log = diagnosticHeader;
     log += Engine::Format("HasPopped: {0}\n", HasPopped());
     log += Engine::Format("destroyBlock: {0}\n", destroyBlock);
     log += Engine::Format("gameObject: {0}\n", gameObject() != nullptr);
@@ -169,7 +173,7 @@ void Block::PopWithNoEffect(bool destroyBlock) {
     BoardServices::Breadcrumb("");
     SetHasPopped(true);
     if (!IsDestroyed() && destroyBlock) {
-      OnPopFinish();
+      (this->*finish)();
       Engine::Object::Destroy(gameObject());
     }
   }

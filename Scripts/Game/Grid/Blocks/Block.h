@@ -193,6 +193,9 @@ class Block : public Engine::Component {
   void OnDestroy() override;
 
  protected:
+  // The shared body of PopWithNoEffect: the kinds differ in the diagnostic's first line and in
+  // how a destroyed block finishes its pop.
+  void PopWithNoEffectThen(bool destroyBlock, const char* diagnosticHeader, void (Block::*finish)());
   // Clears the slot's link when it still points at this piece.
   void UnlinkFromSlot();
   // Runs OnPopBegin's common steps, raising PopBegan with args.

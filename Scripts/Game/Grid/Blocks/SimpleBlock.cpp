@@ -124,32 +124,7 @@ void SimpleBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool pla
 }
 
 void SimpleBlock::PopWithNoEffect(bool destroyBlock) {
-  if (IsDestroyed()) return;
-  try {
-    SetHasPopped(true);
-    UnlinkFromSlot();
-    BoardServices::IncreaseScore(1);
-    if (destroyBlock) {
-      FinishPop();
-      Engine::Object::Destroy(gameObject());
-    }
-  } catch (const std::exception& e) {
-    Slot* slot = GetSlot();
-    std::string log = "PopWithNoEffect Simple sblock\n";
-    log += Engine::Format("HasPopped: {0}\n", HasPopped());
-    log += Engine::Format("destroyBlock: {0}\n", destroyBlock);
-    log += Engine::Format("gameObject: {0}\n", gameObject() != nullptr);
-    log += Engine::Format("_slot: {0}\n", slot != nullptr);
-    if (slot) log += Engine::Format("_slot.Block: {0}\n", slot->Block() != nullptr);
-    log += Engine::Format("LevelData: {0}\n", BoardServices::CurrentLevel() != nullptr);
-    Report(log + "ex: " + e.what() + " \n", e);
-    BoardServices::Breadcrumb("");
-    SetHasPopped(true);
-    if (!IsDestroyed() && destroyBlock) {
-      FinishPop();
-      Engine::Object::Destroy(gameObject());
-    }
-  }
+  PopWithNoEffectThen(destroyBlock, "PopWithNoEffect Simple sblock\n", static_cast<void (Block::*)()>(&Block::FinishPop));
 }
 
 void SimpleBlock::Highlight() {
