@@ -53,9 +53,25 @@ bool IsPoppable(const Factory::SlotMakeParams* cell) {
   return cell && cell->Type != SlotMakeType::Invisible && cell->BlockMakeParams.BlockType == BlockMakeType::Simple;
 }
 
-bool HasPoppableNeighbour(const LevelData& l, int c, int r) {
-  return IsPoppable(CellAt(l, c - 1, r)) || IsPoppable(CellAt(l, c + 1, r)) || IsPoppable(CellAt(l, c, r - 1)) ||
-         IsPoppable(CellAt(l, c, r + 1));
+// The cells that pops can reach: a blocker next to a poppable cell takes its hits, and once it
+// breaks its cell refills and passes the hits on; bricks and holes stop them for good.
+std::set<Cell> Hittable(const LevelData& l) {
+  std::set<Cell> reached;
+  std::vector<Cell> open;
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 7; ++r)
+      if (IsPoppable(CellAt(l, c, r))) open.push_back({c, r});
+  while (!open.empty()) {
+    const auto [c, r] = open.back();
+    open.pop_back();
+    if (!reached.insert({c, r}).second) continue;
+    for (Cell n : {Cell{c - 1, r}, Cell{c + 1, r}, Cell{c, r - 1}, Cell{c, r + 1}}) {
+      const auto* cell = CellAt(l, n.first, n.second);
+      if (cell && cell->Type != SlotMakeType::Invisible && cell->BlockMakeParams.BlockType != BlockMakeType::Brick)
+        open.push_back(n);
+    }
+  }
+  return reached;
 }
 
 TEST_F(ShippedLevelsTest, EveryLevelUpToTheLastIsAPlayableLevel) {
@@ -104,6 +120,7 @@ TEST_F(ShippedLevelsTest, EveryLevelUpToTheLastIsAPlayableLevel) {
 
     // Every blocker and obstacle the goals count can be hit, and every item can fall out.
     std::map<std::string, int> pieces;
+    const std::set<Cell> hittable = Hittable(*level);
     for (int c = 0; c < 7; ++c) {
       for (int r = 0; r < 7; ++r) {
         const auto& cell = level->GridMakeParams.At(c, r);
@@ -114,7 +131,7 @@ TEST_F(ShippedLevelsTest, EveryLevelUpToTheLastIsAPlayableLevel) {
         const bool blocker = kind == BlockMakeType::Stone || kind == BlockMakeType::Slime ||
                              kind == BlockMakeType::TeddyBear || kind == BlockMakeType::WhiteRock;
         if (blocker || (cell.Obstacles && !cell.Obstacles->empty() && !IsPoppable(&cell))) {
-          EXPECT_TRUE(HasPoppableNeighbour(*level, c, r)) << "cell " << c << "," << r << " can never be hit";
+          EXPECT_TRUE(hittable.count({c, r})) << "cell " << c << "," << r << " can never be hit";
         }
         if (kind == BlockMakeType::Collectible) {
           for (int below = 0; below < r; ++below) {
