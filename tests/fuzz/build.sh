@@ -1,30 +1,33 @@
 #!/bin/sh
-# Builds a fuzz target with clang and, given a number of seconds, runs it:
-#   tests/fuzz/build.sh                  build the save-file reader's target (into build/fuzz-savefile)
-#   tests/fuzz/build.sh 300              build, then fuzz it for 300 s from the save fixtures
-#   tests/fuzz/build.sh levelfile [300]  the same for the level-file parser (build/fuzz-levelfile),
-#                                        seeded with the level fixtures and the shipped levels
+# Builds a fuzz target with clang 14 (into build/fuzz) and, given a number of seconds, runs it:
+#   tests/fuzz/build.sh [savefile|levelfile|nrbf] [seconds]
+# savefile (the default) is seeded with the save fixtures, levelfile with the level fixtures and
+# the shipped levels, nrbf with the object-graph fixtures.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 target=savefile
-if [ $# -ge 1 ] && [ "$1" = levelfile ]; then
-  target=levelfile
-  shift
-fi
-out="$root/build/fuzz-$target"
-if [ "$target" = levelfile ]; then
-  binary=level_file_fuzz
-  seeds="$root/tests/Scripts/Game/Level/fixtures/*.txt $root/content/StreamingAssets/MF/*.txt"
-  max_len=16384
-else
-  binary=save_file_fuzz
-  seeds="$root/tests/Scripts/SaveGame/fixtures/*.bin"
-  max_len=65536
-fi
-cmake -S "$root/tests/fuzz/$target" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug >/dev/null
+case "${1:-}" in
+  savefile|levelfile|nrbf) target=$1; shift ;;
+esac
+case "$target" in
+  levelfile)
+    binary=level_file_fuzz
+    seeds="$root/tests/Scripts/Game/Level/fixtures/*.txt $root/content/StreamingAssets/MF/*.txt"
+    max_len=16384 ;;
+  nrbf)
+    binary=nrbf_reader_fuzz
+    seeds="$root/tests/engine/serialization/fixtures/*.bin"
+    max_len=65536 ;;
+  *)
+    binary=save_file_fuzz
+    seeds="$root/tests/Scripts/SaveGame/fixtures/*.bin"
+    max_len=65536 ;;
+esac
+out="$root/build/fuzz"
+cmake -S "$root/tests/fuzz" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$out" -j8 --target "$binary"
 if [ $# -ge 1 ]; then
-  corpus="$out/corpus"
+  corpus="$out/corpus-$target"
   mkdir -p "$corpus"
   # shellcheck disable=SC2086
   cp $seeds "$corpus"/
