@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasDrawable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -36,7 +37,18 @@ std::vector<UIDrawItem> UIDrawList::Collect(World& world) {
     item.clipped = e.clipped;
     item.clipRect = e.clipRect;
 
-    if (!e.graphic) {
+    const auto* drawable = e.graphic ? nullptr : dynamic_cast<const ICanvasDrawable*>(e.element);
+    if (auto picture = drawable ? drawable->CanvasPicture() : nullptr) {
+      // A picture over the whole rectangle, drawn like a plain image.
+      item.kind = UIDrawItem::Kind::Image;
+      item.texture = picture->texture;
+      item.textureRect = picture->rect;
+      const Color tint = drawable->CanvasTint();
+      item.color = {tint.r, tint.g, tint.b, tint.a * e.groupAlpha};
+      const UIVertex ll{item.corners[0], {0, 0}}, lr{item.corners[1], {1, 0}}, ur{item.corners[2], {1, 1}},
+          ul{item.corners[3], {0, 1}};
+      item.triangles = {ll, lr, ur, ll, ur, ul};
+    } else if (!e.graphic) {
       item.kind = UIDrawItem::Kind::Custom;
     } else if (const auto* image = dynamic_cast<const Image*>(e.graphic)) {
       item.kind = UIDrawItem::Kind::Image;

@@ -8,6 +8,9 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/UIDrawList.h"
+#include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Engine;
@@ -65,6 +68,25 @@ TEST(SpriteLibrary, AWorldSkeletonDrawsItsCurrentFrame) {
   EXPECT_EQ(items[0].sortingLayerName, "Top");
   EXPECT_NEAR(items[0].corners[0].x, 2.0f, 1e-4f);  // pivot at the bottom centre of a 2-unit-wide picture
   EXPECT_NEAR(items[0].corners[0].y, 1.0f, 1e-4f);
+}
+
+TEST(SpriteLibrary, AUiSkeletonDrawsItsCurrentFrameOverItsRectangle) {
+  ManifestFixture f;
+  MF::Test::UiTestScene ui;
+  auto* canvas = MF::Test::UiTestScene::MakeCanvas("Canvas");
+  auto* rect = MF::Test::UiTestScene::MakeRect("hero", canvas, {0, 0}, {200, 100});
+  auto* sk = rect->gameObject()->AddComponent<SkeletonGraphic>();
+  sk->skeletonData = SkeletonData::LoadFile(MF_SOURCE_DIR "/tests/engine/skeletal/data/hero.json");
+  sk->Initialize(false);
+  sk->GetAnimationState()->SetAnimation(0, "idle", true);
+  f.tw.Step(2);
+  auto items = UIDrawList::Collect(World::Current());
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].kind, UIDrawItem::Kind::Image);
+  EXPECT_EQ(items[0].texture, "Heroes/a.png");
+  ASSERT_EQ(items[0].triangles.size(), 6u);
+  EXPECT_NEAR(items[0].triangles[0].position.x, 400.0f, 1e-3f);  // lower-left of a 200-wide centred rectangle
+  EXPECT_NEAR(items[0].triangles[2].position.y, 1050.0f, 1e-3f);
 }
 
 }  // namespace
