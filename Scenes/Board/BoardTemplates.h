@@ -15,7 +15,7 @@ class BlockFactory;
 
 namespace MF::Scenes {
 
-// The registered name of a block description's template ("Block/Simple/Red").
+// The registered name of a block description's template ("Block/Simple/1" for a red simple block).
 std::string BlockTemplateName(const Factory::BlockMakeParams& params);
 // The registered name of the board template.
 inline constexpr const char* kGridTemplateName = "Board/Grid";

@@ -327,6 +327,8 @@ std::shared_ptr<T> ReadRecord(const ObjectReader& holder, const char* member, co
 }  // namespace
 
 std::shared_ptr<DataContainer> SaveFileCodec::FromValue(const Value& root) {
+  // A graph that is a null reference holds no container; the load then carries an older save over.
+  if (root.IsNull()) return nullptr;
   if (root.Kind() != ValueKind::Object) Fail("the save file holds " + root.Describe() + ", not a " + DataContainerClass);
   const ObjectReader in(root.AsObject(), DataContainerClass);
   auto c = std::make_shared<DataContainer>();

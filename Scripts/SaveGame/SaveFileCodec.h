@@ -33,12 +33,12 @@ class SaveFileCodec {
 
   // The bytes of a save file holding the container.
   static std::vector<std::uint8_t> Write(const DataContainer& container);
-  // The container of a save file; throws Engine::Nrbf::Error or SaveFileCodecError for anything else.
+  // The container of a save file (nullptr for a null graph); throws Engine::Nrbf::Error or SaveFileCodecError for anything else.
   static std::shared_ptr<DataContainer> Read(std::span<const std::uint8_t> bytes);
 
   // The container as an object graph.
   static Engine::Nrbf::Value ToValue(const DataContainer& container);
-  // The container from an object graph; throws SaveFileCodecError when it is not one.
+  // The container from an object graph, nullptr for a null graph; throws SaveFileCodecError when it is neither.
   static std::shared_ptr<DataContainer> FromValue(const Engine::Nrbf::Value& root);
 
   // The member types of the game's classes, for streams that describe classes without them.

@@ -181,6 +181,12 @@ bool Slot::CanAcceptBlockHorizontal(const PopDirection& direction) const {
   return true;
 }
 
+void Slot::RemoveObstacle(const Obstacle* obstacle) {
+  // By identity, not by place: a listener of PopBegan may already have dropped the destroyed
+  // obstacle from the stack, and the place would then name the one below it.
+  std::erase_if(_obstacles, [obstacle](const Engine::Ref<Obstacle>& o) { return !o || o.get() == obstacle; });
+}
+
 void Slot::BecomeRegularIfCleared() {
   // An invisible cell is not part of the field: popping it never turns it into a playable one.
   if (_type != Type::Invisible && Obstacles().empty()) _type = Type::Regular;
@@ -189,12 +195,11 @@ void Slot::BecomeRegularIfCleared() {
 void Slot::Pop() {
   Prune();
   if (!_obstacles.empty()) {
-    const size_t index = _obstacles.size() - 1;
-    Obstacle* top = _obstacles[index].get();
+    Obstacle* top = _obstacles.back().get();
     const Kinds::Obstacle kind = top->ObstacleType();  // read before Pop may destroy it
     top->Pop();
     PopBegan.Invoke(this, PoppedEventArgs(this, kind));
-    if (index < _obstacles.size()) _obstacles.erase(_obstacles.begin() + static_cast<std::ptrdiff_t>(index));
+    RemoveObstacle(top);
   }
   BecomeRegularIfCleared();
 }
@@ -207,7 +212,7 @@ void Slot::NeighbourPop(const PopDirection& direction) {
     const Kinds::Obstacle kind = o->ObstacleType();  // read before the hit may destroy it
     const bool done = o->NeighbourPop(direction);
     PopBegan.Invoke(this, PoppedEventArgs(this, kind));
-    if (done && i < _obstacles.size()) _obstacles.erase(_obstacles.begin() + static_cast<std::ptrdiff_t>(i));
+    if (done) RemoveObstacle(o);
     break;
   }
   BecomeRegularIfCleared();

@@ -117,6 +117,8 @@ class Slot : public Engine::Object {
   bool NeighbourHasWall(Side across, Side wallSide) const;
   // Drops destroyed obstacles from the stack.
   void Prune() const;
+  // Takes one obstacle (and any destroyed ones) off the stack.
+  void RemoveObstacle(const Obstacle* obstacle);
   void BecomeRegularIfCleared();
 
   Engine::Ref<MF::Grid> _grid;

@@ -51,6 +51,10 @@ class GameManager : public Engine::Component {
   void SetInitialStateType(int type) { _initialStateType = type; }
   // The state machine (created in Awake).
   State* GetState() const { return _state.get(); }
+  // The machine's current state (State::Type; defined with State).
+  auto CurrentState() const;
+  // The machine's history of states, oldest first (defined with State).
+  const auto& LastStates() const;
 
   void Awake() override;
   void OnDestroy() override;

@@ -75,6 +75,10 @@ class GameManager::State {
   std::map<Pair, ParamAction> _transitionActionPairsWithParams;
 };
 
+inline auto GameManager::CurrentState() const { return _state->StateType(); }
+
+inline const auto& GameManager::LastStates() const { return _state->LastStates(); }
+
 template <class F>
 void GameManager::State::Enter(Type target, F&& runAction) {
   _type = target;

@@ -33,7 +33,7 @@ void CanBeInDrawChainVisitor::Include(Block& block, Kinds::Simple colour, const 
   } catch (const std::exception& e) {
     std::string log = "CanBeInDrawChainVisitor\n";
     log += Engine::Format("_canBeIncluded: {0}", _canBeIncluded);
-    log += Engine::Format("_type: {0}", static_cast<int>(_type));
+    log += Engine::Format("_type: {0}", Kinds::NameOrNumber(_type));  // the colour's name, not its number
     log += Engine::Format(std::string(blockLabel) + ": {0}", true);
     log += Engine::Format("Slot: {0}", block.GetSlot() != nullptr);
     log += Engine::Format("scene: {0}", BoardServices::ActiveSceneIndex());

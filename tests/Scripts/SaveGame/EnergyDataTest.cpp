@@ -1,7 +1,12 @@
 // The energy meter: spending, refilling, free energy and the credit of the time away.
 #include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
 
+#include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/SaveGame/EnergyData.h"
+#include "tests/Scripts/3rdParty/WrapperTestSupport.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +131,29 @@ TEST_F(EnergyDataTest, FreeEnergyAndTheStartCheck) {
   EXPECT_TRUE(energy.HasEnoughEnergy());
   EXPECT_EQ(energy.Energy, 0);
   EXPECT_EQ(given.count, 1);
+}
+
+using Texts = std::vector<std::string>;
+
+class EnergyReportTest : public WrapperTest {};
+
+TEST_F(EnergyReportTest, AddingReportsWhatFittedAndAnEmptyMeterIsReportedOnce) {
+  auto* analytics = Create<AnalyticsController>("AnalyticsController");
+  analytics->InitializeGameAnalytics();
+  tw.StepSeconds(1.1);
+  const std::size_t before = Calls().size();
+
+  EnergyData energy;
+  energy.Energy = 4;
+  energy.AddEnergy(3);  // one unit fits
+  energy.AddEnergy(2);  // nothing fits, still reported
+  energy.Energy = 0;
+  energy.RemoveEnergy();
+  EXPECT_EQ(Calls(before), (Texts{
+                               R"(NewResourceEvent flow=Source currency="Battery" amount=1.0 itemType="Energy" itemId="Energy")",
+                               R"(NewResourceEvent flow=Source currency="Battery" amount=0.0 itemType="Energy" itemId="Energy")",
+                               R"(NewDesignEvent "ZeroEnergy")",
+                           }));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The operations of the saved records: balances, hero upgrades, statistics, settings, rewards.
 #include <set>
+#include <string>
 #include <vector>
 
+#include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "tests/Scripts/3rdParty/WrapperTestSupport.h"
 #include "tests/Scripts/SaveGame/SaveGameTestSupport.h"
 
 namespace MF::Test {
@@ -140,6 +144,37 @@ TEST_F(RecordsTest, RewardClaimedStampsTheWallClock) {
   EXPECT_TRUE(save->DailyData().RewardCollected);
   EXPECT_DOUBLE_EQ(save->DailyData().LastCollectedTime, 1800000000.25);
   EXPECT_EQ(collected.count, 1);
+}
+
+// The records with the crash-report and analytics wrappers ready.
+class RecordReportTest : public WrapperTest {
+ protected:
+  void SetUp() override {
+    MakeReady(*Create<FirebaseController>("FirebaseController"));
+    Create<AnalyticsController>("AnalyticsController")->InitializeGameAnalytics();
+    save = Create<SaveGame>("SaveGame");
+    from = Calls().size();
+  }
+  SaveGame* save = nullptr;
+  std::size_t from = 0;
+};
+
+TEST_F(RecordReportTest, BalancesAndUpgradesSetTheirKeysAndReportTheSpend) {
+  save->PlayerData().ChangeBullets(-1000.0f);
+  save->PlayerData().ChangeAntidotes(2);
+  EXPECT_EQ(Calls(from), (std::vector<std::string>{R"(SetCustomKey "Bullets" "0")", R"(SetCustomKey "Antidotes" "7")"}));
+
+  save->PlayerData().Bullets = InfNumber(1000.0);
+  from = Calls().size();
+  save->HeroData().HeroLevels[2] = 1;
+  save->HeroData().SelectedHeroIndex = 2;
+  ASSERT_TRUE(save->HeroData().UpgradeHero(2, 10, 900));
+  EXPECT_EQ(Calls(from), (std::vector<std::string>{
+                             R"(SetCustomKey "Bullets" "100")",
+                             R"(SetCustomKey "Current_Hero_Level" "2")",
+                             R"(LogEvent "spend_virtual_currency" item_name="hero" virtual_currency_name="bullet" value=900.0)",
+                             R"(NewResourceEvent flow=Sink currency="Bullet" amount=900.0 itemType="HeroUpgrade" itemId="2")",
+                         }));
 }
 
 }  // namespace

@@ -130,6 +130,9 @@ TEST(SaveFileCodec, MissingRecordsStayMissing) {
   EXPECT_FALSE(read->_starData);
   EXPECT_TRUE(read->_generalData);
   EXPECT_TRUE(read->_levelIdData);
+
+  // A null graph is no container at all (not a failure): the load carries an older save over.
+  EXPECT_EQ(SaveFileCodec::FromValue(Value()), nullptr);
 }
 
 // A little-endian byte builder for hand-made streams.

@@ -243,6 +243,24 @@ TEST(Slot, BranchLosesTheFacingWallAndLeavesWithItsLast) {
   EXPECT_EQ(events.popped.size(), 3u) << "every hit on a branch is reported, done or not";
 }
 
+TEST(Slot, ListenerReadingTheStackDoesNotCostTheObstacleBelow) {
+  BoardFixture f;
+  f.Build({"Y1000 L"}, {"C C"});  // a branch under a chain; a bubble under a chain
+  // A goal counter reads the stacks while the event is raised, after the obstacle destroyed itself.
+  std::vector<size_t> seen;
+  Slot::PopBegan.Add(&seen, [&seen](Slot* s, const Slot::PoppedEventArgs&) { seen.push_back(s->Obstacles().size()); });
+  Slot* branched = f.At(0, 0);
+  branched->NeighbourPop(Dir("R"));  // breaks the only wall: the branch goes at once
+  ASSERT_EQ(branched->Obstacles().size(), 1u);
+  EXPECT_EQ(branched->Obstacles()[0]->ObstacleType(), Kinds::Obstacle::Chain);
+  Slot* chained = f.At(1, 0);
+  chained->Pop();  // the chain on top goes at once
+  ASSERT_EQ(chained->Obstacles().size(), 1u);
+  EXPECT_EQ(chained->Obstacles()[0]->ObstacleType(), Kinds::Obstacle::Bubble);
+  Slot::PopBegan.Remove(&seen);
+  EXPECT_EQ(seen, (std::vector<size_t>{1u, 1u}));
+}
+
 TEST(Slot, InvisibleCellStaysInvisibleWhenPopped) {
   BoardFixture f;
   f.Build({"* -"});

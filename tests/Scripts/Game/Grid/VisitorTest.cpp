@@ -6,7 +6,9 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
+#include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Blocks/Stone.h"
@@ -17,6 +19,9 @@
 #include "Scripts/Game/Visitors/CanBeInDrawChainVisitor.h"
 #include "Scripts/Game/Visitors/CanBlockMoveVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StringFormat.h"
+#include "platform/services/FakeServices.h"
+#include "platform/services/Services.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
 
 namespace MF::Test {
@@ -156,6 +161,32 @@ TEST(CanBeInDrawChainVisitor, BlockWithoutSlot) {
   EXPECT_FALSE(rocket.CanBeIncluded()) << "a failure answers false";
   red->Release();
   vertical->Release();
+}
+
+TEST(CanBeInDrawChainVisitor, FailureIsReportedWithItsBreadcrumb) {
+  BoardFixture f;
+  Platform::FakeServices fakes;
+  fakes.Install();
+  struct ResetServices {
+    ~ResetServices() { Platform::Services::Reset(); }
+  } reset;
+  auto* firebase = Engine::GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
+  firebase->InitializeFirebase();
+  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
+  f.tw.Step();
+
+  Block* magnet = f.factory->MakeBlock({Factory::BlockMakeType::Magnet, Kinds::Magnet::Red});
+  CanBeInDrawChainVisitor v;
+  magnet->Accept(v);
+  EXPECT_FALSE(v.CanBeIncluded());
+  ASSERT_EQ(fakes.crashReports->Reports().size(), 1u);
+  EXPECT_EQ(fakes.crashReports->Reports()[0].message, "CanBeInDrawChainVisitor_Magnet");
+  ASSERT_FALSE(fakes.crashReports->Breadcrumbs().empty());
+  // Enumerations read by name, presence as True/False, no separators between the entries.
+  const std::string expected = "CanBeInDrawChainVisitor\n_canBeIncluded: False_type: Noneblock: TrueSlot: False" +
+                               Engine::Format("scene: {0}", BoardServices::ActiveSceneIndex()) + "ex: ";
+  EXPECT_EQ(fakes.crashReports->Breadcrumbs().back().rfind(expected, 0), 0u) << fakes.crashReports->Breadcrumbs().back();
+  magnet->Release();
 }
 
 TEST(BlockSatisfiesGoalVisitor, GoalsAskedWithTheBlocksOwnValue) {

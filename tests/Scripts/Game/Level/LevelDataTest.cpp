@@ -85,6 +85,59 @@ TEST_F(LevelDataTest, ProgressAddsScoreFirstAndIsNeverClamped) {
   EXPECT_EQ(level->Goals[1]->ToString(), "Type: PopBlock\nCount: 4\nProgress: 5\n");
 }
 
+TEST(GoalMatchTest, EachGoalKindCountsOnlyItsOwnPieces) {
+  using K = Kinds::Obstacle;
+  LevelData::BlockGoalData blank;
+  // Left at its defaults (each kind's own None, whose number differs by kind) it matches nothing.
+  EXPECT_FALSE(blank.IsSimpleBlockGoal() || blank.IsSlimeGoal());
+  EXPECT_EQ(blank.GetSimpleBlockType(), Kinds::Simple::None);
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::Simple::None) || blank.IsCurrentCombo(Kinds::Simple::Red));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::Stone::Full) || blank.IsCurrentCombo(Kinds::Stone::None));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::Slime::Slime) || blank.IsCurrentCombo(Kinds::Slime::None));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::TeddyBear::Open) || blank.IsCurrentCombo(Kinds::TeddyBear::None));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::Collectible::None) || blank.IsCurrentCombo(Kinds::Collectible::Steak));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::WhiteRock::Full) || blank.IsCurrentCombo(Kinds::WhiteRock::None));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::Canon::None) || blank.IsCurrentCombo(Kinds::Converter::None) ||
+               blank.IsCurrentCombo(Kinds::MiniRocket::None));
+  EXPECT_FALSE(blank.IsCurrentCombo(Kinds::Rocket::Horizontal) || blank.IsCurrentCombo(Kinds::Magnet::Red) ||
+               blank.IsCurrentCombo(K::Ice));
+  EXPECT_EQ(blank.GetObstacleType(), K::None);
+
+  LevelData::BlockGoalData red;
+  red.BlockType = Kinds::Simple::Red;
+  EXPECT_TRUE(red.IsSimpleBlockGoal());
+  EXPECT_TRUE(red.IsCurrentCombo(Kinds::Simple::Red));
+  EXPECT_FALSE(red.IsCurrentCombo(Kinds::Simple::Blue));
+  EXPECT_FALSE(red.IsCurrentCombo(Kinds::Magnet::Red)) << "a red magnet is not a red block";
+
+  // Stones and white rocks count in any damage stage; a teddy bear only once it is open.
+  LevelData::BlockGoalData stone, rock, bear;
+  stone.StoneType = Kinds::Stone::Full;
+  rock.RockType = Kinds::WhiteRock::Full;
+  bear.TeddyBearType = Kinds::TeddyBear::Open;
+  for (auto t : {Kinds::Stone::Full, Kinds::Stone::DamagedLittle, Kinds::Stone::DamagedMore})
+    EXPECT_TRUE(stone.IsCurrentCombo(t));
+  EXPECT_TRUE(rock.IsCurrentCombo(Kinds::WhiteRock::Full) && rock.IsCurrentCombo(Kinds::WhiteRock::Damaged));
+  EXPECT_TRUE(bear.IsCurrentCombo(Kinds::TeddyBear::Open));
+  EXPECT_FALSE(bear.IsCurrentCombo(Kinds::TeddyBear::Closed));
+  EXPECT_FALSE(stone.IsSimpleBlockGoal() || stone.IsCurrentCombo(Kinds::WhiteRock::Full));
+
+  LevelData::BlockGoalData slime;
+  slime.SlimeType = Kinds::Slime::Slime;
+  EXPECT_TRUE(slime.IsSlimeGoal() && slime.IsCurrentCombo(Kinds::Slime::Slime));
+
+  LevelData::ComboGoalData vertical;
+  vertical.RocketType = Kinds::Rocket::Vertical;
+  EXPECT_TRUE(vertical.IsCurrentCombo(Kinds::Rocket::Vertical));
+  EXPECT_FALSE(vertical.IsCurrentCombo(Kinds::Rocket::Horizontal) || vertical.IsCurrentCombo(Kinds::Magnet::Red));
+
+  LevelData::SlotGoalData ice;
+  ice.ObstacleType = K::Ice;
+  EXPECT_EQ(ice.GetObstacleType(), K::Ice);
+  EXPECT_TRUE(ice.IsCurrentCombo(K::Ice));
+  EXPECT_FALSE(ice.IsCurrentCombo(K::Grass) || ice.IsCurrentCombo(Kinds::Simple::Red));
+}
+
 TEST(MakeParamsTest, DiagnosticTexts) {
   Factory::ZombieMakeParams zombie;
   zombie.ZombieType = Factory::ZombieType::Z11;

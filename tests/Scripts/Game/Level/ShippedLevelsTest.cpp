@@ -231,6 +231,21 @@ TEST_F(ShippedLevelsTest, TutorialLevelsHoldTheColoursOfTheirScriptedChains) {
        {{{6, 2}, {{{4, 2}, {5, 2}, {6, 1}}, S::Green}, 2}, {{0, 5}, {{{0, 4}, {1, 3}, {1, 2}}, S::Green}, 0}}},
       {5, {{{1, 3}, {2, 3}, {3, 3}}, S::Yellow}, {}},
   };
+  // The chains' lengths leave the pieces the script follows: none after the short chains (level
+  // 1's second chain counts on a board without one), a rocket on levels 2 and 3, a magnet on 4.
+  const auto& bands = Configuration::ConfigurationAssets::Shared().CriticalDamage->CriticalDamageInfo;
+  for (const auto& script : scripts) {
+    const int n = static_cast<int>(script.first.cells.size());
+    SCOPED_TRACE("level " + std::to_string(script.level) + " chain of " + std::to_string(n));
+    if (script.second.empty()) {
+      EXPECT_LT(n, bands.CriticalDamageTreshold1);
+    } else {
+      EXPECT_GE(n, bands.CriticalDamageTreshold1);
+      EXPECT_EQ(n >= bands.CriticalDamageTreshold3, script.level == 4);
+    }
+  }
+  EXPECT_LT(4, bands.CriticalDamageTreshold1) << "level 1's four-chain leaves no piece";
+
   for (const auto& script : scripts) {
     SCOPED_TRACE("level " + std::to_string(script.level));
     auto level = LevelGenerator::GenerateLevel(script.level);

@@ -86,6 +86,9 @@ TEST(GameManagerState, TheManagerStartsInNoneSoALevelCanStart) {
   auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   EXPECT_EQ(gm->GetState()->StateType(), Type::None);
   EXPECT_TRUE(gm->GetState()->TransitionTo(Type::LevelStarting));
+  // The manager offers the machine's state and history as its own.
+  EXPECT_EQ(gm->CurrentState(), Type::LevelStarting);
+  EXPECT_EQ(gm->LastStates(), (std::deque<Type>{Type::LevelStarting}));
 }
 
 TEST(GameManagerState, SecondManagerDestroysItselfWithAWarning) {
