@@ -2,12 +2,6 @@
 
 namespace MF {
 
-const SoundRefsCommon::Clips& SoundRefsCommon::Live() {
-  SoundRefsCommon* live = _instance.get();
-  if (!live) throw MissingSoundRefs("SoundRefsCommon");
-  return live->_clips;
-}
-
 const SoundClip& SoundRefsCommon::AddEnergy() { return Live().AddEnergy; }
 const SoundClip& SoundRefsCommon::MainMusic() { return Live().MainMusic; }
 const SoundClip& SoundRefsCommon::GameMusic() { return Live().GameMusic; }

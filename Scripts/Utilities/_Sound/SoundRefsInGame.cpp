@@ -2,12 +2,6 @@
 
 namespace MF {
 
-const SoundRefsInGame::Clips& SoundRefsInGame::Live() {
-  SoundRefsInGame* live = _instance.get();
-  if (!live) throw MissingSoundRefs("SoundRefsInGame");
-  return live->_clips;
-}
-
 const SoundClip& SoundRefsInGame::GetHealth() { return Live().GetHealth; }
 const SoundClip& SoundRefsInGame::Boss() { return Live().Boss; }
 const SoundClip& SoundRefsInGame::Boost() { return Live().Boost; }

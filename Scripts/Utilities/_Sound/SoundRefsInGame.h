@@ -1,45 +1,42 @@
 #pragma once
 // The clips of the game scene: board, battle, stars and end-of-level effects.
 // The newest registry answers; once it is destroyed the clip getters raise MissingSoundRefs.
-#include "Scripts/Utilities/_Sound/SoundClips.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "Scripts/Utilities/_Sound/SoundRefsRegistry.h"
 
 namespace MF {
 
-class SoundRefsInGame : public Engine::Component {
- public:
-  // The clips this registry holds. Lists with a fixed order say it beside them.
-  struct Clips {
-    SoundClip GetHealth;
-    SoundClip Boss;
-    SoundClip Boost;
-    SoundClip SlimeSpread;
-    SoundClip SlimePop;
-    SoundClip StoneBreak;
-    SoundClip IceBreak;
-    SoundClip Pop;
-    SoundClip Rocket;
-    SoundClip Win;
-    SoundClip Lose;
-    SoundClip BubblePop;
-    SoundClip GrassPop;
-    SoundClipList AttackSounds;  // yellow, purple, blue, green
-    SoundClipList ItemSounds;    // by chain colour: red, green, purple, blue, yellow, no colour
-    SoundClipList StarbarSounds; // first, second, third star
-    SoundClipList PlayerDamageSounds;
-    SoundClipList PlayerDeathSounds;
-    SoundClipList PlayerAttackSounds;
-    SoundClipList ZombieDamageSounds;
-    SoundClipList ZombieDeathSounds;
-    SoundClipList ZombieAttackSounds;
-    SoundClipList ZombieWalkSounds;
-    SoundClipList BoostSounds;     // yellow, blue, green, purple
-    SoundClipList StarPanelSounds; // by star of the end-of-level popup, from 0
-  };
+// The clips this registry holds. Lists with a fixed order say it beside them.
+struct SoundRefsInGameClips {
+  SoundClip GetHealth;
+  SoundClip Boss;
+  SoundClip Boost;
+  SoundClip SlimeSpread;
+  SoundClip SlimePop;
+  SoundClip StoneBreak;
+  SoundClip IceBreak;
+  SoundClip Pop;
+  SoundClip Rocket;
+  SoundClip Win;
+  SoundClip Lose;
+  SoundClip BubblePop;
+  SoundClip GrassPop;
+  SoundClipList AttackSounds;  // yellow, purple, blue, green
+  SoundClipList ItemSounds;    // by chain colour: red, green, purple, blue, yellow, no colour
+  SoundClipList StarbarSounds; // first, second, third star
+  SoundClipList PlayerDamageSounds;
+  SoundClipList PlayerDeathSounds;
+  SoundClipList PlayerAttackSounds;
+  SoundClipList ZombieDamageSounds;
+  SoundClipList ZombieDeathSounds;
+  SoundClipList ZombieAttackSounds;
+  SoundClipList ZombieWalkSounds;
+  SoundClipList BoostSounds;     // yellow, blue, green, purple
+  SoundClipList StarPanelSounds; // by star of the end-of-level popup, from 0
+};
 
-  // The newest live registry, or nullptr.
-  static SoundRefsInGame* Instance() { return _instance.get(); }
+class SoundRefsInGame : public SoundRefsRegistry<SoundRefsInGame, SoundRefsInGameClips> {
+ public:
+  static constexpr const char* kRegistryName = "SoundRefsInGame";
 
   // Clips of the newest live registry; each raises MissingSoundRefs when there is none.
   static const SoundClip& GetHealth();
@@ -70,18 +67,6 @@ class SoundRefsInGame : public Engine::Component {
 
   // The shipped clips, read from content/Audio by name (a missing file leaves its clip empty).
   static Clips ContentClips();
-  // Assigns the clips (the scene builder, or a test).
-  void SetClips(Clips clips) { _clips = std::move(clips); }
-  // The clips held.
-  const Clips& GetClips() const { return _clips; }
-
-  void Awake() override { _instance = this; }
-
- private:
-  static const Clips& Live();
-
-  static inline Engine::Ref<SoundRefsInGame> _instance;
-  Clips _clips;
 };
 
 }  // namespace MF

@@ -2,12 +2,6 @@
 
 namespace MF {
 
-const SoundRefsMenu::Clips& SoundRefsMenu::Live() {
-  SoundRefsMenu* live = _instance.get();
-  if (!live) throw MissingSoundRefs("SoundRefsMenu");
-  return live->_clips;
-}
-
 const SoundClip& SoundRefsMenu::DailyReward() { return Live().DailyReward; }
 const SoundClip& SoundRefsMenu::MenuSlideLeft() { return Live().MenuSlideLeft; }
 const SoundClip& SoundRefsMenu::MenuSlideRight() { return Live().MenuSlideRight; }
