@@ -3,6 +3,13 @@ add_library(mf_options INTERFACE)
 target_compile_options(mf_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror
   -Wno-missing-field-initializers)
+# GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s own std::string insert/replace
+# (GCC bug 105329), a false positive in code that only calls the standard library. Only that
+# compiler line loses the one warning; every other warning stays an error.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(mf_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(mf_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(mf_options INTERFACE
   MF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

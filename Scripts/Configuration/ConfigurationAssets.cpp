@@ -38,8 +38,9 @@ T ReadAsset(const std::string& configDir, const std::string& assetName) {
   return asset;
 }
 
-// The checks below reject values that would make a later Part misbehave (an endless draw, a
-// level without a map page, a zombie whose statistics index is off by one).
+// The checks below reject values that the screens and the board reading them later could not
+// survive (an endless draw, a level without a map page, a zombie whose statistics index is off
+// by one).
 
 void Check(const std::string& file, const FeatureConfiguration& c) {
   if (c.HintWaitDuration < 0) throw ConfigurationError(file, "HintWaitDuration", "must not be negative");
