@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,10 @@
 namespace Engine {
 
 namespace {
+// How far, as a share of the fixed step, game time and the fixed clock may differ and still count
+// as level: well above a float's rounding of the step, far below any real difference.
+constexpr double kFixedStepTolerance = 1e-6;
+
 // Runs a lifecycle callback; an exception is logged and the frame goes on.
 template <class F>
 void Guarded(F&& f) {
@@ -99,9 +104,14 @@ void World::Step(double unscaledDelta) {
 
   _phase = FramePhase::Fixed;
   RunPendingStarts();
-  // Fixed steps catch the fixed clock up with game time.
+  // Fixed steps catch up with game time. The step is usually set as a float, so it is not exactly
+  // a frame's length even when meant to be: a remainder within that rounding counts as none, or
+  // the two clocks would drift apart and, some seconds in, a frame would run no step or two.
   const double frameDelta = t.deltaTime;
-  while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + 1e-6) {
+  const double tolerance = t.fixedDeltaTime * kFixedStepTolerance;
+  _fixedBacklog += frameDelta;
+  while (t.fixedDeltaTime > 0 && _fixedBacklog >= t.fixedDeltaTime - tolerance) {
+    _fixedBacklog -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.fixedStepCount++;
     t.inFixedStep = true;
@@ -112,6 +122,7 @@ void World::Step(double unscaledDelta) {
     t.deltaTime = frameDelta;
     _routines->RunFixedPhase();
   }
+  if (std::abs(_fixedBacklog) <= tolerance) _fixedBacklog = 0;
 
   _phase = FramePhase::Update;
   RunPendingStarts();

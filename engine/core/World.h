@@ -143,6 +143,7 @@ class World {
   std::vector<Object*> _destroyQueue;
   struct DelayedDestroy { std::weak_ptr<Object> target; double at; };
   std::vector<DelayedDestroy> _delayedDestroys;
+  double _fixedBacklog = 0;  // game time not yet covered by fixed steps
   uint64_t _nextOrder = 0;
   int _buildDepth = 0;
   bool _anyDestroyed = false;

@@ -226,3 +226,54 @@ TEST(Lifecycle, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+// A disabled component is skipped by every frame callback, from the moment it is disabled,
+// even when that happens halfway through a frame; enabling it again brings them back.
+TEST(Lifecycle, ADisabledComponentGetsNoFrameCallbacks) {
+  Journal j;  // outlives the world, whose teardown still reports OnDestroy
+  MF::Test::TestWorld tw;
+  struct Switcher : Component {
+    Component* target = nullptr;
+    void Update() override { target->SetEnabled(false); }
+  };
+  auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+  Recorder* a = MakeRecorder(j, "A");  // after the switcher, so its Update comes second in a frame
+  switcher->SetEnabled(false);
+  Time::SetFixedDeltaTime(0.005f);  // several fixed steps in every frame
+  tw.Step();
+  j.clear();
+  switcher->target = a;
+  switcher->SetEnabled(true);
+  tw.Step();  // A is disabled during this frame's Update, before its own
+  EXPECT_EQ(Only(j, {"FixedUpdate", "Update", "LateUpdate", "OnDisable"}),
+            (Journal{"A.FixedUpdate", "A.FixedUpdate", "A.FixedUpdate", "A.OnDisable"}));
+  j.clear();
+  switcher->SetEnabled(false);
+  tw.Step(3);
+  EXPECT_EQ(j, Journal{});
+  a->SetEnabled(true);
+  tw.Step();
+  EXPECT_EQ(Only(j, {"OnEnable", "Update", "LateUpdate"}), (Journal{"A.OnEnable", "A.Update", "A.LateUpdate"}));
+}
+
+// A frame that lasts one fixed step runs one fixed step, however long the game has been running,
+// also when the step was set as a float, which is not exactly the frame clock's 1/60 s.
+TEST(Lifecycle, AFrameOfOneFixedStepRunsOneFixedStep) {
+  MF::Test::TestWorld tw;
+  struct Counter : Component {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+  };
+  auto* c = GameObject::Create("c")->AddComponent<Counter>();
+  tw.Step();
+  struct Case { float step; double frame; };
+  for (Case k : {Case{1.0f / 60.0f, 1.0 / 60.0}, Case{0.02f, 0.02f}, Case{0.1f, 0.1}}) {
+    Time::SetFixedDeltaTime(k.step);
+    World::Current().Step(k.frame);  // lines the fixed clock up with this step
+    for (int frame = 0; frame < 5000; ++frame) {
+      c->fixed = 0;
+      World::Current().Step(k.frame);
+      ASSERT_EQ(c->fixed, 1) << "step " << k.step << ", frame " << frame;
+    }
+  }
+}
