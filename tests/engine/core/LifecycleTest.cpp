@@ -225,8 +225,6 @@ TEST(Lifecycle, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(std::find(j.begin(), j.end(), "A.Update"), j.end());
 }
 
-}  // namespace
-
 // A disabled component is skipped by every frame callback, from the moment it is disabled,
 // even when that happens halfway through a frame; enabling it again brings them back.
 TEST(Lifecycle, ADisabledComponentGetsNoFrameCallbacks) {
@@ -259,21 +257,21 @@ TEST(Lifecycle, ADisabledComponentGetsNoFrameCallbacks) {
 // A frame that lasts one fixed step runs one fixed step, however long the game has been running,
 // also when the step was set as a float, which is not exactly the frame clock's 1/60 s.
 TEST(Lifecycle, AFrameOfOneFixedStepRunsOneFixedStep) {
-  MF::Test::TestWorld tw;
   struct Counter : Component {
     int fixed = 0;
     void FixedUpdate() override { ++fixed; }
   };
-  auto* c = GameObject::Create("c")->AddComponent<Counter>();
-  tw.Step();
   struct Case { float step; double frame; };
   for (Case k : {Case{1.0f / 60.0f, 1.0 / 60.0}, Case{0.02f, 0.02f}, Case{0.1f, 0.1}}) {
+    MF::Test::TestWorld tw;
     Time::SetFixedDeltaTime(k.step);
-    World::Current().Step(k.frame);  // lines the fixed clock up with this step
-    for (int frame = 0; frame < 5000; ++frame) {
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    for (int frame = 1; frame <= 5000; ++frame) {
       c->fixed = 0;
       World::Current().Step(k.frame);
       ASSERT_EQ(c->fixed, 1) << "step " << k.step << ", frame " << frame;
     }
   }
 }
+
+}  // namespace

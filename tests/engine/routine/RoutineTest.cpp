@@ -206,4 +206,36 @@ TEST(Routine, FixedStepWaitResumesAfterAFixedStep) {
   EXPECT_EQ(step, 1);
 }
 
+// Routines started by the frame's own callbacks: a next-frame wait begun in Start or Update ends in
+// a later frame, and a fixed-step wait begun inside a fixed step ends in the next one.
+TEST(Routine, WaitsBegunInsideAFrameEndInALaterOne) {
+  MF::Test::TestWorld tw;
+  struct Starter : Component {
+    std::vector<std::string> log;
+    std::vector<long long> fixedSteps;
+    void Start() override { StartCoroutine(NextFrame("Start")); }
+    void Update() override {
+      if (Time::frameCount() == 2) StartCoroutine(NextFrame("Update"));
+    }
+    void FixedUpdate() override {
+      if (fixedSteps.empty()) StartCoroutine(NextFixedStep());
+    }
+    Coroutine NextFrame(std::string from) {
+      log.push_back(from + " waits@" + std::to_string(Time::frameCount()));
+      co_await WaitForNextFrame();
+      log.push_back(from + " resumes@" + std::to_string(Time::frameCount()));
+    }
+    Coroutine NextFixedStep() {
+      fixedSteps.push_back(World::Current().GetTime().fixedStepCount);
+      co_await WaitForFixedUpdate();
+      fixedSteps.push_back(World::Current().GetTime().fixedStepCount);
+    }
+  };
+  Time::SetFixedDeltaTime(0.005f);  // three fixed steps in a frame
+  auto* s = GameObject::Create("s")->AddComponent<Starter>();
+  tw.Step(3);
+  EXPECT_EQ(s->log, (std::vector<std::string>{"Start waits@1", "Update waits@2", "Start resumes@2", "Update resumes@3"}));
+  EXPECT_EQ(s->fixedSteps, (std::vector<long long>{1, 2}));
+}
+
 }  // namespace

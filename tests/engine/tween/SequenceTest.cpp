@@ -110,4 +110,23 @@ TEST_F(SequenceTest, ATweenInASequenceWhoseTargetDiesLeavesTheRestPlaying) {
   EXPECT_EQ(other->localPosition.x, 1);
 }
 
+// Loop counts that mean "once": an endless tween placed in a sequence, and a loop count of 0.
+TEST_F(SequenceTest, AnEndlessTweenInASequenceAndZeroLoopsPlayOnce) {
+  Transform* t = MakeTransform("t");
+  Transform* u = MakeTransform("u");
+  int steps = 0;
+  Tweens::Sequence()
+      .Append(Tweens::LocalMove(t, {1, 0, 0}, 0.5f)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(-1, LoopType::Yoyo)
+                  .OnStepComplete([&] { ++steps; }))
+      .OnComplete(Note("sequence done"));
+  Tweens::LocalMove(u, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(0, LoopType::Yoyo).OnComplete(Note("zero done"));
+  Seconds(0.75);
+  EXPECT_EQ(events, (std::vector<std::string>{"sequence done", "zero done"}));
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(t->localPosition.x, 1) << "a second, backward loop would have begun";
+  EXPECT_EQ(u->localPosition.x, 1);
+}
+
 }  // namespace
