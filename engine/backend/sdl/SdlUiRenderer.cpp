@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 
@@ -94,12 +95,18 @@ void SdlUiRenderer::DrawText(const UIDrawItem& item, SdlQuadBatch& batch) {
   if (width <= 0 || height <= 0) return;
   const Vector2 xAxis = along / width, yAxis = down / height;
 
-  const SdlTextLayout layout = _text.Layout(item.textItems, item.font, item.fontSize, item.pixelsPerUnit, width,
-                                            item.wordWrapping, item.alignment, item.lineSpacing);
-  const int row = static_cast<int>(item.alignment) / 3;  // upper, middle, lower
-  const float top = row == 0 ? 0 : (height - layout.height) * (row == 1 ? 0.5f : 1.0f);
+  TextLayoutSettings settings;
+  settings.font = item.font;
+  settings.baseSize = item.fontSize;
+  settings.pixelScale = item.pixelsPerUnit;
+  settings.width = width;
+  settings.height = height;
+  settings.wrap = item.wordWrapping;
+  settings.alignment = item.alignment;
+  settings.lineSpacing = item.lineSpacing;
+  const TextLayout layout = TextLayout::Build(_text, item.textItems, settings);
 
-  for (const SdlTextPiece& p : layout.pieces) {
+  for (const TextPiece& p : layout.pieces) {
     if (p.color.a <= 0) continue;
     SdlQuad q;
     if (p.isSprite) {
@@ -110,7 +117,7 @@ void SdlUiRenderer::DrawText(const UIDrawItem& item, SdlQuadBatch& batch) {
       if (!q.texture) continue;
       q.uv = RegionUv(q.texture, {}, false, false);
     }
-    auto at = [&](float x, float y) { return ToOutput(origin + xAxis * x + yAxis * (top + y)); };
+    auto at = [&](float x, float y) { return ToOutput(origin + xAxis * x + yAxis * y); };
     q.position = {at(p.x, p.y + p.height), at(p.x + p.width, p.y + p.height), at(p.x + p.width, p.y), at(p.x, p.y)};
     q.color.fill(ToSdlColor(p.color));
     batch.Add(q);
