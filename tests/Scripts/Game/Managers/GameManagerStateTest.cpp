@@ -2,10 +2,13 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <variant>
 
 #include "Scripts/Game/Managers/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "tests/Scripts/3rdParty/WrapperTestSupport.h"
 #include "tests/support/TestWorld.h"
 
 using MF::GameManager;
@@ -68,14 +71,34 @@ TEST(GameManagerState, EveryRequestAgainstTheRegisteredTransitions) {
   }
 }
 
-TEST(GameManagerState, ForcedEntryOnlyIntoThePuzzleStateFromAnyState) {
-  MF::Test::TestWorld tw;
+// With the crash reporter ready, so that a refusal that reported anything would show.
+class GameManagerForcedEntry : public MF::Test::WrapperTest {};
+
+TEST_F(GameManagerForcedEntry, OnlyIntoThePuzzleStateFromAnyStateAndRefusedSilently) {
+  MakeReady(*Create<MF::FirebaseController>("FirebaseController"));
   for (int s = 0; s < kStateCount; ++s) {
     for (int t = 0; t < kStateCount; ++t) {
-      GameManager* gm = MakeManager(static_cast<Type>(s));
-      const Type target = static_cast<Type>(t);
-      EXPECT_EQ(gm->GetState()->SetState(target), target == Type::Match3Playing);
-      EXPECT_EQ(gm->GetState()->StateType(), target == Type::Match3Playing ? target : static_cast<Type>(s));
+      const Type source = static_cast<Type>(s), target = static_cast<Type>(t);
+      GameManager* gm = MakeManager(source);
+      auto* state = gm->GetState();
+      int changes = 0, checks = 0;
+      auto a = GameManager::StateChanged.Subscribe([&] { ++changes; });
+      auto b = GameManager::State::CheckGridIntegrity.Subscribe([&] { ++checks; });
+      const size_t callsBefore = fakes.history->Texts().size();
+      tw.logs().Clear();
+      const bool granted = target == Type::Match3Playing;
+      SCOPED_TRACE(std::string(GameManager::State::Name(source)) + " => " + GameManager::State::Name(target));
+      EXPECT_EQ(state->SetState(target), granted);
+      EXPECT_EQ(state->StateType(), granted ? target : source);
+      EXPECT_EQ(state->LastStates(), granted ? std::deque<Type>{target} : std::deque<Type>{});
+      EXPECT_EQ(changes, granted ? 1 : 0);
+      EXPECT_EQ(checks, granted ? 1 : 0);
+      if (granted) {
+        EXPECT_EQ(std::get<std::string>(fakes.crashReports->CustomKeys().at("State")), "1: Match3Playing  --  ");
+      } else {
+        EXPECT_EQ(Calls(callsBefore), std::vector<std::string>{}) << "a refused forced entry reports nothing";
+        EXPECT_TRUE(tw.logs().Lines().empty()) << "nor logs anything";
+      }
       DropManager(gm);
     }
   }

@@ -15,7 +15,8 @@ class LocalizationManagerTest : public LocalizationFixture {
  protected:
   void SetUp() override {
     LocalizationFixture::SetUp();
-    WriteTable("en-US", R"({"items": {"missingTextString": "???", "play": "play NOW", "hero": "Hero", "only": "English only"}})");
+    WriteTable("en-US", R"({"items": {"missingTextString": "???", "play": "play NOW", "hero": "Hero", "only": "English only",
+                          "icon": "Big Icon"}})");
     WriteTable("tr-TR", R"({"items": {"missingTextString": "Yok", "play": "şimdi oyna", "hero": "kahraman iyi"}})");
     WriteTable("es-ES", R"({"items": {"missingTextString": "Falta", "play": "", "hero": "héroe"}})");
     WriteTable("ru-RU", R"({"items": {"missingTextString": "Нет", "play": "играть", "hero": "Герой"}})");
@@ -68,7 +69,9 @@ TEST_F(LocalizationManagerTest, MissingOrBrokenTableFallsBackToEnglishThenToTheK
   std::filesystem::remove(_dir / "Localization" / "tr-TR.json");
   UseLanguage(SystemLanguage::Turkish);
   EXPECT_EQ(Get("hero"), "Hero");
-  EXPECT_EQ(Get("hero", TT::UPPER), "HERO");  // casing stays Turkish: no dotted I in HERO
+  // The English text is cased by Turkish rules: i rises to the dotted capital, I falls to dotless ı.
+  EXPECT_EQ(Get("icon", TT::UPPER), "BİG ICON");
+  EXPECT_EQ(Get("icon", TT::LOWER), "big ıcon");
   EXPECT_TRUE(_logs.Contains("Localization/tr-TR", Engine::LogType::Error));
 
   WriteTable("ru-RU", R"({"items": [1, 2]})");
