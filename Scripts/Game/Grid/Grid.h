@@ -151,6 +151,8 @@ class Grid : public Engine::Component {
  private:
   // An obstacle of that kind from its template, placed on the slot (nullptr without template).
   Obstacle* CreateObstacle(Slot* slot, Kinds::Obstacle kind);
+  // The board's template slot for an obstacle kind (possibly empty), nullptr for a kind without one.
+  const Engine::Template* ObstacleTemplateOf(Kinds::Obstacle kind) const;
   void PaintTiles();
   std::optional<CellIndex> IndexOf(const Slot* slot) const;
   Slot* VisibleAt(int column, int row) const;
