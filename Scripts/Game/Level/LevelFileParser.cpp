@@ -177,9 +177,10 @@ void ApplyBlockToken(SlotMakeParams& cell, std::string_view token) {
   }
 }
 
-// Applies an obstacle-layer token on top of what the block layer described.
+// Applies an obstacle-layer token on top of what the block layer described. An empty token is
+// refused as in the block layer: it is what a file cut just before its last token leaves.
 void ApplyObstacleToken(SlotMakeParams& cell, std::string_view token) {
-  if (token.empty()) return;
+  if (token.empty()) Malformed("an obstacle row holds an empty token");
   auto add = [&cell](Obstacle obstacle) {
     cell.Type = SlotMakeType::HasItem;
     cell.Obstacles->push_back(obstacle);

@@ -93,6 +93,17 @@ BoardFixture::BoardFixture() {
   grid->_chainTemplate = ObstacleTemplate<Obstacle>("Chain", Kinds::Obstacle::Chain);
   grid->_totemTemplate = ObstacleTemplate<Totem>("Totem", Kinds::Obstacle::Totem);
   grid->_branchTemplate = ObstacleTemplate<Branch>("Branch", Kinds::Obstacle::Branch);
+
+  save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
+  level = std::make_shared<Level::LevelData>();
+  level->LevelID = 1;
+  level->GridMakeParams = Factory::GridMakeParams(1, 1);
+  level->GridMakeParams.At(0, 0).Type = Factory::SlotMakeType::Regular;
+  auto kill = std::make_shared<Level::LevelData::ZombieGoalData>();
+  kill->Type = Level::LevelData::GoalData::GoalType::KillZombie;
+  level->Goals.push_back(kill);
+  level->Waves.emplace_back();
+  save->SetLevelData(level);
 }
 
 BoardFixture::~BoardFixture() {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "engine/core/GameObject.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
 
 namespace MF::Test {
@@ -81,17 +84,69 @@ TEST(RefillColour, ListsByFlagLevelGoalAndLosses) {
   }
 }
 
+// Switches the level-test feature for one test.
+void SetLevelTest(bool on) {
+  Configuration::ConfigurationSet set;
+  set.Feature = std::make_shared<Configuration::FeatureConfiguration>();
+  set.Feature->HexlingsLevelTest = on;
+  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
+}
+
+// A colour goal of the level, in the place the loader puts the written goal.
+std::shared_ptr<Level::LevelData::BlockGoalData> ColourGoal(T colour) {
+  auto goal = std::make_shared<Level::LevelData::BlockGoalData>();
+  goal->Type = Level::LevelData::GoalData::GoalType::PopBlock;
+  goal->BlockType = colour;
+  return goal;
+}
+
 TEST(RefillColour, LevelWithOnlyItsKillGoalHasNoColourGoal) {
-  // No level model at all reads the same as a level with only its kill goal: no colour goal,
-  // no failure, a colour from the base list.
   BoardFixture f;
+  SetLevelTest(false);
+  f.level->LevelID = 30;
+  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+  ASSERT_EQ(f.level->Goals.size(), 1u) << "the fixture's level holds only its kill goal";
   const auto in = SimpleBlock::CurrentRefillInputs();
+  EXPECT_EQ(in.levelId, 30);
   EXPECT_EQ(in.goalColour, T::None);
-  for (int i = 0; i < 20; ++i) {
-    const T colour = SimpleBlock::GetSimpleBlock();
-    EXPECT_GE(colour, T::Red);
-    EXPECT_LE(colour, T::Purple);
-  }
+  // Without a colour goal the favoured colour is drawn first: blue, then the last of base + 3 blue.
+  f.tw.random().PushInt(3);
+  f.tw.random().PushInt(7);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Blue);
+}
+
+TEST(RefillColour, SwitchOffReadsTheLevelItsSecondGoalAndItsLosses) {
+  BoardFixture f;
+  SetLevelTest(false);
+  f.level->LevelID = 30;
+  f.level->Goals.push_back(ColourGoal(T::Red));
+  f.save->GameData().LevelID = 7;  // not read with the switch off
+  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+  const auto in = SimpleBlock::CurrentRefillInputs();
+  EXPECT_FALSE(in.hexlingsLevelTest);
+  EXPECT_EQ(in.levelId, 30);
+  EXPECT_EQ(in.goalColour, T::Red);
+  EXPECT_EQ(in.losses, LossesAt(30, 9));
+  // Base list and three red: index 7 is red, index 4 yellow; no colour is drawn before the index.
+  f.tw.random().PushInt(7);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Red);
+  f.tw.random().PushInt(4);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Yellow);
+}
+
+TEST(RefillColour, SwitchOnReadsOnlyTheSavedLevel) {
+  BoardFixture f;
+  SetLevelTest(true);
+  f.level->LevelID = 30;
+  f.level->Goals.push_back(ColourGoal(T::Red));
+  f.save->GameData().LevelID = 7;
+  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+  const auto in = SimpleBlock::CurrentRefillInputs();
+  EXPECT_TRUE(in.hexlingsLevelTest);
+  EXPECT_EQ(in.gameLevelId, 7);
+  // Level 7's list is the base list and two yellow: index 6 is yellow.
+  f.tw.random().PushInt(6);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Yellow);
 }
 
 TEST(RefillColour, DrawIsUniformOverTheList) {
