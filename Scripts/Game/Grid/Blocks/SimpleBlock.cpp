@@ -128,28 +128,19 @@ T SimpleBlock::GetSimpleBlock() {
 
 void SimpleBlock::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
-void SimpleBlock::PopNow(const Factory::BlockMakeParams* replaceBlock) {
-  SetHasPopped(true);
-  if (Slot* slot = GetSlot()) slot->Pop();
-  if (replaceBlock) OnPopBegin(*replaceBlock);
-  else OnPopBegin();
-  if (_popAnim)
-    if (const char* state = Kinds::NameOf(_type)) _popAnim->Play(state);
-}
-
 void SimpleBlock::Pop() {
   if (PopFromMagnet() || HasPopped()) return;
-  PopNow(nullptr);
+  PopThroughCell(nullptr, _popAnim.get(), Kinds::NameOf(_type));
 }
 
 void SimpleBlock::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
   if (HasPopped()) return;
-  PopNow(&replaceBlock);
+  PopThroughCell(&replaceBlock, _popAnim.get(), Kinds::NameOf(_type));
 }
 
 void SimpleBlock::MagnetPop() {
   if (HasPopped()) return;
-  PopNow(nullptr);
+  PopThroughCell(nullptr, _popAnim.get(), Kinds::NameOf(_type));
 }
 
 void SimpleBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {

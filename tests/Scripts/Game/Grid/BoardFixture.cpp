@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GrimletLevels/Scripts/Branch.h"
+#include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Factory/BlockKindTable.h"
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
@@ -117,6 +118,13 @@ void BoardFixture::AddBlockTemplate(const Factory::BlockMakeParams& params) {
 
 void BoardFixture::RemoveBlockTemplate(const Factory::BlockMakeParams& params) {
   factory->SetTemplate(params, Engine::Template());
+}
+
+void SetLevelTest(bool on) {
+  Configuration::ConfigurationSet set;
+  set.Feature = std::make_shared<Configuration::FeatureConfiguration>();
+  set.Feature->HexlingsLevelTest = on;
+  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
 }
 
 Grid& BoardFixture::Build(const std::vector<std::string>& rows, const std::vector<std::string>& obstacleRows) {

@@ -54,4 +54,7 @@ class BoardFixture {
   void RemoveBlockTemplate(const Factory::BlockMakeParams& params);
 };
 
+// Switches the level-test feature for the rest of the test.
+void SetLevelTest(bool on);
+
 }  // namespace MF::Test

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "GrimletLevels/Scripts/Branch.h"
-#include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Factory/FactoryErrors.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
@@ -14,9 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
-#include "platform/services/FakeServices.h"
-#include "platform/services/Services.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
+#include "tests/Scripts/Game/Grid/BoardReports.h"
 
 namespace MF::Test {
 namespace {
@@ -279,24 +277,15 @@ TEST(GridBuild, ObstacleKindsOutsideTheListAddNothing) {
 
 TEST(GridBuild, AMissingObstacleTemplateIsLoggedAndReported) {
   BoardFixture f;
-  Platform::FakeServices fakes;
-  fakes.Install();
-  struct ResetServices {
-    ~ResetServices() { Platform::Services::Reset(); }
-  } reset;
-  auto* firebase = Engine::GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
-  firebase->InitializeFirebase();
-  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
-  f.tw.Step();
-
+  BoardReports reports(f.tw);
   f.grid->_iceTemplate = Engine::Template();
   f.Build({"- I"}, {"G ."});
   EXPECT_TRUE(f.At(1, 0)->Obstacles().empty()) << "the cell is built without it";
   ASSERT_EQ(f.At(0, 0)->Obstacles().size(), 1u) << "the other obstacles are made";
   const std::string message = "Grid MakeSlot: no Ice obstacle made for cell (1, 0): its template is missing";
   EXPECT_TRUE(f.tw.logs().Contains(message, Engine::LogType::Error));
-  ASSERT_EQ(fakes.crashReports->Reports().size(), 1u);
-  EXPECT_EQ(fakes.crashReports->Reports()[0].message, message);
+  ASSERT_EQ(reports.fakes.crashReports->Reports().size(), 1u);
+  EXPECT_EQ(reports.fakes.crashReports->Reports()[0].message, message);
 }
 
 TEST(GridBuild, ReinitializingReleasesTheOldBlocks) {

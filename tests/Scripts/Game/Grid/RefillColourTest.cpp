@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
-#include "engine/core/GameObject.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
 
 namespace MF::Test {
@@ -84,14 +82,6 @@ TEST(RefillColour, ListsByFlagLevelGoalAndLosses) {
   }
 }
 
-// Switches the level-test feature for one test.
-void SetLevelTest(bool on) {
-  Configuration::ConfigurationSet set;
-  set.Feature = std::make_shared<Configuration::FeatureConfiguration>();
-  set.Feature->HexlingsLevelTest = on;
-  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
-}
-
 // A colour goal of the level, in the place the loader puts the written goal.
 std::shared_ptr<Level::LevelData::BlockGoalData> ColourGoal(T colour) {
   auto goal = std::make_shared<Level::LevelData::BlockGoalData>();
@@ -100,11 +90,19 @@ std::shared_ptr<Level::LevelData::BlockGoalData> ColourGoal(T colour) {
   return goal;
 }
 
+// Level 30 lost 9 times is being played, with a colour goal unless goalColour is None, while the
+// save game names level 7 (the one the level-test switch reads).
+void PlayLevel30(BoardFixture& f, bool levelTest, T goalColour) {
+  SetLevelTest(levelTest);
+  f.level->LevelID = 30;
+  if (goalColour != T::None) f.level->Goals.push_back(ColourGoal(goalColour));
+  f.save->GameData().LevelID = 7;
+  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+}
+
 TEST(RefillColour, LevelWithOnlyItsKillGoalHasNoColourGoal) {
   BoardFixture f;
-  SetLevelTest(false);
-  f.level->LevelID = 30;
-  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+  PlayLevel30(f, false, T::None);
   ASSERT_EQ(f.level->Goals.size(), 1u) << "the fixture's level holds only its kill goal";
   const auto in = SimpleBlock::CurrentRefillInputs();
   EXPECT_EQ(in.levelId, 30);
@@ -117,11 +115,7 @@ TEST(RefillColour, LevelWithOnlyItsKillGoalHasNoColourGoal) {
 
 TEST(RefillColour, SwitchOffReadsTheLevelItsSecondGoalAndItsLosses) {
   BoardFixture f;
-  SetLevelTest(false);
-  f.level->LevelID = 30;
-  f.level->Goals.push_back(ColourGoal(T::Red));
-  f.save->GameData().LevelID = 7;  // not read with the switch off
-  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+  PlayLevel30(f, false, T::Red);
   const auto in = SimpleBlock::CurrentRefillInputs();
   EXPECT_FALSE(in.hexlingsLevelTest);
   EXPECT_EQ(in.levelId, 30);
@@ -136,11 +130,7 @@ TEST(RefillColour, SwitchOffReadsTheLevelItsSecondGoalAndItsLosses) {
 
 TEST(RefillColour, SwitchOnReadsOnlyTheSavedLevel) {
   BoardFixture f;
-  SetLevelTest(true);
-  f.level->LevelID = 30;
-  f.level->Goals.push_back(ColourGoal(T::Red));
-  f.save->GameData().LevelID = 7;
-  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+  PlayLevel30(f, true, T::Red);
   const auto in = SimpleBlock::CurrentRefillInputs();
   EXPECT_TRUE(in.hexlingsLevelTest);
   EXPECT_EQ(in.gameLevelId, 7);
