@@ -446,19 +446,20 @@ void Grid::CheckLevelSolution() {}
 // ---- event handlers ----
 
 void Grid::Awake() {
-  Block::PopBegan.Add(this, [this](Block* s, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(s, a); });
-  Block::PopFinished.Add(this, [this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
-  Block::ReplaceBlock.Add(this, [this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
-  Collectibles::CollectiblePopped.Add(this, [this] { CollectiblePopped(); });
-  Slot::AddObstacle.Add(this, [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
+  _popBegan = Block::PopBegan.Subscribe(
+      [this](Block* s, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(s, a); });
+  _popFinished = Block::PopFinished.Subscribe(
+      [this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
+  _replaceBlock = Block::ReplaceBlock.Subscribe(
+      [this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
+  _collectiblePopped = Collectibles::CollectiblePopped.Subscribe([this] { CollectiblePopped(); });
+  _addObstacle = Slot::AddObstacle.Subscribe(
+      [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
 }
 
 void Grid::OnDestroy() {
-  Block::PopBegan.Remove(this);
-  Block::PopFinished.Remove(this);
-  Block::ReplaceBlock.Remove(this);
-  Collectibles::CollectiblePopped.Remove(this);
-  Slot::AddObstacle.Remove(this);
+  for (auto* subscription : {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle})
+    subscription->Reset();
 }
 
 namespace {

@@ -169,6 +169,8 @@ class Grid : public Engine::Component {
   int _solutionCheckLimiter = 0;
   int _solutionCheckLimiter2 = 0;
   std::vector<bool> _isLeftTurn;
+  // The board's listeners on the block, collectible and slot events; each undoes itself.
+  Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle;
 };
 
 // Centres the board vertically between two markers.
