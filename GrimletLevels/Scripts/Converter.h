@@ -31,9 +31,6 @@ class Converter : public Block {
 
  protected:
   ConversionState _conversionState = ConversionState::Idle;
-
- private:
-  void PopNow(const Factory::BlockMakeParams* replaceBlock);
 };
 
 }  // namespace MF

@@ -3,13 +3,13 @@
 #include "Scenes/Board/BoardSprites.h"
 
 #include <memory>
-#include <vector>
 
 #include "GrimletLevels/Scripts/Branch.h"
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
+#include "Scripts/Game/Factory/BlockKindTable.h"
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
@@ -199,27 +199,6 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
   }
 }
 
-// Every pair the factory accepts (one subtype for the kinds that ignore it).
-std::vector<BlockMakeParams> AcceptedPairs() {
-  std::vector<BlockMakeParams> out;
-  auto add = [&out](BlockMakeType k, int low, int high) {
-    for (int s = low; s <= high; ++s) out.push_back({k, Factory::BlockMakeSubType(s)});
-  };
-  add(BlockMakeType::Simple, 0, 5);
-  add(BlockMakeType::Rocket, 0, 3);
-  add(BlockMakeType::Magnet, 1, 5);
-  add(BlockMakeType::Stone, 0, 2);
-  add(BlockMakeType::Brick, 0, 0);
-  add(BlockMakeType::Slime, 0, 0);
-  add(BlockMakeType::TeddyBear, 0, 0);
-  add(BlockMakeType::Collectible, 1, 8);
-  add(BlockMakeType::WhiteRock, 0, 1);
-  add(BlockMakeType::MiniRocket, 1, 3);
-  add(BlockMakeType::Converter, 4, 5);
-  add(BlockMakeType::Canon, 1, 2);
-  return out;
-}
-
 template <class T>
 Engine::Template::Builder ObstacleBuilder(Kinds::Obstacle kind, const std::string& spriteName,
                                           const std::string& breakSprite, Color fallback) {
@@ -278,7 +257,7 @@ std::string BlockTemplateName(const BlockMakeParams& params) {
 }
 
 void RegisterBoardTemplates() {
-  for (const auto& p : AcceptedPairs()) Engine::Template::Register(BlockTemplateName(p), BlockBuilder(p));
+  for (const auto& p : Factory::AcceptedBlockPairs()) Engine::Template::Register(BlockTemplateName(p), BlockBuilder(p));
   using O = Kinds::Obstacle;
   Engine::Template::Register("Obstacle/Bubble", ObstacleBuilder<Obstacle>(O::Bubble, "Obstacles/Bubble",
                                                                          "Effects/Shards_Bubble", Color(0.6f, 0.85f, 1, 0.45f)));
@@ -295,7 +274,7 @@ void RegisterBoardTemplates() {
 }
 
 void WireBlockFactory(Factory::BlockFactory& factory) {
-  for (const auto& p : AcceptedPairs()) factory.SetTemplate(p, Engine::Template::Get(BlockTemplateName(p)));
+  for (const auto& p : Factory::AcceptedBlockPairs()) factory.SetTemplate(p, Engine::Template::Get(BlockTemplateName(p)));
 }
 
 void WireGrid(Grid& grid) {

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Factory/BlockFactory.h"
 
+#include "Scripts/Game/Factory/BlockKindTable.h"
 #include "Scripts/Game/Factory/FactoryErrors.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "engine/core/GameObject.h"
@@ -8,37 +9,12 @@
 
 namespace MF::Factory {
 
-namespace {
-bool InRange(int v, int low, int high) { return v >= low && v <= high; }
-}  // namespace
-
 std::optional<std::pair<BlockMakeType, int>> BlockFactory::TemplateKey(const BlockMakeParams& params) {
+  if (params.BlockType == BlockMakeType::None || params.BlockType == BlockMakeType::Empty) return std::nullopt;
   const int sub = params.SubType._value;
-  bool accepted = false;
-  int key = sub;
-  switch (params.BlockType) {
-    case BlockMakeType::None:
-    case BlockMakeType::Empty:
-      return std::nullopt;
-    case BlockMakeType::Simple: accepted = InRange(sub, 0, 5); break;      // None is the placeholder
-    case BlockMakeType::Rocket: accepted = InRange(sub, 0, 3); break;      // None is the placeholder
-    case BlockMakeType::Magnet: accepted = InRange(sub, 1, 5); break;
-    case BlockMakeType::Stone: accepted = InRange(sub, 0, 2); break;       // Full .. DamagedMore
-    case BlockMakeType::Brick:
-    case BlockMakeType::Slime:
-    case BlockMakeType::TeddyBear:
-      accepted = true;
-      key = 0;
-      break;
-    case BlockMakeType::Collectible: accepted = InRange(sub, 1, 8); break;
-    case BlockMakeType::WhiteRock: accepted = InRange(sub, 0, 1); break;   // Full, Damaged
-    case BlockMakeType::MiniRocket: accepted = InRange(sub, 1, 3); break;  // Red, Green, Blue
-    case BlockMakeType::Converter: accepted = InRange(sub, 4, 5); break;   // Yellow, Purple
-    case BlockMakeType::Canon: accepted = InRange(sub, 1, 2); break;
-    default: accepted = false; break;                                      // Branch and unknown kinds
-  }
-  if (!accepted) throw NotImplementedError();
-  return std::make_pair(params.BlockType, key);
+  if (!IsAcceptedBlockPair(params.BlockType, sub)) throw NotImplementedError();
+  const BlockKindRange* range = FindBlockKindRange(params.BlockType);
+  return std::make_pair(params.BlockType, range->IgnoresSubType ? range->Low : sub);
 }
 
 void BlockFactory::SetTemplate(const BlockMakeParams& params, Engine::Template tpl) {

@@ -341,7 +341,18 @@ std::shared_ptr<Slot> Grid::MakeSlot(CellIndex index, const Factory::SlotMakePar
   if (params.Obstacles)
     for (Kinds::Obstacle kind : *params.Obstacles) {
       Obstacle* obstacle = CreateObstacle(slot.get(), kind);
-      if (!obstacle) continue;
+      if (!obstacle) {
+        // A level that asks for an obstacle the scene has no template for loses that goal's
+        // obstacle: say so rather than play a board that differs from its level.
+        if (ObstacleTemplateOf(kind)) {
+          const std::string message =
+              Engine::Format("Grid MakeSlot: no {0} obstacle made for cell ({1}, {2}): its template is missing",
+                             Kinds::NameOrNumber(kind), index.first, index.second);
+          Engine::Debug::LogError(message);
+          BoardServices::Report(message, std::runtime_error(message));
+        }
+        continue;
+      }
       if (kind == Kinds::Obstacle::Totem) obstacle->SetType(params.TotemType);
       if (kind == Kinds::Obstacle::Branch && obstacle->IsBranch())
         static_cast<Branch*>(obstacle)->SetBranch(params.BranchType);
@@ -350,18 +361,21 @@ std::shared_ptr<Slot> Grid::MakeSlot(CellIndex index, const Factory::SlotMakePar
   return slot;
 }
 
-Obstacle* Grid::CreateObstacle(Slot* slot, Kinds::Obstacle kind) {
-  const Engine::Template* tpl = nullptr;
+const Engine::Template* Grid::ObstacleTemplateOf(Kinds::Obstacle kind) const {
   switch (kind) {
-    case Kinds::Obstacle::Bubble: tpl = &_bubbleTemplate; break;
-    case Kinds::Obstacle::Ice: tpl = &_iceTemplate; break;
-    case Kinds::Obstacle::Grass: tpl = &_grassTemplate; break;
-    case Kinds::Obstacle::Chain: tpl = &_chainTemplate; break;
-    case Kinds::Obstacle::Totem: tpl = &_totemTemplate; break;
-    case Kinds::Obstacle::Branch: tpl = &_branchTemplate; break;
+    case Kinds::Obstacle::Bubble: return &_bubbleTemplate;
+    case Kinds::Obstacle::Ice: return &_iceTemplate;
+    case Kinds::Obstacle::Grass: return &_grassTemplate;
+    case Kinds::Obstacle::Chain: return &_chainTemplate;
+    case Kinds::Obstacle::Totem: return &_totemTemplate;
+    case Kinds::Obstacle::Branch: return &_branchTemplate;
     default: return nullptr;
   }
-  if (!*tpl) return nullptr;
+}
+
+Obstacle* Grid::CreateObstacle(Slot* slot, Kinds::Obstacle kind) {
+  const Engine::Template* tpl = ObstacleTemplateOf(kind);
+  if (!tpl || !*tpl) return nullptr;
   Engine::GameObject* go = Engine::Object::Instantiate(*tpl, GetSlotPosition(slot), nullptr);
   if (_blockParent) go->transform()->SetParent(_blockParent.get(), true);
   Obstacle* obstacle = go->GetComponent<Obstacle>();
@@ -432,19 +446,20 @@ void Grid::CheckLevelSolution() {}
 // ---- event handlers ----
 
 void Grid::Awake() {
-  Block::PopBegan.Add(this, [this](Block* s, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(s, a); });
-  Block::PopFinished.Add(this, [this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
-  Block::ReplaceBlock.Add(this, [this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
-  Collectibles::CollectiblePopped.Add(this, [this] { CollectiblePopped(); });
-  Slot::AddObstacle.Add(this, [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
+  _popBegan = Block::PopBegan.Subscribe(
+      [this](Block* s, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(s, a); });
+  _popFinished = Block::PopFinished.Subscribe(
+      [this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
+  _replaceBlock = Block::ReplaceBlock.Subscribe(
+      [this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
+  _collectiblePopped = Collectibles::CollectiblePopped.Subscribe([this] { CollectiblePopped(); });
+  _addObstacle = Slot::AddObstacle.Subscribe(
+      [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
 }
 
 void Grid::OnDestroy() {
-  Block::PopBegan.Remove(this);
-  Block::PopFinished.Remove(this);
-  Block::ReplaceBlock.Remove(this);
-  Collectibles::CollectiblePopped.Remove(this);
-  Slot::AddObstacle.Remove(this);
+  for (auto* subscription : {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle})
+    subscription->Reset();
 }
 
 namespace {

@@ -151,6 +151,8 @@ class Grid : public Engine::Component {
  private:
   // An obstacle of that kind from its template, placed on the slot (nullptr without template).
   Obstacle* CreateObstacle(Slot* slot, Kinds::Obstacle kind);
+  // The board's template slot for an obstacle kind (possibly empty), nullptr for a kind without one.
+  const Engine::Template* ObstacleTemplateOf(Kinds::Obstacle kind) const;
   void PaintTiles();
   std::optional<CellIndex> IndexOf(const Slot* slot) const;
   Slot* VisibleAt(int column, int row) const;
@@ -167,6 +169,8 @@ class Grid : public Engine::Component {
   int _solutionCheckLimiter = 0;
   int _solutionCheckLimiter2 = 0;
   std::vector<bool> _isLeftTurn;
+  // The board's listeners on the block, collectible and slot events; each undoes itself.
+  Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle;
 };
 
 // Centres the board vertically between two markers.

@@ -177,9 +177,10 @@ void ApplyBlockToken(SlotMakeParams& cell, std::string_view token) {
   }
 }
 
-// Applies an obstacle-layer token on top of what the block layer described.
+// Applies an obstacle-layer token on top of what the block layer described. An empty token is
+// refused as in the block layer: it is what a file cut just before its last token leaves.
 void ApplyObstacleToken(SlotMakeParams& cell, std::string_view token) {
-  if (token.empty()) return;
+  if (token.empty()) Malformed("an obstacle row holds an empty token");
   auto add = [&cell](Obstacle obstacle) {
     cell.Type = SlotMakeType::HasItem;
     cell.Obstacles->push_back(obstacle);
@@ -329,6 +330,141 @@ std::size_t ReadWaves(const Reader& in, std::size_t first, const std::vector<Con
   }
 }
 
+// Where the header's values stand: one value per line, the first token of the line.
+namespace HeaderLine {
+constexpr std::size_t Id = 0;
+constexpr std::size_t GoalCount = 1;
+constexpr std::size_t GoalCode = 2;
+constexpr std::size_t Background = 3;
+constexpr std::size_t Moves = 4;
+// A free note for the designer, never read, but it must be there.
+constexpr std::size_t Note = 5;
+// "Collectables" opens the collectibles section; anything else is a note.
+constexpr std::size_t SectionMarker = 6;
+// The first line after the header.
+constexpr std::size_t End = 7;
+}  // namespace HeaderLine
+
+// The collectibles section, counted from its first line.
+namespace CollectibleLine {
+constexpr std::size_t Type = 0;
+constexpr std::size_t Index = 1;
+// Seven rows of the board, top row first.
+constexpr std::size_t Rows = 2;
+// Two spare lines after the rows, never read, but they must be there.
+constexpr std::size_t Spare = Rows + LevelFileParser::Height;
+constexpr std::size_t Length = Spare + 2;
+}  // namespace CollectibleLine
+
+constexpr std::string_view kCollectiblesMarker = "Collectables";
+
+// Row i of a board layer (0 = top) is board row Height - 1 - i.
+constexpr int BoardRow(int fileRow) { return LevelFileParser::Height - 1 - fileRow; }
+
+struct Header {
+  int fileLevelId = 0;
+  int goalCount = 0;
+  std::string_view goalCode;
+  std::string background;
+  int moves = 0;
+};
+
+Header ReadHeader(const Reader& in) {
+  Header h;
+  h.fileLevelId = in.Integer(HeaderLine::Id);
+  h.goalCount = in.Integer(HeaderLine::GoalCount);
+  h.goalCode = FirstToken(in.Filled(HeaderLine::GoalCode));
+  h.background = std::string(FirstToken(in.Filled(HeaderLine::Background)));
+  h.moves = in.Integer(HeaderLine::Moves);
+  in.Line(HeaderLine::Note);
+  return h;
+}
+
+// The cells that hold a collectible, by (column, board row), and the one kind they all hold.
+struct CollectibleCells {
+  std::vector<std::vector<bool>> at =
+      std::vector<std::vector<bool>>(LevelFileParser::Width, std::vector<bool>(LevelFileParser::Height, false));
+  Kinds::Collectible kind = Kinds::Collectible::None;
+};
+
+// The collectibles section from line `first`; returns the line after it. The kind is drawn once
+// for the level so that every cell and the goal agree on it.
+std::size_t ReadCollectibles(const Reader& in, std::size_t first, CollectibleCells& cells) {
+  const std::string typeToken(FirstToken(in.Filled(first + CollectibleLine::Type)));
+  const std::string indexToken(FirstToken(in.Filled(first + CollectibleLine::Index)));
+  bool any = false;
+  for (int i = 0; i < LevelFileParser::Height; ++i) {
+    const std::vector<std::string_view> row = in.Row(first + CollectibleLine::Rows + static_cast<std::size_t>(i));
+    for (int j = 0; j < LevelFileParser::Width; ++j)
+      if (!row[j].empty() && row[j][0] == 'X') cells.at[j][BoardRow(i)] = any = true;
+  }
+  if (any) cells.kind = Collectibles::GetType(typeToken, indexToken);
+  in.Line(first + CollectibleLine::Spare);
+  in.Line(first + CollectibleLine::Spare + 1);
+  return first + CollectibleLine::Length;
+}
+
+// The block layer from line `first`; returns the line after its seven rows.
+std::size_t ReadBlockLayer(const Reader& in, std::size_t first, const CollectibleCells& collectibles,
+                           Factory::GridMakeParams& grid) {
+  for (int i = 0; i < LevelFileParser::Height; ++i) {
+    const std::vector<std::string_view> row = in.Row(first + static_cast<std::size_t>(i));
+    for (int j = 0; j < LevelFileParser::Width; ++j) {
+      SlotMakeParams& cell = grid.At(j, BoardRow(i));
+      cell = SlotMakeParams{};
+      cell.Obstacles.emplace();
+      if (collectibles.at[j][BoardRow(i)]) {
+        cell.Type = SlotMakeType::Regular;
+        cell.BlockMakeParams = Block(BlockMakeType::Collectible, collectibles.kind);
+        continue;
+      }
+      ApplyBlockToken(cell, row[j]);
+    }
+  }
+  return first + LevelFileParser::Height;
+}
+
+// The marker line at `marker` and, unless it ends the file ("E"), the obstacle layer after it.
+void ReadObstacleLayer(const Reader& in, std::size_t marker, Factory::GridMakeParams& grid) {
+  if (in.Filled(marker)[0] == 'E') return;
+  for (int i = 0; i < LevelFileParser::Height; ++i) {
+    const std::vector<std::string_view> row = in.Row(marker + 1 + static_cast<std::size_t>(i));
+    for (int j = 0; j < LevelFileParser::Width; ++j) ApplyObstacleToken(grid.At(j, BoardRow(i)), row[j]);
+  }
+}
+
+template <class Field, class Value>
+std::shared_ptr<LevelData::BlockGoalData> PieceGoal(int count, Field LevelData::BlockGoalData::*field, Value value) {
+  auto g = DerivedGoal<LevelData::BlockGoalData>(Goal::PopBlock, count);
+  (*g).*field = value;
+  return g;
+}
+
+// The goals, in the order the HUD shows them: the kill goal, the written goal, then one for each
+// kind of piece or obstacle the board holds.
+void AddGoals(LevelData& level, const Header& header, const BoardCounts& counts, Kinds::Collectible collectibleKind) {
+  int zombieCount = 0;
+  for (const auto& wave : level.Waves) zombieCount += static_cast<int>(wave.Zombies.size());
+  level.Goals.push_back(DerivedGoal<LevelData::ZombieGoalData>(Goal::KillZombie, zombieCount));
+  if (auto written = WrittenGoal(header.goalCode)) {
+    written->Count = header.goalCount;
+    level.Goals.push_back(written);
+  }
+  using BG = LevelData::BlockGoalData;
+  if (counts.stones > 0) level.Goals.push_back(PieceGoal(counts.stones, &BG::StoneType, Kinds::Stone::Full));
+  if (counts.slime > 0) level.Goals.push_back(PieceGoal(counts.slime, &BG::SlimeType, Kinds::Slime::Slime));
+  if (counts.teddyBears > 0)
+    level.Goals.push_back(PieceGoal(counts.teddyBears, &BG::TeddyBearType, Kinds::TeddyBear::Open));
+  if (counts.ice > 0) level.Goals.push_back(ObstacleGoal(Obstacle::Ice, counts.ice));
+  if (counts.bubbles > 0) level.Goals.push_back(ObstacleGoal(Obstacle::Bubble, counts.bubbles));
+  if (counts.grass > 0) level.Goals.push_back(ObstacleGoal(Obstacle::Grass, counts.grass));
+  if (counts.collectibles > 0)
+    level.Goals.push_back(PieceGoal(counts.collectibles, &BG::CollectibleType, collectibleKind));
+  if (counts.chains > 0) level.Goals.push_back(ObstacleGoal(Obstacle::Chain, counts.chains));
+  if (counts.totems > 0) level.Goals.push_back(ObstacleGoal(Obstacle::Totem, counts.totems));
+  if (counts.whiteRocks > 0) level.Goals.push_back(PieceGoal(counts.whiteRocks, &BG::RockType, Kinds::WhiteRock::Full));
+}
+
 }  // namespace
 
 ParsedLevel LevelFileParser::Parse(std::string_view text, int levelID, const std::vector<Configuration::Zombies>& zombies) {
@@ -336,105 +472,27 @@ ParsedLevel LevelFileParser::Parse(std::string_view text, int levelID, const std
   if (text.size() > MaxTextSize) Malformed("the file is too long for a level file");
   const Reader in(text);
 
-  ParsedLevel result;
-  result.FileLevelID = in.Integer(0);
+  const Header header = ReadHeader(in);
   auto level = std::make_shared<LevelData>();
   level->LevelID = levelID;
   level->GridMakeParams = Factory::GridMakeParams(Width, Height);
-  const int goalCount = in.Integer(1);
-  const std::string_view goalCode = FirstToken(in.Filled(2));
-  level->BgID = std::string(FirstToken(in.Filled(3)));
-  level->RemainingMoves = in.Integer(4);
-  in.Line(5);
+  level->BgID = header.background;
+  level->RemainingMoves = header.moves;
 
-  // Collectible cells, marked by the optional section; the kind is drawn once for the level so
-  // that every cell and the goal agree on it.
-  std::vector<std::vector<bool>> collectible(Width, std::vector<bool>(Height, false));
-  Kinds::Collectible collectibleKind = Kinds::Collectible::None;
-  std::size_t wavesStart = 7;
-  if (in.Line(6) == "Collectables") {
-    const std::string typeToken(FirstToken(in.Filled(7)));
-    const std::string indexToken(FirstToken(in.Filled(8)));
-    bool any = false;
-    for (int i = 0; i < Height; ++i) {
-      const std::vector<std::string_view> row = in.Row(9 + static_cast<std::size_t>(i));
-      for (int j = 0; j < Width; ++j)
-        if (!row[j].empty() && row[j][0] == 'X') collectible[j][Height - 1 - i] = any = true;
-    }
-    if (any) collectibleKind = Collectibles::GetType(typeToken, indexToken);
-    in.Line(16);
-    in.Line(17);
-    wavesStart = 18;
-  }
-
-  std::size_t next = ReadWaves(in, wavesStart, zombies, *level);
-
-  Factory::GridMakeParams& grid = level->GridMakeParams;
-  for (int i = 0; i < Height; ++i) {
-    const std::vector<std::string_view> row = in.Row(next + static_cast<std::size_t>(i));
-    for (int j = 0; j < Width; ++j) {
-      SlotMakeParams& cell = grid.At(j, Height - 1 - i);
-      cell = SlotMakeParams{};
-      cell.Obstacles.emplace();
-      if (collectible[j][Height - 1 - i]) {
-        cell.Type = SlotMakeType::Regular;
-        cell.BlockMakeParams = Block(BlockMakeType::Collectible, collectibleKind);
-        continue;
-      }
-      ApplyBlockToken(cell, row[j]);
-    }
-  }
-  next += Height;
-
-  if (in.Filled(next)[0] != 'E') {
-    for (int i = 0; i < Height; ++i) {
-      const std::vector<std::string_view> row = in.Row(next + 1 + static_cast<std::size_t>(i));
-      for (int j = 0; j < Width; ++j) ApplyObstacleToken(grid.At(j, Height - 1 - i), row[j]);
-    }
-  }
+  CollectibleCells collectibles;
+  std::size_t next = HeaderLine::End;
+  if (in.Line(HeaderLine::SectionMarker) == kCollectiblesMarker) next = ReadCollectibles(in, next, collectibles);
+  next = ReadWaves(in, next, zombies, *level);
+  next = ReadBlockLayer(in, next, collectibles, level->GridMakeParams);
+  ReadObstacleLayer(in, next, level->GridMakeParams);
 
   BoardCounts counts;
   for (int j = 0; j < Width; ++j)
-    for (int r = 0; r < Height; ++r) counts.Count(grid.At(j, r));
+    for (int r = 0; r < Height; ++r) counts.Count(level->GridMakeParams.At(j, r));
+  AddGoals(*level, header, counts, collectibles.kind);
 
-  int zombieCount = 0;
-  for (const auto& wave : level->Waves) zombieCount += static_cast<int>(wave.Zombies.size());
-  level->Goals.push_back(DerivedGoal<LevelData::ZombieGoalData>(Goal::KillZombie, zombieCount));
-  if (auto written = WrittenGoal(goalCode)) {
-    written->Count = goalCount;
-    level->Goals.push_back(written);
-  }
-  if (counts.stones > 0) level->Goals.push_back([&] {
-      auto g = DerivedGoal<LevelData::BlockGoalData>(Goal::PopBlock, counts.stones);
-      g->StoneType = Kinds::Stone::Full;
-      return g;
-    }());
-  if (counts.slime > 0) level->Goals.push_back([&] {
-      auto g = DerivedGoal<LevelData::BlockGoalData>(Goal::PopBlock, counts.slime);
-      g->SlimeType = Kinds::Slime::Slime;
-      return g;
-    }());
-  if (counts.teddyBears > 0) level->Goals.push_back([&] {
-      auto g = DerivedGoal<LevelData::BlockGoalData>(Goal::PopBlock, counts.teddyBears);
-      g->TeddyBearType = Kinds::TeddyBear::Open;
-      return g;
-    }());
-  if (counts.ice > 0) level->Goals.push_back(ObstacleGoal(Obstacle::Ice, counts.ice));
-  if (counts.bubbles > 0) level->Goals.push_back(ObstacleGoal(Obstacle::Bubble, counts.bubbles));
-  if (counts.grass > 0) level->Goals.push_back(ObstacleGoal(Obstacle::Grass, counts.grass));
-  if (counts.collectibles > 0) level->Goals.push_back([&] {
-      auto g = DerivedGoal<LevelData::BlockGoalData>(Goal::PopBlock, counts.collectibles);
-      g->CollectibleType = collectibleKind;
-      return g;
-    }());
-  if (counts.chains > 0) level->Goals.push_back(ObstacleGoal(Obstacle::Chain, counts.chains));
-  if (counts.totems > 0) level->Goals.push_back(ObstacleGoal(Obstacle::Totem, counts.totems));
-  if (counts.whiteRocks > 0) level->Goals.push_back([&] {
-      auto g = DerivedGoal<LevelData::BlockGoalData>(Goal::PopBlock, counts.whiteRocks);
-      g->RockType = Kinds::WhiteRock::Full;
-      return g;
-    }());
-
+  ParsedLevel result;
+  result.FileLevelID = header.fileLevelId;
   result.Level = std::move(level);
   result.SeenBlocks = std::move(counts.seenBlocks);
   result.SeenObstacles = std::move(counts.seenObstacles);

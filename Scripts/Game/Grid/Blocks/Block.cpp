@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 
 namespace MF {
@@ -40,6 +41,14 @@ Kinds::BranchWalls Block::GetBranchType() const {
 
 void Block::UnlinkFromSlot() {
   if (Slot* slot = GetSlot(); slot && slot->Block() == this) slot->SetBlock(nullptr);
+}
+
+void Block::PopThroughCell(const Factory::BlockMakeParams* replaceBlock, Engine::Animator* popAnim, const char* state) {
+  SetHasPopped(true);
+  if (Slot* slot = GetSlot()) slot->Pop();
+  if (replaceBlock) OnPopBegin(*replaceBlock);
+  else OnPopBegin();
+  if (popAnim && state) popAnim->Play(state);
 }
 
 void Block::Report(const std::string& breadcrumb, const std::exception& e) { BoardServices::Report(breadcrumb, e); }

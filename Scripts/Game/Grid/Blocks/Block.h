@@ -21,6 +21,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenHandle.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace MF {
 
 class BlockVisitor;
@@ -198,6 +202,9 @@ class Block : public Engine::Component {
   void PopWithNoEffectThen(bool destroyBlock, const char* diagnosticHeader, void (Block::*finish)());
   // Clears the slot's link when it still points at this piece.
   void UnlinkFromSlot();
+  // The pop of a piece that its cell's covers sit on (simple pieces, converters): the flag, the
+  // cell's top obstacle, the event, then the pop effect's state when there is an effect.
+  void PopThroughCell(const Factory::BlockMakeParams* replaceBlock, Engine::Animator* popAnim, const char* state);
   // Runs OnPopBegin's common steps, raising PopBegan with args.
   void BeginPop(const PoppedEventArgs& args);
   // Reports a caught failure: breadcrumb, then the exception.

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 
+#include <array>
+
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Level/LevelData.h"
@@ -14,56 +16,87 @@ using T = SimpleBlock::Type;
 
 T SimpleBlock::GetRandomType() { return static_cast<T>(Engine::Random::Range(1, 6)); }
 
+namespace {
+
+constexpr T G = T::Green, R = T::Red, B = T::Blue, P = T::Purple, Y = T::Yellow;
+
+// Every refill list starts from this one.
+constexpr std::array<T, 5> kBaseList = {G, R, B, P, Y};
+
+// With the level-test switch on, colours appended to the base list for the saved level; a level
+// with two rows appends both, in row order.
+struct TestLevelExtra {
+  int Level;
+  T Colour;
+  int Times;
+};
+constexpr TestLevelExtra kTestLevelExtras[] = {
+    {1, G, 8}, {2, G, 2}, {2, R, 2}, {3, G, 2},  {4, G, 3},  {5, G, 2},  {6, Y, 3},
+    {7, Y, 2}, {11, B, 3}, {12, B, 3}, {16, P, 3}, {17, P, 3}, {19, R, 3}, {20, Y, 3},
+};
+
+// Up to this level a colour goal's colour comes twice more.
+constexpr int kLastGoalColourLevel = 20;
+constexpr int kGoalColourTimes = 2;
+// This level always refills from its own list, whatever its goal and losses.
+constexpr int kFixedListLevel = 25;
+constexpr std::array<T, 7> kFixedList = {G, G, R, B, P, P, Y};
+
+// After many losses the favoured colour is appended to the base list.
+struct LossRow {
+  int MinLosses;
+  int Times;
+};
+constexpr LossRow kLossRows[] = {{8, 3}, {4, 2}};
+// After this many losses (and fewer than the rows above) the list is the favoured colour's
+// seven-entry list: the colour itself and one partner colour come twice.
+constexpr int kPairedListMinLosses = 2;
+constexpr std::array<std::array<T, 7>, 5> kPairedLists = {{
+    {G, R, R, B, P, P, Y},  // Red
+    {G, G, R, B, B, P, Y},  // Green
+    {G, R, R, B, B, P, Y},  // Blue
+    {G, G, R, B, P, Y, Y},  // Yellow
+    {G, R, B, B, P, P, Y},  // Purple
+}};
+
+bool IsColour(T colour) { return colour >= T::Red && colour <= T::Purple; }
+
+template <std::size_t N>
+std::vector<T> ListOf(const std::array<T, N>& colours) {
+  return std::vector<T>(colours.begin(), colours.end());
+}
+
+}  // namespace
+
 std::vector<T> SimpleBlock::RefillColours(const RefillInputs& in, T randomColour) {
-  std::vector<T> list = {T::Green, T::Red, T::Blue, T::Purple, T::Yellow};
+  std::vector<T> list = ListOf(kBaseList);
   auto append = [&list](T colour, int times) { list.insert(list.end(), static_cast<size_t>(times), colour); };
 
   if (in.hexlingsLevelTest) {
-    switch (in.gameLevelId) {
-      case 1: append(T::Green, 8); break;
-      case 2: append(T::Green, 2); append(T::Red, 2); break;
-      case 3:
-      case 5: append(T::Green, 2); break;
-      case 4: append(T::Green, 3); break;
-      case 6:
-      case 20: append(T::Yellow, 3); break;
-      case 7: append(T::Yellow, 2); break;
-      case 11:
-      case 12: append(T::Blue, 3); break;
-      case 16:
-      case 17: append(T::Purple, 3); break;
-      case 19: append(T::Red, 3); break;
-      default: break;
-    }
+    for (const auto& extra : kTestLevelExtras)
+      if (extra.Level == in.gameLevelId) append(extra.Colour, extra.Times);
     return list;
   }
 
   const int level = in.levelId;
-  const bool colourGoal = in.goalColour >= T::Red && in.goalColour <= T::Purple;
-  if (level <= 20 && colourGoal) {
-    append(in.goalColour, 2);
+  const bool colourGoal = IsColour(in.goalColour);
+  if (level <= kLastGoalColourLevel && colourGoal) {
+    append(in.goalColour, kGoalColourTimes);
     return list;
   }
-  if (level == 25) return {T::Green, T::Green, T::Red, T::Blue, T::Purple, T::Purple, T::Yellow};
+  if (level == kFixedListLevel) return ListOf(kFixedList);
 
   const T favoured = colourGoal ? in.goalColour : randomColour;
   // Levels the loss list does not reach (and negative ids) keep the base list.
   if (level < 0 || static_cast<int>(in.losses.size()) <= level) return list;
   const int lost = in.losses[static_cast<size_t>(level)];
-  if (lost >= 8) {
-    append(favoured, 3);
-  } else if (lost >= 4) {
-    append(favoured, 2);
-  } else if (lost >= 2) {
-    switch (favoured) {
-      case T::Red: return {T::Green, T::Red, T::Red, T::Blue, T::Purple, T::Purple, T::Yellow};
-      case T::Green: return {T::Green, T::Green, T::Red, T::Blue, T::Blue, T::Purple, T::Yellow};
-      case T::Blue: return {T::Green, T::Red, T::Red, T::Blue, T::Blue, T::Purple, T::Yellow};
-      case T::Yellow: return {T::Green, T::Green, T::Red, T::Blue, T::Purple, T::Yellow, T::Yellow};
-      case T::Purple: return {T::Green, T::Red, T::Blue, T::Blue, T::Purple, T::Purple, T::Yellow};
-      default: break;
+  for (const auto& row : kLossRows)
+    if (lost >= row.MinLosses) {
+      append(favoured, row.Times);
+      return list;
     }
-  }
+  if (lost >= kPairedListMinLosses && IsColour(favoured))
+    return ListOf(kPairedLists[static_cast<size_t>(favoured) - 1]);
   return list;
 }
 
@@ -88,35 +121,26 @@ T SimpleBlock::GetSimpleBlock() {
   const RefillInputs in = CurrentRefillInputs();
   // The favoured colour of a level without a colour goal is drawn before the list is built.
   T randomColour = T::None;
-  if (!in.hexlingsLevelTest && in.levelId != 25 && in.goalColour == T::None) randomColour = GetRandomType();
+  if (!in.hexlingsLevelTest && in.levelId != kFixedListLevel && in.goalColour == T::None) randomColour = GetRandomType();
   const auto list = RefillColours(in, randomColour);
   return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
 void SimpleBlock::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
-void SimpleBlock::PopNow(const Factory::BlockMakeParams* replaceBlock) {
-  SetHasPopped(true);
-  if (Slot* slot = GetSlot()) slot->Pop();
-  if (replaceBlock) OnPopBegin(*replaceBlock);
-  else OnPopBegin();
-  if (_popAnim)
-    if (const char* state = Kinds::NameOf(_type)) _popAnim->Play(state);
-}
-
 void SimpleBlock::Pop() {
   if (PopFromMagnet() || HasPopped()) return;
-  PopNow(nullptr);
+  PopThroughCell(nullptr, _popAnim.get(), Kinds::NameOf(_type));
 }
 
 void SimpleBlock::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
   if (HasPopped()) return;
-  PopNow(&replaceBlock);
+  PopThroughCell(&replaceBlock, _popAnim.get(), Kinds::NameOf(_type));
 }
 
 void SimpleBlock::MagnetPop() {
   if (HasPopped()) return;
-  PopNow(nullptr);
+  PopThroughCell(nullptr, _popAnim.get(), Kinds::NameOf(_type));
 }
 
 void SimpleBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {

@@ -62,10 +62,6 @@ class SimpleBlock : public Block {
   void Select() override;
   void Deselect() override;
   void ChangeLayer(const std::string& layerName, const std::string& sortLayerName) override;
-
- private:
-  // The common pop steps after the guards: flag, the cell's top obstacle, the event, the effect.
-  void PopNow(const Factory::BlockMakeParams* replaceBlock);
 };
 
 }  // namespace MF

@@ -103,6 +103,7 @@ TEST(BlockPop, PopsOnceScoresOnceAndLeavesTheSlot) {
   a->Pop();
   a->Pop();  // a second request in the same release
   EXPECT_EQ(events.began, 1);
+  EXPECT_EQ(f.Score(), 1);
   EXPECT_TRUE(a->HasPopped());
   EXPECT_EQ(f.At(0, 0)->Block(), nullptr);
   EXPECT_EQ(a->GetSlot(), f.At(0, 0)) << "the block keeps its own slot";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GrimletLevels/Scripts/Branch.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Factory/BlockKindTable.h"
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
@@ -76,33 +78,12 @@ Engine::Template ObstacleTemplate(const std::string& name, Kinds::Obstacle kind)
   });
 }
 
-// Every (kind, subtype) pair the factory accepts, with one subtype for the kinds that ignore it.
-std::vector<Factory::BlockMakeParams> AcceptedPairs() {
-  std::vector<Factory::BlockMakeParams> out;
-  auto add = [&out](BlockMakeType k, int low, int high) {
-    for (int s = low; s <= high; ++s) out.push_back({k, Factory::BlockMakeSubType(s)});
-  };
-  add(BlockMakeType::Simple, 0, 5);
-  add(BlockMakeType::Rocket, 0, 3);
-  add(BlockMakeType::Magnet, 1, 5);
-  add(BlockMakeType::Stone, 0, 2);
-  add(BlockMakeType::Brick, 0, 0);
-  add(BlockMakeType::Slime, 0, 0);
-  add(BlockMakeType::TeddyBear, 0, 0);
-  add(BlockMakeType::Collectible, 1, 8);
-  add(BlockMakeType::WhiteRock, 0, 1);
-  add(BlockMakeType::MiniRocket, 1, 3);
-  add(BlockMakeType::Converter, 4, 5);
-  add(BlockMakeType::Canon, 1, 2);
-  return out;
-}
-
 }  // namespace
 
 BoardFixture::BoardFixture() {
   factory = Engine::GameObject::Create("BlockFactory")->AddComponent<Factory::BlockFactory>();
   factory->_blockParent = Engine::GameObject::Create("Blocks")->transform();
-  for (const auto& p : AcceptedPairs()) AddBlockTemplate(p);
+  for (const auto& p : Factory::AcceptedBlockPairs()) AddBlockTemplate(p);
 
   auto* go = Engine::GameObject::Create("Grid");
   grid = go->AddComponent<Grid>();
@@ -113,6 +94,17 @@ BoardFixture::BoardFixture() {
   grid->_chainTemplate = ObstacleTemplate<Obstacle>("Chain", Kinds::Obstacle::Chain);
   grid->_totemTemplate = ObstacleTemplate<Totem>("Totem", Kinds::Obstacle::Totem);
   grid->_branchTemplate = ObstacleTemplate<Branch>("Branch", Kinds::Obstacle::Branch);
+
+  save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
+  level = std::make_shared<Level::LevelData>();
+  level->LevelID = 1;
+  level->GridMakeParams = Factory::GridMakeParams(1, 1);
+  level->GridMakeParams.At(0, 0).Type = Factory::SlotMakeType::Regular;
+  auto kill = std::make_shared<Level::LevelData::ZombieGoalData>();
+  kill->Type = Level::LevelData::GoalData::GoalType::KillZombie;
+  level->Goals.push_back(kill);
+  level->Waves.emplace_back();
+  save->SetLevelData(level);
 }
 
 BoardFixture::~BoardFixture() {
@@ -126,6 +118,13 @@ void BoardFixture::AddBlockTemplate(const Factory::BlockMakeParams& params) {
 
 void BoardFixture::RemoveBlockTemplate(const Factory::BlockMakeParams& params) {
   factory->SetTemplate(params, Engine::Template());
+}
+
+void SetLevelTest(bool on) {
+  Configuration::ConfigurationSet set;
+  set.Feature = std::make_shared<Configuration::FeatureConfiguration>();
+  set.Feature->HexlingsLevelTest = on;
+  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
 }
 
 Grid& BoardFixture::Build(const std::vector<std::string>& rows, const std::vector<std::string>& obstacleRows) {

@@ -1,13 +1,17 @@
 #pragma once
 // A headless board for tests: a world, a block factory with a plain template for every accepted
-// (kind, subtype) pair, and a board with a template for every obstacle kind. Boards are built
+// (kind, subtype) pair, a board with a template for every obstacle kind, and a save game holding
+// a small valid level (only its kill goal), so that every point a piece earns is counted. Boards are built
 // from text (BoardText.h) and stepped until their drops have landed. When the fixture goes, it
 // checks the board's integrity, so every board test ends with that check.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Level/LevelData.h"
+#include "Scripts/SaveGame/SaveGame.h"
 #include "tests/Scripts/Game/Grid/BoardIntegrity.h"
 #include "tests/Scripts/Game/Grid/BoardText.h"
 #include "tests/support/TestWorld.h"
@@ -22,6 +26,12 @@ class BoardFixture {
   TestWorld tw;
   Factory::BlockFactory* factory = nullptr;
   Grid* grid = nullptr;
+  Save::SaveGame* save = nullptr;
+  // The level being played: id 1, one kill goal of 0, one empty wave.
+  std::shared_ptr<Level::LevelData> level;
+
+  // The level's score so far.
+  int Score() const { return level->Score; }
 
   // Builds the board from text rows (top first) and lets the starting drops land.
   Grid& Build(const std::vector<std::string>& rows, const std::vector<std::string>& obstacleRows = {});
@@ -43,5 +53,8 @@ class BoardFixture {
   // Forgets the template of a description (to model a missing template).
   void RemoveBlockTemplate(const Factory::BlockMakeParams& params);
 };
+
+// Switches the level-test feature for the rest of the test.
+void SetLevelTest(bool on);
 
 }  // namespace MF::Test

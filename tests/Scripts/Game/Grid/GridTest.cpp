@@ -14,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
+#include "tests/Scripts/Game/Grid/BoardReports.h"
 
 namespace MF::Test {
 namespace {
@@ -274,6 +275,19 @@ TEST(GridBuild, ObstacleKindsOutsideTheListAddNothing) {
   EXPECT_EQ(totem->_sprite->sprite, nullptr) << "an unknown picture leaves the sprite as it was";
 }
 
+TEST(GridBuild, AMissingObstacleTemplateIsLoggedAndReported) {
+  BoardFixture f;
+  BoardReports reports(f.tw);
+  f.grid->_iceTemplate = Engine::Template();
+  f.Build({"- I"}, {"G ."});
+  EXPECT_TRUE(f.At(1, 0)->Obstacles().empty()) << "the cell is built without it";
+  ASSERT_EQ(f.At(0, 0)->Obstacles().size(), 1u) << "the other obstacles are made";
+  const std::string message = "Grid MakeSlot: no Ice obstacle made for cell (1, 0): its template is missing";
+  EXPECT_TRUE(f.tw.logs().Contains(message, Engine::LogType::Error));
+  ASSERT_EQ(reports.fakes.crashReports->Reports().size(), 1u);
+  EXPECT_EQ(reports.fakes.crashReports->Reports()[0].message, message);
+}
+
 TEST(GridBuild, ReinitializingReleasesTheOldBlocks) {
   BoardFixture f;
   f.Build(kFull3);
@@ -308,6 +322,7 @@ TEST(GridEvents, BoardListensWhileItLives) {
   BoardFixture f;
   const size_t replace = Block::ReplaceBlock.Count(), began = Block::PopBegan.Count();
   const size_t added = Slot::AddObstacle.Count(), collected = Collectibles::CollectiblePopped.Count();
+  const size_t finished = Block::PopFinished.Count();
   Engine::Object::Destroy(f.grid->gameObject());
   f.tw.Step();
   f.grid = nullptr;
@@ -315,6 +330,7 @@ TEST(GridEvents, BoardListensWhileItLives) {
   EXPECT_EQ(Block::PopBegan.Count(), began - 1);
   EXPECT_EQ(Slot::AddObstacle.Count(), added - 1);
   EXPECT_EQ(Collectibles::CollectiblePopped.Count(), collected - 1);
+  EXPECT_EQ(Block::PopFinished.Count(), finished - 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,17 +82,61 @@ TEST(RefillColour, ListsByFlagLevelGoalAndLosses) {
   }
 }
 
+// A colour goal of the level, in the place the loader puts the written goal.
+std::shared_ptr<Level::LevelData::BlockGoalData> ColourGoal(T colour) {
+  auto goal = std::make_shared<Level::LevelData::BlockGoalData>();
+  goal->Type = Level::LevelData::GoalData::GoalType::PopBlock;
+  goal->BlockType = colour;
+  return goal;
+}
+
+// Level 30 lost 9 times is being played, with a colour goal unless goalColour is None, while the
+// save game names level 7 (the one the level-test switch reads).
+void PlayLevel30(BoardFixture& f, bool levelTest, T goalColour) {
+  SetLevelTest(levelTest);
+  f.level->LevelID = 30;
+  if (goalColour != T::None) f.level->Goals.push_back(ColourGoal(goalColour));
+  f.save->GameData().LevelID = 7;
+  f.save->StatsData().LevelLoseDict = LossesAt(30, 9);
+}
+
 TEST(RefillColour, LevelWithOnlyItsKillGoalHasNoColourGoal) {
-  // No level model at all reads the same as a level with only its kill goal: no colour goal,
-  // no failure, a colour from the base list.
   BoardFixture f;
+  PlayLevel30(f, false, T::None);
+  ASSERT_EQ(f.level->Goals.size(), 1u) << "the fixture's level holds only its kill goal";
   const auto in = SimpleBlock::CurrentRefillInputs();
+  EXPECT_EQ(in.levelId, 30);
   EXPECT_EQ(in.goalColour, T::None);
-  for (int i = 0; i < 20; ++i) {
-    const T colour = SimpleBlock::GetSimpleBlock();
-    EXPECT_GE(colour, T::Red);
-    EXPECT_LE(colour, T::Purple);
-  }
+  // Without a colour goal the favoured colour is drawn first: blue, then the last of base + 3 blue.
+  f.tw.random().PushInt(3);
+  f.tw.random().PushInt(7);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Blue);
+}
+
+TEST(RefillColour, SwitchOffReadsTheLevelItsSecondGoalAndItsLosses) {
+  BoardFixture f;
+  PlayLevel30(f, false, T::Red);
+  const auto in = SimpleBlock::CurrentRefillInputs();
+  EXPECT_FALSE(in.hexlingsLevelTest);
+  EXPECT_EQ(in.levelId, 30);
+  EXPECT_EQ(in.goalColour, T::Red);
+  EXPECT_EQ(in.losses, LossesAt(30, 9));
+  // Base list and three red: index 7 is red, index 4 yellow; no colour is drawn before the index.
+  f.tw.random().PushInt(7);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Red);
+  f.tw.random().PushInt(4);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Yellow);
+}
+
+TEST(RefillColour, SwitchOnReadsOnlyTheSavedLevel) {
+  BoardFixture f;
+  PlayLevel30(f, true, T::Red);
+  const auto in = SimpleBlock::CurrentRefillInputs();
+  EXPECT_TRUE(in.hexlingsLevelTest);
+  EXPECT_EQ(in.gameLevelId, 7);
+  // Level 7's list is the base list and two yellow: index 6 is yellow.
+  f.tw.random().PushInt(6);
+  EXPECT_EQ(SimpleBlock::GetSimpleBlock(), T::Yellow);
 }
 
 TEST(RefillColour, DrawIsUniformOverTheList) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,24 @@ TEST(Slot, NeighbourPopPassesCoversAndHitsIce) {
   EXPECT_EQ(f.At(1, 0)->Obstacles().size(), 1u);
 }
 
+TEST(Slot, OneNeighbourHitOnStackedIceTakesOneLayer) {
+  BoardFixture f;
+  SlotEvents events;
+  f.Build({"I"}, {"I"});
+  Slot* s = f.At(0, 0);
+  ASSERT_EQ(s->Obstacles().size(), 2u);
+  s->NeighbourPop(Dir("R"));
+  EXPECT_EQ(events.popped, std::vector<Kinds::Obstacle>{Kinds::Obstacle::Ice});
+  ASSERT_EQ(s->Obstacles().size(), 1u);
+  EXPECT_TRUE(s->HasIce());
+  EXPECT_EQ(s->SlotType(), Slot::Type::HasItem);
+  f.Settle();
+  EXPECT_EQ(f.Score(), 20) << "one layer's points";
+  s->NeighbourPop(Dir("R"));
+  EXPECT_TRUE(s->Obstacles().empty());
+  EXPECT_EQ(s->SlotType(), Slot::Type::Regular);
+}
+
 TEST(SlotObstacles, BrokenIceGoesWhenItsAnimationEnds) {
   BoardFixture f;
   f.Build({"I Y1100"});
@@ -275,6 +294,26 @@ TEST(Slot, AddNewObstacleAsksTheBoard) {
   f.At(1, 0)->AddNewObstacle(Kinds::Obstacle::Chain);
   ASSERT_TRUE(f.At(1, 0)->HasChain());
   EXPECT_EQ(f.At(1, 0)->SlotType(), Slot::Type::Regular) << "an added obstacle does not change the cell's type";
+}
+
+TEST(Slot, AThrownObstacleRaisesItsGoalsCount) {
+  BoardFixture f;
+  auto goal = [&f](Kinds::Obstacle kind, int count) {
+    auto g = std::make_shared<Level::LevelData::SlotGoalData>();
+    g->Type = Level::LevelData::GoalData::GoalType::PopObstacle;
+    g->ObstacleType = kind;
+    g->Count = count;
+    f.level->Goals.push_back(g);
+    return g;
+  };
+  auto chains = goal(Kinds::Obstacle::Chain, 2);
+  auto ice = goal(Kinds::Obstacle::Ice, 1);
+  f.Build({"- -"});
+  f.At(0, 0)->AddNewObstacle(Kinds::Obstacle::Chain);
+  f.At(1, 0)->AddNewObstacle(Kinds::Obstacle::Chain);
+  EXPECT_EQ(chains->Count, 4);
+  EXPECT_EQ(ice->Count, 1) << "only the goal of the thrown kind";
+  EXPECT_EQ(chains->Progress, 0);
 }
 
 TEST(PopDirection, NamesTheSetFlagsInOrder) {

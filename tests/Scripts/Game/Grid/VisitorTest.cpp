@@ -6,8 +6,6 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
-#include "Scripts/3rdParty/FirebaseController.h"
-#include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
@@ -18,22 +16,12 @@
 #include "Scripts/Game/Visitors/BlockSatisfiesGoalVisitor.h"
 #include "Scripts/Game/Visitors/CanBeInDrawChainVisitor.h"
 #include "Scripts/Game/Visitors/CanBlockMoveVisitor.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
-#include "platform/services/FakeServices.h"
-#include "platform/services/Services.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
+#include "tests/Scripts/Game/Grid/BoardReports.h"
 
 namespace MF::Test {
 namespace {
-
-// Switches the level-test feature for one test.
-void SetLevelTest(bool on) {
-  Configuration::ConfigurationSet set;
-  set.Feature = std::make_shared<Configuration::FeatureConfiguration>();
-  set.Feature->HexlingsLevelTest = on;
-  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
-}
 
 struct MoveCase {
   const char* token;     // the block (and its cell's obstacle from the obstacle layer)
@@ -165,15 +153,8 @@ TEST(CanBeInDrawChainVisitor, BlockWithoutSlot) {
 
 TEST(CanBeInDrawChainVisitor, FailureIsReportedWithItsBreadcrumb) {
   BoardFixture f;
-  Platform::FakeServices fakes;
-  fakes.Install();
-  struct ResetServices {
-    ~ResetServices() { Platform::Services::Reset(); }
-  } reset;
-  auto* firebase = Engine::GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
-  firebase->InitializeFirebase();
-  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
-  f.tw.Step();
+  BoardReports reports(f.tw);
+  auto& fakes = reports.fakes;
 
   Block* magnet = f.factory->MakeBlock({Factory::BlockMakeType::Magnet, Kinds::Magnet::Red});
   CanBeInDrawChainVisitor v;

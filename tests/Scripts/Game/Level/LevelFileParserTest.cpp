@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/Game/Level/LevelFileParser.h"
+#include "engine/core/Random.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -63,6 +65,8 @@ TEST(LevelFileParserTest, RefusesWhatBreaksTheFormat) {
       {"waves never closed", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n", K::Malformed},
       {"a row of six tokens", File("W\n1 1\n#\n", "- - - - - -\n" + Rows().substr(14)), K::Malformed},
       {"an empty token", File("W\n1 1\n#\n", "-  - - - - - -\n" + Rows().substr(14)), K::Malformed},
+      {"an empty obstacle token", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n" + Rows().substr(14) + "- - - - - - \n",
+       K::Malformed},
       {"no marker line", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows(), K::Malformed},
       {"obstacle rows missing", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n- - - - - - -\n", K::Malformed},
       {"collectibles section cut short", "1\n10\nb\n1\n20\n-\nCollectables\n0\n0\n- - - - - - -\n", K::Malformed},
@@ -72,19 +76,70 @@ TEST(LevelFileParserTest, RefusesWhatBreaksTheFormat) {
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.kind) << c.what;
 }
 
+// Everything a parse gives, as text, so that two parses compare in one assertion.
+std::string Describe(const Level::ParsedLevel& p) {
+  std::string out = std::to_string(p.FileLevelID) + " " + p.Level->BgID + " " + std::to_string(p.Level->RemainingMoves);
+  for (const auto& goal : p.Level->Goals)
+    out += " goal " + std::to_string(static_cast<int>(goal->Type)) + "x" + std::to_string(goal->Count);
+  for (const auto& wave : p.Level->Waves) out += " wave " + std::to_string(wave.Zombies.size());
+  // One cell per token: slot type, block kind, subtype, the obstacles and the totem picture.
+  const auto& g = p.Level->GridMakeParams;
+  for (int r = g.Height - 1; r >= 0; --r) {
+    out += "\n";
+    for (int c = 0; c < g.Width; ++c) {
+      const auto& cell = g.At(c, r);
+      out += " " + std::to_string(static_cast<int>(cell.Type)) + std::to_string(static_cast<int>(cell.BlockMakeParams.BlockType)) +
+             ":" + std::to_string(cell.BlockMakeParams.SubType._value);
+      if (cell.Obstacles)
+        for (auto o : *cell.Obstacles) out += "+" + std::to_string(static_cast<int>(o));
+      out += "/" + std::to_string(static_cast<int>(cell.TotemType));
+    }
+  }
+  return out;
+}
+
+// The parse of text with the same random draws every time (for the cells of random colour).
+Level::ParsedLevel ParseSeeded(std::string_view text) {
+  Engine::Random::SetSource(std::make_shared<Engine::ScriptedRandom>(7));
+  return LevelFileParser::Parse(text, 1, Almanac());
+}
+
 TEST(LevelFileParserTest, EveryCutOfAValidFileIsRefusedOrParsesWhole) {
   MF::Test::TestWorld tw;
-  for (const char* name : {"goal_order.txt", "stacked.txt"}) {
-    const std::string text = Fixture(name);
-    ASSERT_FALSE(text.empty()) << name;
+  // The fixtures, and a file whose last line ends in an obstacle.
+  const std::string endsInIce = "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n" + Rows().substr(14) + "- - - - - - I";
+  for (const std::string& name : {std::string("goal_order.txt"), std::string("stacked.txt"), endsInIce}) {
+    const std::string text = name.ends_with(".txt") ? Fixture(name) : name;
+    SCOPED_TRACE(name.ends_with(".txt") ? name : "the file ending in ice");
+    ASSERT_FALSE(text.empty());
+    const std::string whole = Describe(ParseSeeded(text));
     for (std::size_t n = 0; n < text.size(); ++n) {
       try {
-        auto parsed = LevelFileParser::Parse(std::string_view(text).substr(0, n), 1, Almanac());
-        EXPECT_EQ(parsed.Level->GridMakeParams.SlotColumns.size(), 7u);
+        const std::string cut = Describe(ParseSeeded(std::string_view(text).substr(0, n)));
+        EXPECT_EQ(cut, whole) << "the file cut after " << n << " of " << text.size() << " bytes";
       } catch (const LevelFileError&) {
       }
     }
   }
+}
+
+TEST(LevelFileParserTest, TotemPicturesAndTheZombieCapsAtTheirLimits) {
+  MF::Test::TestWorld tw;
+  // Digit 7 is the last picture in both layers; 8 is none (the block layer keeps the first picture).
+  auto parsed = LevelFileParser::Parse(
+      "1\n10\nb\n1\n20\n-\n-\nW\n1 100\n1 100\n1 100\n1 100\n1 100\n#\n" +
+          std::string("TF_7 TF_8 - - - - -\n") + Rows().substr(14) + "O\n- - TF_7 - - - -\n" + Rows().substr(14),
+      1, Almanac());
+  const auto& g = parsed.Level->GridMakeParams;
+  EXPECT_EQ(g.At(0, 6).TotemType, Kinds::Totem::Fish8);
+  EXPECT_EQ(g.At(1, 6).TotemType, Kinds::Totem::Fish1);
+  EXPECT_EQ(g.At(2, 6).TotemType, Kinds::Totem::Fish8);
+  EXPECT_EQ(*g.At(2, 6).Obstacles, std::vector<Kinds::Obstacle>{Kinds::Obstacle::Totem});
+  // A line of 100 zombies and a level of 500 are the largest accepted.
+  ASSERT_EQ(parsed.Level->Waves.size(), 1u);
+  EXPECT_EQ(parsed.Level->Waves[0].Zombies.size(), 500u);
+  EXPECT_EQ(parsed.Level->Goals.at(0)->Count, 500);
+  EXPECT_EQ(Refusal(File("W\n1 101\n#\n")), LevelFileError::Kind::Malformed);
 }
 
 TEST(LevelFileParserTest, ShortTokensNeverReadPastTheirEnd) {
