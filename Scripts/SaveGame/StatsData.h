@@ -9,6 +9,8 @@ class IntDict;
 
 namespace MF::Save {
 
+struct RecordFields;
+
 // Statistics and the "seen" flags of block, obstacle and zombie kinds.
 class StatsData {
  public:
@@ -50,6 +52,7 @@ class StatsData {
 
  private:
   friend class SaveFileCodec;
+  friend struct RecordFields;
   int _blockCount = -1;
   int _obstacleCount = -1;
 };
