@@ -48,7 +48,6 @@ class EnergyData {
   int CreateTime() const { return _createTime; }
 
  private:
-  friend class SaveFileCodec;
   friend struct RecordFields;
   void SendZeroEnergy();
   void CreditTimeAway(double elapsed);

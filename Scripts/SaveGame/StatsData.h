@@ -51,7 +51,6 @@ class StatsData {
   static std::vector<bool> DefaultZombieEncountered();
 
  private:
-  friend class SaveFileCodec;
   friend struct RecordFields;
   int _blockCount = -1;
   int _obstacleCount = -1;
