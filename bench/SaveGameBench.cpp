@@ -19,8 +19,6 @@
 #include "Scripts/SaveGame/SaveFile.h"
 #include "Scripts/SaveGame/SaveFileCodec.h"
 #include "engine/io/Application.h"
-#include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
 
 namespace {
 
@@ -88,7 +86,7 @@ BENCHMARK(BM_SaveGameRead)->Unit(benchmark::kMicrosecond);
 void BM_SaveGameWriteGeneral(benchmark::State& state) {
   const auto container = RealisticContainer();
   for (auto _ : state) {
-    std::vector<std::uint8_t> out = Engine::Nrbf::Write(MF::Save::SaveFileCodec::ToValue(*container));
+    std::vector<std::uint8_t> out = MF::Save::SaveFileCodec::WriteGraph(*container);
     benchmark::DoNotOptimize(out.data());
   }
 }
@@ -96,11 +94,8 @@ BENCHMARK(BM_SaveGameWriteGeneral)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGameReadGeneral(benchmark::State& state) {
   const std::vector<std::uint8_t> file = MeasuredFile();
-  Engine::Nrbf::ReadOptions options;
-  options.MaxDepth = 32;
-  options.ResolveMemberTypes = &MF::Save::SaveFileCodec::ResolveMemberTypes;
   for (auto _ : state) {
-    auto container = MF::Save::SaveFileCodec::FromValue(Engine::Nrbf::Read(file, options));
+    auto container = MF::Save::SaveFileCodec::ReadGraph(file);
     benchmark::DoNotOptimize(container.get());
   }
 }

@@ -10,6 +10,7 @@
 #include "Scripts/Utilities/Math/InfNumber.h"
 #include "engine/serialization/NrbfEnumForm.h"
 #include "engine/serialization/NrbfListForm.h"
+#include "engine/serialization/NrbfWriter.h"
 
 namespace MF::Save {
 
@@ -299,13 +300,19 @@ std::optional<std::vector<MemberType>> SaveFileCodec::ResolveMemberTypes(std::st
 }
 
 std::shared_ptr<DataContainer> SaveFileCodec::Read(std::span<const std::uint8_t> bytes) {
-  // The form this game writes is read straight into the records; any other is read as a general
-  // object graph, which accepts every equivalent form and names what is wrong.
   if (auto container = SaveFileDirect::TryRead(bytes)) return container;
+  return ReadGraph(bytes);
+}
+
+std::shared_ptr<DataContainer> SaveFileCodec::ReadGraph(std::span<const std::uint8_t> bytes) {
   Engine::Nrbf::ReadOptions options;
   options.MaxDepth = MaxSaveDepth;
   options.ResolveMemberTypes = &SaveFileCodec::ResolveMemberTypes;
   return FromValue(Engine::Nrbf::Read(bytes, options));
+}
+
+std::vector<std::uint8_t> SaveFileCodec::WriteGraph(const DataContainer& container) {
+  return Engine::Nrbf::Write(ToValue(container));
 }
 
 }  // namespace MF::Save

@@ -14,8 +14,7 @@
 
 #include "Scripts/SaveGame/SaveFileCodec.h"
 #include "Scripts/SaveGame/SaveFileDirect.h"
-#include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
+#include "engine/serialization/NrbfError.h"
 
 namespace MF::Test {
 namespace {
@@ -24,18 +23,14 @@ using Save::DataContainer;
 using Save::SaveFileCodec;
 namespace Direct = Save::SaveFileDirect;
 
-// The bytes of the general path: the container as an object graph, written by the general writer.
-std::vector<std::uint8_t> GeneralBytes(const DataContainer& c) { return Engine::Nrbf::Write(SaveFileCodec::ToValue(c)); }
+std::vector<std::uint8_t> GeneralBytes(const DataContainer& c) { return SaveFileCodec::WriteGraph(c); }
 
 // The general reader's container of the bytes, or nullptr when it refuses them.
 std::shared_ptr<DataContainer> GeneralRead(const std::vector<std::uint8_t>& bytes) {
-  Engine::Nrbf::ReadOptions options;
-  options.MaxDepth = 32;
-  options.ResolveMemberTypes = &SaveFileCodec::ResolveMemberTypes;
-  const Engine::Nrbf::ReadResult read = Engine::Nrbf::TryRead(bytes, options);
-  if (!read.Ok()) return nullptr;
   try {
-    return SaveFileCodec::FromValue(read.Root);
+    return SaveFileCodec::ReadGraph(bytes);
+  } catch (const Engine::Nrbf::Error&) {
+    return nullptr;
   } catch (const Save::SaveFileCodecError&) {
     return nullptr;
   }
@@ -148,10 +143,26 @@ TEST(SaveFileDirect, AgreesWithTheGeneralReaderOnDamagedFiles) {
   EXPECT_GT(directAnswers, 0u);
 }
 
+std::vector<std::uint8_t> Fixture(const char* name) {
+  std::ifstream in(std::filesystem::path(MF_SOURCE_DIR) / "tests" / "Scripts" / "SaveGame" / "fixtures" / name,
+                   std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A 200-level save as this game writes it (bench/SaveGameBench.cpp's container): read directly,
+// and written back to the very same bytes.
+TEST(SaveFileDirect, TheGamesOwnFileStaysByteForByte) {
+  const auto file = Fixture("game_save.bin");
+  ASSERT_FALSE(file.empty());
+  const auto container = Direct::TryRead(file);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->_starData->Star.size(), 200u);
+  EXPECT_EQ(Direct::Write(*container), file);
+  EXPECT_EQ(GeneralBytes(*GeneralRead(file)), file);
+}
+
 TEST(SaveFileDirect, LeavesOtherFormsToTheGeneralReader) {
-  const auto fixtures = std::filesystem::path(MF_SOURCE_DIR) / "tests" / "Scripts" / "SaveGame" / "fixtures";
-  std::ifstream in(fixtures / "mono_save_untyped.bin", std::ios::binary);
-  const std::vector<std::uint8_t> untyped(std::istreambuf_iterator<char>(in), {});
+  const auto untyped = Fixture("mono_save_untyped.bin");
   ASSERT_FALSE(untyped.empty());
   EXPECT_FALSE(Direct::TryRead(untyped));
   EXPECT_TRUE(SaveFileCodec::Read(untyped));
