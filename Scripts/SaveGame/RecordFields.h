@@ -40,6 +40,7 @@ template <> inline constexpr const char* RecordClass<GeneralData> = "MF.Save.Gen
 template <> inline constexpr const char* RecordClass<StarData> = "MF.Save.StarData";
 template <> inline constexpr const char* RecordClass<::LevelIdData> = "LevelIdData";
 
+inline constexpr const char* InfNumberClass = "MF.InfNumber";
 inline constexpr const char* UserGroupClass = "MF.Save.UserGroup";
 inline constexpr int UserGroupCount = 5;
 

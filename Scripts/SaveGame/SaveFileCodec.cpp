@@ -24,7 +24,6 @@ using Engine::Nrbf::Value;
 using Engine::Nrbf::ValueKind;
 
 constexpr const char* DataContainerClass = RecordClass<DataContainer>;
-constexpr const char* InfNumberClass = "MF.InfNumber";
 
 // The deepest the container's graph goes is four levels; anything far deeper is not a save.
 constexpr int MaxSaveDepth = 32;

@@ -35,7 +35,6 @@ static_assert(sizeof(int) == 4 && sizeof(float) == 4 && sizeof(double) == 8);
 constexpr std::int32_t RootId = 1;
 constexpr std::int32_t LibraryId = 2;
 constexpr std::int32_t FirstObjectId = 3;
-constexpr const char* InfNumberClass = "MF.InfNumber";
 
 constexpr std::uint8_t Code(RecordType type) { return static_cast<std::uint8_t>(type); }
 

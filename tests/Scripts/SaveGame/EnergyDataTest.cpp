@@ -190,13 +190,18 @@ TEST_F(EnergyDataTest, FreeEnergyAndTheStartCheck) {
 
 using Texts = std::vector<std::string>;
 
-class EnergyReportTest : public WrapperTest {};
+class EnergyReportTest : public WrapperTest {
+ protected:
+  // Starts the game-analytics service; the number of calls made until it was ready.
+  std::size_t StartGameAnalytics() {
+    Create<AnalyticsController>("AnalyticsController")->InitializeGameAnalytics();
+    tw.StepSeconds(1.1);
+    return Calls().size();
+  }
+};
 
 TEST_F(EnergyReportTest, AddingReportsWhatFittedAndAnEmptyMeterIsReportedOnce) {
-  auto* analytics = Create<AnalyticsController>("AnalyticsController");
-  analytics->InitializeGameAnalytics();
-  tw.StepSeconds(1.1);
-  const std::size_t before = Calls().size();
+  const std::size_t before = StartGameAnalytics();
 
   EnergyData energy;
   energy.Energy = 4;
@@ -217,10 +222,7 @@ TEST_F(EnergyReportTest, EveryChangeReachesBothAnalytics) {
   Create<Save::SaveGame>("SaveGame");  // the wrapper's status report reads the balances from it
   auto* firebase = Create<FirebaseController>("FirebaseController");
   MakeReady(*firebase);
-  auto* analytics = Create<AnalyticsController>("AnalyticsController");
-  analytics->InitializeGameAnalytics();
-  tw.StepSeconds(1.1);
-  const std::size_t before = Calls().size();
+  const std::size_t before = StartGameAnalytics();
 
   EnergyData energy;
   energy.Energy = 3;
