@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 #include <string_view>
-#include <type_traits>
 
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
-#include "Scripts/SaveGame/SaveFile.h"
 #include "Scripts/SaveGame/RecordFields.h"
+#include "Scripts/SaveGame/SaveFile.h"
 #include "Scripts/SaveGame/SaveFileCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
@@ -123,11 +122,7 @@ void SaveGame::FixGameData() {
     }
   }
   // Every other missing record, in container order (the level backup last), with its defaults.
-  VisitRecords(
-      [](const char*, auto& record) {
-        if (!record) record = std::make_shared<typename std::remove_cvref_t<decltype(record)>::element_type>();
-      },
-      c);
+  c.AddMissingRecords();
   c._generalData->IsDataTransferred2 = true;
   c._generalData->SouldUserGroupSet = false;
 
