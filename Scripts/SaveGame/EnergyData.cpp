@@ -78,21 +78,21 @@ void EnergyData::GiveHourlyEnergy(int hour) {
   FreeEnergyGiven.Invoke();
 }
 
-void EnergyData::OnAppClose() { CloseTime = SecondsSinceEpoch(); }
+void EnergyData::OnAppClose() {
+  // Every save passes here: what only damage can produce is never written back, even for a
+  // record that reached the save without being opened (a carry-over that stopped early).
+  RepairTimes();
+  RepairMeter();
+  CloseTime = SecondsSinceEpoch();
+}
 
 void EnergyData::OnAppOpen() {
   // A close time that is no moment at all (a damaged file) credits no time away.
   const double elapsed = std::isfinite(CloseTime) ? SecondsSinceEpoch() - CloseTime : 0;
   RepairTimes();
   CreditTimeAway(elapsed);
-  // A damaged meter takes the credit as it stands and then returns into 0 to 5, so that neither
-  // the meter's arithmetic (nor the notification plan built on it) meets a value such as
-  // INT_MIN, nor does the next save write one back.
-  if (Energy < 0) Energy = 0;
-  if (Energy > MaxEnergy) {
-    Energy = MaxEnergy;
-    EnergyFillTime = 0;
-  }
+  // A damaged meter takes the credit as it stands, and only then returns into 0 to 5.
+  RepairMeter();
 }
 
 void EnergyData::CreditTimeAway(double elapsed) {
@@ -132,6 +132,16 @@ void EnergyData::CreditTimeAway(double elapsed) {
 double EnergyData::RefillPeriod() const {
   // A damaged file may carry a non-positive period; the refill then runs at the usual pace.
   return _createTime > 0 ? _createTime : DefaultCreateTime;
+}
+
+void EnergyData::RepairMeter() {
+  // The meter's arithmetic (and the notification plan built on it) must not meet a value such as
+  // INT_MIN.
+  if (Energy < 0) Energy = 0;
+  if (Energy > MaxEnergy) {
+    Energy = MaxEnergy;
+    EnergyFillTime = 0;
+  }
 }
 
 void EnergyData::RepairTimes() {

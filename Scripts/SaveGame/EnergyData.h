@@ -38,7 +38,7 @@ class EnergyData {
   void RemoveEnergy();
   // Adds hours of free-energy time.
   void GiveHourlyEnergy(int hour);
-  // Stamps the close time; every save calls it.
+  // Repairs values that only a damaged file can hold, then stamps the close time; every save calls it.
   void OnAppClose();
   // Credits the time since the last save (refilled units and spent free-energy time), then
   // repairs values that only a damaged file can hold.
@@ -55,6 +55,8 @@ class EnergyData {
   double RefillPeriod() const;
   // Resets the times that only a damaged file can hold.
   void RepairTimes();
+  // Brings a meter that only a damaged file can hold back into 0 to 5.
+  void RepairMeter();
 
   int _createTime = DefaultCreateTime;
 };

@@ -110,6 +110,20 @@ TEST_F(EnergyDataTest, ValuesOnlyDamageCanProduceAreRepairedOnOpen) {
   }
 }
 
+// A record that reaches a save without being opened (a carry-over that stopped before the
+// energy step) still writes nothing that only damage can produce.
+TEST_F(EnergyDataTest, NothingDamagedIsWrittenBack) {
+  EnergyData energy;
+  energy.Energy = std::numeric_limits<int>::min();
+  energy.EnergyFillTime = std::numeric_limits<float>::quiet_NaN();
+  energy.FreeEnergyRemainingTime = std::numeric_limits<double>::infinity();
+  energy.OnAppClose();
+  EXPECT_EQ(energy.Energy, 0);
+  EXPECT_FLOAT_EQ(energy.EnergyFillTime, 1800);
+  EXPECT_DOUBLE_EQ(energy.FreeEnergyRemainingTime, 0);
+  EXPECT_DOUBLE_EQ(energy.CloseTime, Now());
+}
+
 TEST_F(EnergyDataTest, FreeEnergyRunsDownByTheTimeAwayOnly) {
   struct Case {
     double free, away, freeAfter;
