@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Scripts/SaveGame/SaveFileCodec.h"
 #include "Scripts/SaveGame/SaveFileDirect.h"
@@ -159,6 +162,25 @@ TEST(SaveFileDirect, TheGamesOwnFileStaysByteForByte) {
   EXPECT_EQ(container->_starData->Star.size(), 200u);
   EXPECT_EQ(Direct::Write(*container), file);
   EXPECT_EQ(GeneralBytes(*GeneralRead(file)), file);
+}
+
+// The platform's own serializer reads that file and writes it back to the very same bytes.
+TEST(SaveFileDirect, MonoWritesTheGamesFileBackByteForByte) {
+  if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Mono is not installed";
+  const auto source = std::filesystem::path(MF_SOURCE_DIR) / "tests" / "Scripts" / "SaveGame";
+  const auto dir = std::filesystem::temp_directory_path() / ("mf-save-direct-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string run = "mcs -nowarn:414 -out:" + (dir / "Assembly-CSharp.exe").string() + " " +
+                          (source / "mono" / "SaveGameMono.cs").string() + " >/dev/null && mono " +
+                          (dir / "Assembly-CSharp.exe").string() + " echo " +
+                          (source / "fixtures" / "game_save.bin").string() + " " + (dir / "theirs.bin").string() +
+                          " >/dev/null";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  std::ifstream in(dir / "theirs.bin", std::ios::binary);
+  const std::vector<std::uint8_t> theirs(std::istreambuf_iterator<char>(in), {});
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(theirs, Fixture("game_save.bin"));
 }
 
 TEST(SaveFileDirect, LeavesOtherFormsToTheGeneralReader) {
