@@ -2,9 +2,13 @@
 // stars and win/loss statistics, every kind of zombie met, every hero owned.
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench engine_bench
 //   build/bench/bench/engine_bench --benchmark_filter=SaveGame
+// With MF_SAVE_BENCH_FILE set, the file measured is also written to that path, so that another
+// serializer can be timed on the same bytes (scripts/bench-save.sh times the platform's).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +45,21 @@ std::shared_ptr<MF::Save::DataContainer> RealisticContainer() {
   return c;
 }
 
+// The file measured, written once to MF_SAVE_BENCH_FILE when that is set.
+std::vector<std::uint8_t> MeasuredFile() {
+  static const std::vector<std::uint8_t> file = [] {
+    std::vector<std::uint8_t> bytes = MF::Save::SaveFileCodec::Write(*RealisticContainer());
+    if (const char* path = std::getenv("MF_SAVE_BENCH_FILE")) {
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    return bytes;
+  }();
+  return file;
+}
+
 void BM_SaveGameWrite(benchmark::State& state) {
+  MeasuredFile();
   const auto container = RealisticContainer();
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -54,7 +72,7 @@ void BM_SaveGameWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveGameWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGameRead(benchmark::State& state) {
-  const std::vector<std::uint8_t> file = MF::Save::SaveFileCodec::Write(*RealisticContainer());
+  const std::vector<std::uint8_t> file = MeasuredFile();
   for (auto _ : state) {
     auto container = MF::Save::SaveFileCodec::Read(file);
     benchmark::DoNotOptimize(container.get());
@@ -62,6 +80,26 @@ void BM_SaveGameRead(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(BM_SaveGameRead)->Unit(benchmark::kMicrosecond);
+
+// The same file through the general object graph, which takes every equivalent form of the
+// format (and is what the reader falls back on for another writer's files).
+void BM_SaveGameWriteGeneral(benchmark::State& state) {
+  const auto container = RealisticContainer();
+  for (auto _ : state) {
+    std::vector<std::uint8_t> out = MF::Save::SaveFileCodec::WriteGraph(*container);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_SaveGameWriteGeneral)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveGameReadGeneral(benchmark::State& state) {
+  const std::vector<std::uint8_t> file = MeasuredFile();
+  for (auto _ : state) {
+    auto container = MF::Save::SaveFileCodec::ReadGraph(file);
+    benchmark::DoNotOptimize(container.get());
+  }
+}
+BENCHMARK(BM_SaveGameReadGeneral)->Unit(benchmark::kMicrosecond);
 
 // The whole file path: encode, write a temporary file, flush it to the disk, rename; then read
 // and decode. The flush makes this a measure of the disk as much as of the code.

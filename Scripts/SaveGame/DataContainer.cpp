@@ -1,23 +1,24 @@
 #include "Scripts/SaveGame/DataContainer.h"
 
+#include <type_traits>
+
+#include "Scripts/SaveGame/RecordFields.h"
+
 namespace MF::Save {
 
 std::shared_ptr<DataContainer> DataContainer::MakeNew(int saveVersion) {
   auto container = std::make_shared<DataContainer>();
   container->SaveVersion = saveVersion;
-  container->_gameData = std::make_shared<Save::GameData>();
-  container->_playerData = std::make_shared<Save::PlayerData>();
-  container->_statsData = std::make_shared<Save::StatsData>();
-  container->_heroData = std::make_shared<Save::HeroData>();
-  container->_dailyData = std::make_shared<Save::DailyData>();
-  container->_settingsData = std::make_shared<Save::SettingsData>();
-  container->_energyData = std::make_shared<Save::EnergyData>();
-  container->_tutorialData = std::make_shared<Save::TutorialData>();
-  container->_notifData = std::make_shared<Save::NotifData>();
-  container->_generalData = std::make_shared<Save::GeneralData>();
-  container->_starData = std::make_shared<Save::StarData>();
-  container->_levelIdData = std::make_shared<::LevelIdData>();
+  container->AddMissingRecords();
   return container;
+}
+
+void DataContainer::AddMissingRecords() {
+  VisitRecords(
+      [](const char*, auto& record) {
+        if (!record) record = std::make_shared<typename std::remove_cvref_t<decltype(record)>::element_type>();
+      },
+      *this);
 }
 
 }  // namespace MF::Save

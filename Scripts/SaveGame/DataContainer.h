@@ -39,6 +39,8 @@ class DataContainer {
 
   // A container with every record at its defaults.
   static std::shared_ptr<DataContainer> MakeNew(int saveVersion);
+  // Gives every missing record its defaults, in container order.
+  void AddMissingRecords();
 };
 
 }  // namespace MF::Save

@@ -78,27 +78,40 @@ void EnergyData::GiveHourlyEnergy(int hour) {
   FreeEnergyGiven.Invoke();
 }
 
-void EnergyData::OnAppClose() { CloseTime = SecondsSinceEpoch(); }
+void EnergyData::OnAppClose() {
+  // Every save passes here: what only damage can produce is never written back, even for a
+  // record that reached the save without being opened (a carry-over that stopped early).
+  RepairTimes();
+  RepairMeter();
+  CloseTime = SecondsSinceEpoch();
+}
 
-void EnergyData::OnAppOpen() { CreditTimeAway(SecondsSinceEpoch() - CloseTime); }
+void EnergyData::OnAppOpen() {
+  // A close time that is no moment at all (a damaged file) credits no time away.
+  const double elapsed = std::isfinite(CloseTime) ? SecondsSinceEpoch() - CloseTime : 0;
+  RepairTimes();
+  CreditTimeAway(elapsed);
+  // A damaged meter takes the credit as it stands, and only then returns into 0 to 5.
+  RepairMeter();
+}
 
 void EnergyData::CreditTimeAway(double elapsed) {
   // A clock set backwards (or a close time from a damaged file) must not earn anything.
   if (!(elapsed > 0)) elapsed = 0;
-  // A damaged file may carry a non-positive period; the refill then runs at the usual pace.
-  const double period = _createTime > 0 ? _createTime : DefaultCreateTime;
+  const double period = RefillPeriod();
 
   if (Energy <= MaxEnergy - 1) {
     const double fillTime = EnergyFillTime;
     double credited = 0;
     if (elapsed >= fillTime) credited = 1 + std::floor((elapsed - fillTime) / period);
-    // More than a full meter's worth cannot change the outcome; the cap keeps the sum in range.
-    credited = std::min(credited, static_cast<double>(MaxEnergy));
-    Energy += static_cast<int>(credited);
-    if (Energy > MaxEnergy - 1) {
+    // The sum is taken in double, so that neither a long absence nor a damaged (negative) meter
+    // can overflow it; it is the sum that the cap applies to.
+    const double sum = static_cast<double>(Energy) + credited;
+    if (sum > MaxEnergy - 1) {
       Energy = MaxEnergy;
       EnergyFillTime = 0;
     } else {
+      Energy = static_cast<int>(sum);
       const double remainder = std::fmod(fillTime - elapsed, period);
       double left = std::trunc(remainder);
       if (left < 0) left += period;
@@ -114,6 +127,30 @@ void EnergyData::CreditTimeAway(double elapsed) {
     const double left = FreeEnergyRemainingTime - elapsed;
     FreeEnergyRemainingTime = left > 0 ? left : 0;
   }
+}
+
+double EnergyData::RefillPeriod() const {
+  // A damaged file may carry a non-positive period; the refill then runs at the usual pace.
+  return _createTime > 0 ? _createTime : DefaultCreateTime;
+}
+
+void EnergyData::RepairMeter() {
+  // The meter's arithmetic (and the notification plan built on it) must not meet a value such as
+  // INT_MIN.
+  if (Energy < 0) Energy = 0;
+  if (Energy > MaxEnergy) {
+    Energy = MaxEnergy;
+    EnergyFillTime = 0;
+  }
+}
+
+void EnergyData::RepairTimes() {
+  // Times that are NaN, infinite or negative come only from a damaged file.
+  if (!std::isfinite(EnergyFillTime) || EnergyFillTime < 0) {
+    // A lost countdown starts a whole period again.
+    EnergyFillTime = static_cast<float>(RefillPeriod());
+  }
+  if (!std::isfinite(FreeEnergyRemainingTime) || FreeEnergyRemainingTime < 0) FreeEnergyRemainingTime = 0;
 }
 
 }  // namespace MF::Save

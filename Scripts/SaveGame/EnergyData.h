@@ -3,6 +3,8 @@
 
 namespace MF::Save {
 
+struct RecordFields;
+
 // The energy meter: five units at most, one refilled every _createTime seconds, and a stock of
 // free-energy time during which nothing is spent.
 class EnergyData {
@@ -36,18 +38,25 @@ class EnergyData {
   void RemoveEnergy();
   // Adds hours of free-energy time.
   void GiveHourlyEnergy(int hour);
-  // Stamps the close time; every save calls it.
+  // Repairs values that only a damaged file can hold, then stamps the close time; every save calls it.
   void OnAppClose();
-  // Credits the time since the last save: refilled units and spent free-energy time.
+  // Credits the time since the last save (refilled units and spent free-energy time), then
+  // repairs values that only a damaged file can hold.
   void OnAppOpen();
 
   // Seconds per unit.
   int CreateTime() const { return _createTime; }
 
  private:
-  friend class SaveFileCodec;
+  friend struct RecordFields;
   void SendZeroEnergy();
   void CreditTimeAway(double elapsed);
+  // Seconds per unit as the refill runs it.
+  double RefillPeriod() const;
+  // Resets the times that only a damaged file can hold.
+  void RepairTimes();
+  // Brings a meter that only a damaged file can hold back into 0 to 5.
+  void RepairMeter();
 
   int _createTime = DefaultCreateTime;
 };

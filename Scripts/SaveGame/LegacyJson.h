@@ -87,11 +87,37 @@ class Reader {
 
   // An enumeration field whose values are 0 to count - 1; other numbers are skipped.
   template <class E>
-  void EnumField(const char* name, E& field, int count) const {
+  void Enum(const char* name, const char* className, E& field, int count) const {
+    (void)className;
     int number = 0;
     const nlohmann::json* member = Member(name);
     if (member && ReadValue(*member, number) && number >= 0 && number < count) field = static_cast<E>(number);
   }
+
+  // The kinds of the record field lists: all read by the field's type here.
+  template <class T>
+  void Int(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void Bool(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void Single(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void Double(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void Number(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void IntArray(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void BoolArray(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void IntList(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void BoolList(const char* name, T& field) const { (*this)(name, field); }
+  template <class T>
+  void Map(const char* name, T& field) const { (*this)(name, field); }
+  // Private fields were never in these files.
+  template <class T>
+  void PrivateInt(const char*, T&) const {}
 
  private:
   const nlohmann::json* Member(const char* name) const {
@@ -145,10 +171,36 @@ class Writer {
     _object[name] = WriteValue(field);
   }
   template <class E>
-  void EnumField(const char* name, const E& field, int count) {
+  void Enum(const char* name, const char* className, const E& field, int count) {
+    (void)className;
     (void)count;
     _object[name] = WriteValue(field);
   }
+
+  // The kinds of the record field lists: all written by the field's type here.
+  template <class T>
+  void Int(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void Bool(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void Single(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void Double(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void Number(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void IntArray(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void BoolArray(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void IntList(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void BoolList(const char* name, const T& field) { (*this)(name, field); }
+  template <class T>
+  void Map(const char* name, const T& field) { (*this)(name, field); }
+  // Private fields were never in these files.
+  template <class T>
+  void PrivateInt(const char*, const T&) {}
 
   // The object written so far.
   const nlohmann::ordered_json& Object() const { return _object; }

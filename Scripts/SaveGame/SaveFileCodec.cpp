@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <map>
+#include <type_traits>
 #include <utility>
 
+#include "Scripts/SaveGame/RecordFields.h"
+#include "Scripts/SaveGame/SaveFileDirect.h"
 #include "Scripts/Utilities/Math/InfNumber.h"
 #include "engine/serialization/NrbfEnumForm.h"
 #include "engine/serialization/NrbfListForm.h"
@@ -20,21 +23,7 @@ using Engine::Nrbf::PrimitiveType;
 using Engine::Nrbf::Value;
 using Engine::Nrbf::ValueKind;
 
-constexpr const char* DataContainerClass = "MF.Save.DataContainer";
-constexpr const char* GameDataClass = "MF.Save.GameData";
-constexpr const char* PlayerDataClass = "MF.Save.PlayerData";
-constexpr const char* StatsDataClass = "MF.Save.StatsData";
-constexpr const char* HeroDataClass = "MF.Save.HeroData";
-constexpr const char* DailyDataClass = "MF.Save.DailyData";
-constexpr const char* SettingsDataClass = "MF.Save.SettingsData";
-constexpr const char* EnergyDataClass = "MF.Save.EnergyData";
-constexpr const char* TutorialDataClass = "MF.Save.TutorialData";
-constexpr const char* NotifDataClass = "MF.Save.NotifData";
-constexpr const char* GeneralDataClass = "MF.Save.GeneralData";
-constexpr const char* StarDataClass = "MF.Save.StarData";
-constexpr const char* LevelIdDataClass = "LevelIdData";
-constexpr const char* InfNumberClass = "MF.InfNumber";
-constexpr const char* UserGroupClass = "MF.Save.UserGroup";
+constexpr const char* DataContainerClass = RecordClass<DataContainer>;
 
 // The deepest the container's graph goes is four levels; anything far deeper is not a save.
 constexpr int MaxSaveDepth = 32;
@@ -93,6 +82,12 @@ class ObjectBuilder {
                  Value(Engine::Nrbf::MakeEnum(className, Library(), static_cast<std::int32_t>(value))));
     return *this;
   }
+  ObjectBuilder& PrivateInt(const char* name, int value) { return Int(name, value); }
+  template <class E>
+  ObjectBuilder& Enum(const char* name, const char* className, E value, int count) {
+    (void)count;
+    return Enum(name, className, static_cast<int>(value));
+  }
   // A record reference; a missing record is a null.
   ObjectBuilder& Record(const char* name, const char* className, std::shared_ptr<ClassObject> record) {
     _object->Add(name, MemberType::OfClass(className, Library()), record ? Value(std::move(record)) : Value());
@@ -105,111 +100,28 @@ class ObjectBuilder {
   std::shared_ptr<ClassObject> _object;
 };
 
-// Each record's graph, or null for a missing record.
-template <class T, class F>
-std::shared_ptr<ClassObject> Build(const std::shared_ptr<T>& record, const char* className, F&& fill) {
-  if (!record) return nullptr;
-  ObjectBuilder builder(className);
-  fill(builder, *record);
-  return builder.Take();
-}
-
 }  // namespace
 
-// The field lists below are the save file's layout: names and order must not change.
 Value SaveFileCodec::ToValue(const DataContainer& c) {
-  auto game = Build(c._gameData, GameDataClass, [](ObjectBuilder& b, const GameData& r) {
-    b.Int("LevelID", r.LevelID)
-        .Int("CurrentLevelID", r.CurrentLevelID)
-        .Bool("HasStartedPlaying", r.HasStartedPlaying)
-        .Bool("WillRocketBeUsed", r.WillRocketBeUsed)
-        .Bool("WillBigRocketBeUsed", r.WillBigRocketBeUsed)
-        .Bool("WillMagnetBeUsed", r.WillMagnetBeUsed);
-  });
-  auto player = Build(c._playerData, PlayerDataClass, [](ObjectBuilder& b, const PlayerData& r) {
-    b.Number("Bullets", r.Bullets)
-        .Number("Antidotes", r.Antidotes)
-        .Int("RocketAmount", r.RocketAmount)
-        .Int("BigRocketAmount", r.BigRocketAmount)
-        .Int("MagnetAmount", r.MagnetAmount)
-        .Int("MapNumber", r.MapNumber)
-        .Int("TotalStars", r.TotalStars)
-        .Int("OpenedZombieChestCount", r.OpenedZombieChestCount)
-        .Bool("ShowPersonalizedAds", r.ShowPersonalizedAds)
-        .Bool("PrivacyPolicyAccepted", r.PrivacyPolicyAccepted)
-        .Bool("PrivacyPolicyDecided", r.PrivacyPolicyDecided);
-  });
-  auto stats = Build(c._statsData, StatsDataClass, [](ObjectBuilder& b, const StatsData& r) {
-    b.IntArray("ZombieKillCount", r.ZombieKillCount)
-        .BoolArray("IsZombieEncountered", r.IsZombieEncountered)
-        .BoolList("IsBlockSeen", r.IsBlockSeen)
-        .BoolList("IsObstacleSeen", r.IsObstacleSeen)
-        .IntList("LevelLoseDict", r.LevelLoseDict)
-        .IntList("LevelWinDict", r.LevelWinDict)
-        .Int("_blockCount", r._blockCount)
-        .Int("_obstacleCount", r._obstacleCount);
-  });
-  auto hero = Build(c._heroData, HeroDataClass, [](ObjectBuilder& b, const HeroData& r) {
-    b.Int("SelectedHeroIndex", r.SelectedHeroIndex).IntArray("HeroLevels", r.HeroLevels);
-  });
-  auto daily = Build(c._dailyData, DailyDataClass, [](ObjectBuilder& b, const DailyData& r) {
-    b.Bool("RewardCollected", r.RewardCollected).Double("LastCollectedTime", r.LastCollectedTime);
-  });
-  auto settings = Build(c._settingsData, SettingsDataClass, [](ObjectBuilder& b, const SettingsData& r) {
-    b.Single("SoundLevel", r.SoundLevel)
-        .Single("MusicLevel", r.MusicLevel)
-        .Bool("IsNotificationsOn", r.IsNotificationsOn)
-        .Bool("IsRated", r.IsRated)
-        .Bool("IsHintOn", r.IsHintOn);
-  });
-  auto energy = Build(c._energyData, EnergyDataClass, [](ObjectBuilder& b, const EnergyData& r) {
-    b.Int("Energy", r.Energy)
-        .Single("EnergyFillTime", r.EnergyFillTime)
-        .Double("CloseTime", r.CloseTime)
-        .Bool("UnlimitedGiftGiven", r.UnlimitedGiftGiven)
-        .Double("FreeEnergyRemainingTime", r.FreeEnergyRemainingTime)
-        .Int("_createTime", r._createTime);
-  });
-  auto tutorial = Build(c._tutorialData, TutorialDataClass, [](ObjectBuilder& b, const TutorialData& r) {
-    b.Bool("IsHeroTutorialCompleted", r.IsHeroTutorialCompleted)
-        .Bool("IsNewHeroTutorialCompleted", r.IsNewHeroTutorialCompleted)
-        .Bool("IsTutorialCompleted", r.IsTutorialCompleted)
-        .Bool("IsGrimletsHeroTutorialCompleted", r.IsGrimletsHeroTutorialCompleted);
-  });
-  auto notif = Build(c._notifData, NotifDataClass, [](ObjectBuilder& b, const NotifData& r) {
-    b.IntList("GeneralNotifIds", r.GeneralNotifIds).IntList("EnergyNotifIds", r.EnergyNotifIds);
-  });
-  auto general = Build(c._generalData, GeneralDataClass, [](ObjectBuilder& b, const GeneralData& r) {
-    b.Bool("IsDataTransferred", r.IsDataTransferred)
-        .Bool("IsDataTransferred2", r.IsDataTransferred2)
-        .Bool("SouldUserGroupSet", r.SouldUserGroupSet)
-        .Bool("IsUserGroupSet", r.IsUserGroupSet)
-        .Enum("UserGroup", UserGroupClass, static_cast<int>(r.UserGroup));
-  });
-  auto star = Build(c._starData, StarDataClass, [](ObjectBuilder& b, const StarData& r) { b.IntList("Star", r.Star); });
-  auto levelId = Build(c._levelIdData, LevelIdDataClass, [](ObjectBuilder& b, const ::LevelIdData& r) {
-    b.Int("LevelID", r.LevelID).Int("CurrentLevelID", r.CurrentLevelID);
-  });
-
   ObjectBuilder root(DataContainerClass);
-  root.Int("SaveVersion", c.SaveVersion)
-      .Record("_gameData", GameDataClass, std::move(game))
-      .Record("_playerData", PlayerDataClass, std::move(player))
-      .Record("_statsData", StatsDataClass, std::move(stats))
-      .Record("_heroData", HeroDataClass, std::move(hero))
-      .Record("_dailyData", DailyDataClass, std::move(daily))
-      .Record("_settingsData", SettingsDataClass, std::move(settings))
-      .Record("_energyData", EnergyDataClass, std::move(energy))
-      .Record("_tutorialData", TutorialDataClass, std::move(tutorial))
-      .Record("_notifData", NotifDataClass, std::move(notif))
-      .Record("_generalData", GeneralDataClass, std::move(general))
-      .Record("_starData", StarDataClass, std::move(star))
-      .Record("_levelIdData", LevelIdDataClass, std::move(levelId));
+  root.Int("SaveVersion", c.SaveVersion);
+  VisitRecords(
+      [&](const char* name, const auto& record) {
+        using T = typename std::remove_cvref_t<decltype(record)>::element_type;
+        std::shared_ptr<ClassObject> object;
+        if (record) {
+          ObjectBuilder builder(RecordClass<T>);
+          VisitFields(builder, *record);
+          object = builder.Take();
+        }
+        root.Record(name, RecordClass<T>, std::move(object));
+      },
+      c);
   return Value(root.Take());
 }
 
 std::vector<std::uint8_t> SaveFileCodec::Write(const DataContainer& container) {
-  return Engine::Nrbf::Write(ToValue(container));
+  return SaveFileDirect::Write(container);
 }
 
 // ---- reading ----
@@ -273,6 +185,14 @@ class ObjectReader {
       out = static_cast<int>(raw);
     });
   }
+  void PrivateInt(const char* name, int& out) const { Int(name, out); }
+  template <class E>
+  void Enum(const char* name, const char* className, E& out, int count) const {
+    (void)count;
+    int value = static_cast<int>(out);
+    Enum(name, className, value);
+    out = static_cast<E>(value);
+  }
   // A nested record: null stays a missing record.
   const ClassObject* Record(const char* name) const {
     const ClassObject* record = nullptr;
@@ -315,15 +235,6 @@ class ObjectReader {
   std::string _className;
 };
 
-template <class T, class F>
-std::shared_ptr<T> ReadRecord(const ObjectReader& holder, const char* member, const char* className, F&& fill) {
-  const ClassObject* object = holder.Record(member);
-  if (!object) return nullptr;
-  auto record = std::make_shared<T>();
-  fill(ObjectReader(*object, className), *record);
-  return record;
-}
-
 }  // namespace
 
 std::shared_ptr<DataContainer> SaveFileCodec::FromValue(const Value& root) {
@@ -333,90 +244,17 @@ std::shared_ptr<DataContainer> SaveFileCodec::FromValue(const Value& root) {
   const ObjectReader in(root.AsObject(), DataContainerClass);
   auto c = std::make_shared<DataContainer>();
   in.Int("SaveVersion", c->SaveVersion);
-
-  c->_gameData = ReadRecord<GameData>(in, "_gameData", GameDataClass, [](const ObjectReader& r, GameData& d) {
-    r.Int("LevelID", d.LevelID);
-    r.Int("CurrentLevelID", d.CurrentLevelID);
-    r.Bool("HasStartedPlaying", d.HasStartedPlaying);
-    r.Bool("WillRocketBeUsed", d.WillRocketBeUsed);
-    r.Bool("WillBigRocketBeUsed", d.WillBigRocketBeUsed);
-    r.Bool("WillMagnetBeUsed", d.WillMagnetBeUsed);
-  });
-  c->_playerData = ReadRecord<PlayerData>(in, "_playerData", PlayerDataClass, [](const ObjectReader& r, PlayerData& d) {
-    r.Number("Bullets", d.Bullets);
-    r.Number("Antidotes", d.Antidotes);
-    r.Int("RocketAmount", d.RocketAmount);
-    r.Int("BigRocketAmount", d.BigRocketAmount);
-    r.Int("MagnetAmount", d.MagnetAmount);
-    r.Int("MapNumber", d.MapNumber);
-    r.Int("TotalStars", d.TotalStars);
-    r.Int("OpenedZombieChestCount", d.OpenedZombieChestCount);
-    r.Bool("ShowPersonalizedAds", d.ShowPersonalizedAds);
-    r.Bool("PrivacyPolicyAccepted", d.PrivacyPolicyAccepted);
-    r.Bool("PrivacyPolicyDecided", d.PrivacyPolicyDecided);
-  });
-  c->_statsData = ReadRecord<StatsData>(in, "_statsData", StatsDataClass, [](const ObjectReader& r, StatsData& d) {
-    r.IntArray("ZombieKillCount", d.ZombieKillCount);
-    r.BoolArray("IsZombieEncountered", d.IsZombieEncountered);
-    r.BoolList("IsBlockSeen", d.IsBlockSeen);
-    r.BoolList("IsObstacleSeen", d.IsObstacleSeen);
-    r.IntList("LevelLoseDict", d.LevelLoseDict);
-    r.IntList("LevelWinDict", d.LevelWinDict);
-    r.Int("_blockCount", d._blockCount);
-    r.Int("_obstacleCount", d._obstacleCount);
-  });
-  c->_heroData = ReadRecord<HeroData>(in, "_heroData", HeroDataClass, [](const ObjectReader& r, HeroData& d) {
-    r.Int("SelectedHeroIndex", d.SelectedHeroIndex);
-    r.IntArray("HeroLevels", d.HeroLevels);
-  });
-  c->_dailyData = ReadRecord<DailyData>(in, "_dailyData", DailyDataClass, [](const ObjectReader& r, DailyData& d) {
-    r.Bool("RewardCollected", d.RewardCollected);
-    r.Double("LastCollectedTime", d.LastCollectedTime);
-  });
-  c->_settingsData =
-      ReadRecord<SettingsData>(in, "_settingsData", SettingsDataClass, [](const ObjectReader& r, SettingsData& d) {
-        r.Single("SoundLevel", d.SoundLevel);
-        r.Single("MusicLevel", d.MusicLevel);
-        r.Bool("IsNotificationsOn", d.IsNotificationsOn);
-        r.Bool("IsRated", d.IsRated);
-        r.Bool("IsHintOn", d.IsHintOn);
-      });
-  c->_energyData = ReadRecord<EnergyData>(in, "_energyData", EnergyDataClass, [](const ObjectReader& r, EnergyData& d) {
-    r.Int("Energy", d.Energy);
-    r.Single("EnergyFillTime", d.EnergyFillTime);
-    r.Double("CloseTime", d.CloseTime);
-    r.Bool("UnlimitedGiftGiven", d.UnlimitedGiftGiven);
-    r.Double("FreeEnergyRemainingTime", d.FreeEnergyRemainingTime);
-    r.Int("_createTime", d._createTime);
-  });
-  c->_tutorialData =
-      ReadRecord<TutorialData>(in, "_tutorialData", TutorialDataClass, [](const ObjectReader& r, TutorialData& d) {
-        r.Bool("IsHeroTutorialCompleted", d.IsHeroTutorialCompleted);
-        r.Bool("IsNewHeroTutorialCompleted", d.IsNewHeroTutorialCompleted);
-        r.Bool("IsTutorialCompleted", d.IsTutorialCompleted);
-        r.Bool("IsGrimletsHeroTutorialCompleted", d.IsGrimletsHeroTutorialCompleted);
-      });
-  c->_notifData = ReadRecord<NotifData>(in, "_notifData", NotifDataClass, [](const ObjectReader& r, NotifData& d) {
-    r.IntList("GeneralNotifIds", d.GeneralNotifIds);
-    r.IntList("EnergyNotifIds", d.EnergyNotifIds);
-  });
-  c->_generalData =
-      ReadRecord<GeneralData>(in, "_generalData", GeneralDataClass, [](const ObjectReader& r, GeneralData& d) {
-        r.Bool("IsDataTransferred", d.IsDataTransferred);
-        r.Bool("IsDataTransferred2", d.IsDataTransferred2);
-        r.Bool("SouldUserGroupSet", d.SouldUserGroupSet);
-        r.Bool("IsUserGroupSet", d.IsUserGroupSet);
-        int group = static_cast<int>(d.UserGroup);
-        r.Enum("UserGroup", UserGroupClass, group);
-        d.UserGroup = static_cast<UserGroup>(group);
-      });
-  c->_starData = ReadRecord<StarData>(in, "_starData", StarDataClass,
-                                      [](const ObjectReader& r, StarData& d) { r.IntList("Star", d.Star); });
-  c->_levelIdData =
-      ReadRecord<::LevelIdData>(in, "_levelIdData", LevelIdDataClass, [](const ObjectReader& r, ::LevelIdData& d) {
-        r.Int("LevelID", d.LevelID);
-        r.Int("CurrentLevelID", d.CurrentLevelID);
-      });
+  VisitRecords(
+      [&](const char* name, auto& record) {
+        using T = typename std::remove_cvref_t<decltype(record)>::element_type;
+        const ClassObject* object = in.Record(name);
+        if (!object) return;
+        auto read = std::make_shared<T>();
+        const ObjectReader fields(*object, RecordClass<T>);
+        VisitFields(fields, *read);
+        record = std::move(read);
+      },
+      *c);
   return c;
 }
 
@@ -461,10 +299,19 @@ std::optional<std::vector<MemberType>> SaveFileCodec::ResolveMemberTypes(std::st
 }
 
 std::shared_ptr<DataContainer> SaveFileCodec::Read(std::span<const std::uint8_t> bytes) {
+  if (auto container = SaveFileDirect::TryRead(bytes)) return container;
+  return ReadGraph(bytes);
+}
+
+std::shared_ptr<DataContainer> SaveFileCodec::ReadGraph(std::span<const std::uint8_t> bytes) {
   Engine::Nrbf::ReadOptions options;
   options.MaxDepth = MaxSaveDepth;
   options.ResolveMemberTypes = &SaveFileCodec::ResolveMemberTypes;
   return FromValue(Engine::Nrbf::Read(bytes, options));
+}
+
+std::vector<std::uint8_t> SaveFileCodec::WriteGraph(const DataContainer& container) {
+  return Engine::Nrbf::Write(ToValue(container));
 }
 
 }  // namespace MF::Save

@@ -1,5 +1,5 @@
 #pragma once
-// The game's records in the save file's object-graph format. Writing builds the graph the
+// The game's records in the save file's object-graph format. Writing makes the bytes the
 // platform's serializer makes for these classes (full class names, every instance field in
 // declaration order, records by reference, int[]/bool[] as primitive arrays, List<T> in its
 // standard form, the enumeration as a value type). Reading never trusts the file: it takes
@@ -31,10 +31,16 @@ class SaveFileCodec {
   // The library the game's classes are recorded in.
   static constexpr std::string_view LibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-  // The bytes of a save file holding the container.
+  // The bytes of a save file holding the container, written straight from the records.
   static std::vector<std::uint8_t> Write(const DataContainer& container);
   // The container of a save file (nullptr for a null graph); throws Engine::Nrbf::Error or SaveFileCodecError for anything else.
+  // The form Write makes is read straight into the records; any other through the object graph.
   static std::shared_ptr<DataContainer> Read(std::span<const std::uint8_t> bytes);
+
+  // The same bytes as Write, made through the general object graph.
+  static std::vector<std::uint8_t> WriteGraph(const DataContainer& container);
+  // Read through the general object graph, for every equivalent form of the format.
+  static std::shared_ptr<DataContainer> ReadGraph(std::span<const std::uint8_t> bytes);
 
   // The container as an object graph.
   static Engine::Nrbf::Value ToValue(const DataContainer& container);

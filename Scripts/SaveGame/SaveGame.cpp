@@ -1,9 +1,11 @@
 #include "Scripts/SaveGame/SaveGame.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
+#include "Scripts/SaveGame/RecordFields.h"
 #include "Scripts/SaveGame/SaveFile.h"
 #include "Scripts/SaveGame/SaveFileCodec.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +25,9 @@ T& Required(const std::shared_ptr<T>& record, const char* name) {
 }
 
 std::string Line(std::string_view format, bool value) { return Engine::Format(format, value) + "\n"; }
+
+// "<record member>: True" or "...: False".
+std::string RecordLine(std::string_view name, bool present) { return Line(std::string(name) + ": {0}", present); }
 
 }  // namespace
 
@@ -80,19 +85,15 @@ void SaveGame::FixGameData() {
   DataContainer& c = *_dataContainer;
   std::string text = "FixGameData\n";
   text += Line("_dataContainer: {0}", true);
+  // The level records and the level model lead; the other records follow in container order.
   text += Line("_gameData: {0}", c._gameData != nullptr);
   text += Line("_levelIdData: {0}", c._levelIdData != nullptr);
   text += Line("_levelData: {0}", _levelData != nullptr);
-  text += Line("_playerData: {0}", c._playerData != nullptr);
-  text += Line("_statsData: {0}", c._statsData != nullptr);
-  text += Line("_heroData: {0}", c._heroData != nullptr);
-  text += Line("_dailyData: {0}", c._dailyData != nullptr);
-  text += Line("_settingsData: {0}", c._settingsData != nullptr);
-  text += Line("_energyData: {0}", c._energyData != nullptr);
-  text += Line("_tutorialData: {0}", c._tutorialData != nullptr);
-  text += Line("_notifData: {0}", c._notifData != nullptr);
-  text += Line("_generalData: {0}", c._generalData != nullptr);
-  text += Line("_starData: {0}", c._starData != nullptr);
+  VisitRecords(
+      [&](std::string_view name, const auto& record) {
+        if (name != "_gameData" && name != "_levelIdData") text += RecordLine(name, record != nullptr);
+      },
+      c);
   if (c._levelIdData) {
     text += Engine::Format("_levelIdData_LevelID: {0}\n", c._levelIdData->LevelID);
     text += Engine::Format("_levelIdData_CurrentLevelID: {0}\n", c._levelIdData->CurrentLevelID);
@@ -120,17 +121,8 @@ void SaveGame::FixGameData() {
       if (_levelData) _levelData->LevelID = level;
     }
   }
-  if (!c._playerData) c._playerData = std::make_shared<Save::PlayerData>();
-  if (!c._statsData) c._statsData = std::make_shared<Save::StatsData>();
-  if (!c._heroData) c._heroData = std::make_shared<Save::HeroData>();
-  if (!c._dailyData) c._dailyData = std::make_shared<Save::DailyData>();
-  if (!c._settingsData) c._settingsData = std::make_shared<Save::SettingsData>();
-  if (!c._energyData) c._energyData = std::make_shared<Save::EnergyData>();
-  if (!c._tutorialData) c._tutorialData = std::make_shared<Save::TutorialData>();
-  if (!c._notifData) c._notifData = std::make_shared<Save::NotifData>();
-  if (!c._generalData) c._generalData = std::make_shared<Save::GeneralData>();
-  if (!c._starData) c._starData = std::make_shared<Save::StarData>();
-  if (!c._levelIdData) c._levelIdData = std::make_shared<::LevelIdData>();
+  // Every other missing record, in container order (the level backup last), with its defaults.
+  c.AddMissingRecords();
   c._generalData->IsDataTransferred2 = true;
   c._generalData->SouldUserGroupSet = false;
 
@@ -228,19 +220,13 @@ std::string SaveGame::FailureText(const std::string& step, const std::exception&
   if (_dataContainer) {
     const DataContainer& c = *_dataContainer;
     text += Engine::Format("SaveVersion: {0}\n", c.SaveVersion);
-    text += Line("_gameData: {0}", c._gameData != nullptr);
-    text += Line("_levelData: {0}", _levelData != nullptr);
-    text += Line("_playerData: {0}", c._playerData != nullptr);
-    text += Line("_statsData: {0}", c._statsData != nullptr);
-    text += Line("_heroData: {0}", c._heroData != nullptr);
-    text += Line("_dailyData: {0}", c._dailyData != nullptr);
-    text += Line("_settingsData: {0}", c._settingsData != nullptr);
-    text += Line("_energyData: {0}", c._energyData != nullptr);
-    text += Line("_tutorialData: {0}", c._tutorialData != nullptr);
-    text += Line("_notifData: {0}", c._notifData != nullptr);
-    text += Line("_generalData: {0}", c._generalData != nullptr);
-    text += Line("_starData: {0}", c._starData != nullptr);
-    text += Line("_levelIdData: {0}", c._levelIdData != nullptr);
+    // The records in container order, the level model after the level record.
+    VisitRecords(
+        [&](std::string_view name, const auto& record) {
+          text += RecordLine(name, record != nullptr);
+          if (name == "_gameData") text += Line("_levelData: {0}", _levelData != nullptr);
+        },
+        c);
     if (c._generalData) text += Line("IsDataTransferred: {0}", c._generalData->IsDataTransferred);
   }
   // C++ exceptions carry no stack trace; the message names the failing step.

@@ -9,6 +9,8 @@ class IntDict;
 
 namespace MF::Save {
 
+struct RecordFields;
+
 // Statistics and the "seen" flags of block, obstacle and zombie kinds.
 class StatsData {
  public:
@@ -49,7 +51,7 @@ class StatsData {
   static std::vector<bool> DefaultZombieEncountered();
 
  private:
-  friend class SaveFileCodec;
+  friend struct RecordFields;
   int _blockCount = -1;
   int _obstacleCount = -1;
 };

@@ -235,6 +235,25 @@ TEST_F(MigrationTest, LossesMutesAndTheSeenFlagOfEachLevel) {
   EXPECT_EQ(save->StatsData().IsObstacleSeen, fresh.IsObstacleSeen);
 }
 
+// With both preferences at 0 the two hero tutorials count as done only from their levels on.
+TEST_F(MigrationTest, TheHeroTutorialsAreDoneOnlyFromTheirLevels) {
+  struct Case {
+    int level;
+    bool heroDone, newHeroDone;
+  };
+  const Case cases[] = {{4, false, false}, {5, true, false}, {20, true, false}, {21, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    TestWorld world;
+    PlayerPrefs::SetInt("max_level", c.level);
+    PlayerPrefs::SetInt("hero_button", 0);
+    PlayerPrefs::SetInt("new_hero_button", 0);
+    SaveGame* save = StartSaveGame();
+    EXPECT_EQ(save->TutorialData().IsHeroTutorialCompleted, c.heroDone);
+    EXPECT_EQ(save->TutorialData().IsNewHeroTutorialCompleted, c.newHeroDone);
+  }
+}
+
 TEST_F(MigrationTest, HostilePreferencesNeitherCrashNorOverflow) {
   {
     SCOPED_TRACE("a level no game has");
@@ -344,6 +363,49 @@ TEST_F(MigrationTest, WithoutTheStatisticsFileTheRecordsReadSoFarStay) {
   EXPECT_EQ(save->StatsData().LevelLoseDict.size(), 0u);  // rebuilt
   EXPECT_TRUE(save->GeneralData().IsDataTransferred2);
   EXPECT_FALSE(SaveFile::Exists());  // a carry-over that stopped is not written as if whole
+}
+
+// Each record the carry-over needs stops it where it is needed; what was done before stays, the
+// missing record is rebuilt, and nothing is written as if the carry-over were whole.
+TEST_F(MigrationTest, EachNeededRecordStopsTheCarryOverWhereItIsNeeded) {
+  struct Case {
+    const char* missingKey;
+    const char* reason;
+    const char* rebuilt;  // the diagnostic line of the rebuilt record
+    int energy;           // 3 once the time away was credited, 5 when rebuilt
+    int levelId;
+    bool wasTransferred;  // GeneralData as read, or rebuilt
+  };
+  const Case cases[] = {
+      // Stops after the statistics were converted, before the time away is credited.
+      {SaveGame::EnergyDataKey, "there is no energy file", "_energyData: False\n", 5, 37, true},
+      // Stops after the time away; the level record is rebuilt from its backup.
+      {SaveGame::GameDataKey, "there is no level progress file", "_gameData: False\n", 3, 37, true},
+      // Stops at the last step; the level was already taken from the backup.
+      {SaveGame::GeneralDataKey, "there is no general file", "_generalData: False\n", 3, 37, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missingKey);
+    TestWorld world;
+    tw.logs().Clear();
+    MarkNotFirstRun();
+    PlaceSecondVersion({c.missingKey});
+    SaveGame* save = StartSaveGame();
+
+    EXPECT_EQ(ErrorsStartingWith("Load\n"), 1u);
+    EXPECT_TRUE(tw.logs().Contains(std::string("ex: TransferData2: ") + c.reason, Engine::LogType::Error));
+    EXPECT_EQ(ErrorsStartingWith("FixGameData"), 1u);
+    EXPECT_TRUE(tw.logs().Contains(c.rebuilt, Engine::LogType::Error));
+    EXPECT_EQ(save->StatsData().LevelLoseDict, (std::vector<int>{0, 2, 0, 5}));  // converted before any stop
+    EXPECT_EQ(save->EnergyData().Energy, c.energy);
+    EXPECT_EQ(save->GameData().LevelID, c.levelId);
+    EXPECT_EQ(save->GameData().CurrentLevelID, 40);
+    EXPECT_TRUE(save->PlayerData().Bullets == 2750);
+    EXPECT_EQ(save->StarData().Star, (std::vector<int>{3, 3, 2}));
+    EXPECT_EQ(save->GeneralData().IsDataTransferred, c.wasTransferred);
+    EXPECT_TRUE(save->GeneralData().IsDataTransferred2);
+    EXPECT_FALSE(SaveFile::Exists());
+  }
 }
 
 TEST_F(MigrationTest, ADamagedFileLosesOnlyItsOwnRecord) {

@@ -272,5 +272,40 @@ TEST_F(SaveGameTest, AHandMadeFileWithMissingRecordsIsRepairedFromTheBackup) {
   EXPECT_TRUE(tw.logs().Contains("after_LevelID: 7\n", Engine::LogType::Error));
 }
 
+// Both reports name every record, in their own orders, from the one list of the container.
+std::string FirstErrorStartingWith(LogCapture& logs, const std::string& head) {
+  for (const auto& line : logs.Lines())
+    if (line.type == Engine::LogType::Error && line.text.rfind(head, 0) == 0) return line.text;
+  return std::string();
+}
+
+TEST_F(SaveGameTest, TheRepairReportNamesEveryRecordInItsOrder) {
+  MarkNotFirstRun();
+  auto c = Complete();
+  c->_playerData = nullptr;
+  c->_statsData = nullptr;
+  c->_gameData->LevelID = c->_gameData->CurrentLevelID = 12;
+  PlaceFile(*c);
+  StartSaveGame()->PlayerData();
+  EXPECT_EQ(FirstErrorStartingWith(tw.logs(), "FixGameData"),
+            "FixGameData\n_dataContainer: True\n_gameData: True\n_levelIdData: True\n_levelData: True\n"
+            "_playerData: False\n_statsData: False\n_heroData: True\n_dailyData: True\n_settingsData: True\n"
+            "_energyData: True\n_tutorialData: True\n_notifData: True\n_generalData: True\n_starData: True\n"
+            "_levelIdData_LevelID: 1\n_levelIdData_CurrentLevelID: 1\nbefore_LevelID: 12\n"
+            "before_CurrentLevelID: 12\nafter_LevelID: 12\nafter_CurrentLevelID: 12\n");
+}
+
+TEST_F(SaveGameTest, TheLoadFailureReportNamesEveryRecordInItsOrder) {
+  MarkNotFirstRun();
+  PlaceBytes({0x01, 0x02, 0x03});
+  StartSaveGame();
+  const std::string load = FirstErrorStartingWith(tw.logs(), "Load\n");
+  EXPECT_EQ(load.substr(0, load.find("ex: ")),
+            "Load\nFirstTime: 1\n_latestSaveVersion: 1\n_dataContainer: True\nSaveVersion: 0\n_gameData: False\n"
+            "_levelData: True\n_playerData: False\n_statsData: False\n_heroData: False\n_dailyData: False\n"
+            "_settingsData: False\n_energyData: False\n_tutorialData: False\n_notifData: False\n"
+            "_generalData: False\n_starData: False\n_levelIdData: False\n");
+}
+
 }  // namespace
 }  // namespace MF::Test

@@ -210,6 +210,32 @@ TEST(NrbfReader, LimitsCanBeRaised) {
   EXPECT_TRUE(TryRead(InlineNesting(200), options).Ok());
 }
 
+// The cap is the deepest nesting allowed: a graph exactly that deep is read, one level more is
+// refused, along references and along inline records alike.
+TEST(NrbfReader, TheDepthCapIsTheDeepestNestingRead) {
+  const int cap = ReadOptions().MaxDepth;
+  EXPECT_TRUE(TryRead(Chain(cap)).Ok()) << TryRead(Chain(cap)).Message;
+  EXPECT_TRUE(TryRead(InlineNesting(cap)).Ok()) << TryRead(InlineNesting(cap)).Message;
+  EXPECT_FALSE(TryRead(Chain(cap + 1)).Ok());
+  EXPECT_FALSE(TryRead(InlineNesting(cap + 1)).Ok());
+}
+
+// An object written inline under a positive id can be referenced like a top-level one.
+TEST(NrbfReader, AnInlineObjectWithAPositiveIdCanBeReferenced) {
+  const auto bytes = Started()
+                         .Class(1, "Root", {{"A", MemberType::OfObject()}, {"B", MemberType::OfObject()}})
+                         .Class(5, "Inner", {{"X", MemberType::OfPrimitive(PrimitiveType::Int32)}})
+                         .Int32(7)
+                         .Reference(5)
+                         .End()
+                         .Bytes();
+  const ReadResult result = TryRead(bytes);
+  ASSERT_TRUE(result.Ok()) << result.Message;
+  const ClassObject& root = result.Root.AsObject();
+  EXPECT_EQ(root.GetObject("B"), root.GetObject("A"));
+  EXPECT_EQ(root.GetObject("B")->GetInt32("X"), 7);
+}
+
 TEST(NrbfReader, ErrorCarriesByteOffset) {
   try {
     Read(Started().Byte(19).Bytes());
