@@ -11,6 +11,7 @@
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
@@ -429,6 +430,24 @@ void Grid::UpdateGrid() {}
 
 void Grid::CheckLevelSolution() {}
 
+void Grid::SwapBlock(Slot* first, Slot* second) {
+  try {
+    Block* a = first ? first->Block() : nullptr;
+    Block* b = second ? second->Block() : nullptr;
+    if (!a || !b) return;
+    a->SetSlot(second);
+    b->SetSlot(first);
+    first->SetBlock(b);
+    second->SetBlock(a);
+    a->TweenHandle.Kill();
+    b->TweenHandle.Kill();
+    a->transform()->SetPosition(GetSlotPosition(second));
+    b->transform()->SetPosition(GetSlotPosition(first));
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(e.what());
+  }
+}
+
 // ---- event handlers ----
 
 void Grid::Awake() {
@@ -437,6 +456,7 @@ void Grid::Awake() {
   Block::ReplaceBlock.Add(this, [this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
   Collectibles::CollectiblePopped.Add(this, [this] { CollectiblePopped(); });
   Slot::AddObstacle.Add(this, [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
+  _setBlocksLayers = TutorialController::SetBlocksLayers.Subscribe([this] { SetBlocksLayersHandler(); });
 }
 
 void Grid::OnDestroy() {
@@ -445,6 +465,7 @@ void Grid::OnDestroy() {
   Block::ReplaceBlock.Remove(this);
   Collectibles::CollectiblePopped.Remove(this);
   Slot::AddObstacle.Remove(this);
+  _setBlocksLayers.Reset();
 }
 
 namespace {

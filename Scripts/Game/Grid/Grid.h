@@ -132,6 +132,8 @@ class Grid : public Engine::Component {
   void UpdateGrid();
   void ForceUpdateGrid() { UpdateGrid(); }
   void CheckLevelSolution();
+  // Exchanges the blocks of two cells at once, without a tween (nothing when either has none).
+  void SwapBlock(Slot* first, Slot* second);
 
   // ---- event handlers ----
   void BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args);
@@ -167,6 +169,7 @@ class Grid : public Engine::Component {
   int _solutionCheckLimiter = 0;
   int _solutionCheckLimiter2 = 0;
   std::vector<bool> _isLeftTurn;
+  Engine::Subscription _setBlocksLayers;
 };
 
 // Centres the board vertically between two markers.
