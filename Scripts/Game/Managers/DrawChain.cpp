@@ -368,10 +368,12 @@ void DrawChain::ComboPop(std::vector<Slot*> slotsToPop, Slot* magnetSlot, Rocket
   }
   if (!magnetSlot) {
     _chain.insert(_chain.end(), blocks.begin(), blocks.end());
-    for (const auto& ref : Chain())
-      if (ref) {
-        ref->Dehighlight();
-        AddToBlocksToPop(ref, false);
+    // A rocket's line leaves out highlighted pieces; each piece is dehighlighted just before it
+    // joins the pop set.
+    for (Block* block : Chain())
+      if (block) {
+        block->Dehighlight();
+        AddToBlocksToPop(block, false);
       }
     GetEffectedBlocks();
     ComboPopCompleted.Invoke(this, DrawCompleteAgrs(_blockDict, _effectedBlocks, ChainLenght(), true));
@@ -409,6 +411,32 @@ std::string Presence(bool present) { return present ? "True" : "False"; }
 
 }  // namespace
 
+std::string DrawChain::ComboState() const {
+  return "_effectedBlocks.Len: " + std::to_string(_effectedBlocks.Count()) + "\n_blockDict.Len: " +
+         std::to_string(_blockDict.Count()) + "\n_chain.Len: " + std::to_string(_chain.size()) + "\n_bolts.Len: " +
+         std::to_string(_bolts.size()) + "\n";
+}
+
+void DrawChain::GatherCombo(const std::string& breadcrumb) {
+  try {
+    for (Block* block : Chain()) AddToBlocksToPop(block, false);
+    GetEffectedBlocks();
+  } catch (const std::exception& e) {
+    BoardServices::Report(breadcrumb + ComboState() + "ex: " + e.what(), e);
+  }
+}
+
+void DrawChain::FinishCombo(const std::string& breadcrumb) {
+  try {
+    ComboPopCompleted.Invoke(this, DrawCompleteAgrs(_blockDict, _effectedBlocks, ChainLenght(), true));
+    DestroyBolts();
+    PopAll();
+    Reset();
+  } catch (const std::exception& e) {
+    BoardServices::Report(breadcrumb + ComboState() + "ex: " + e.what(), e);
+  }
+}
+
 Engine::Coroutine DrawChain::MagnetMagnetPop(std::vector<Engine::Ref<Block>> blocks, Engine::Ref<Block> starter) {
   for (size_t i = 0; i < blocks.size(); ++i) {
     Block* block = blocks[i].get();
@@ -425,27 +453,8 @@ Engine::Coroutine DrawChain::MagnetMagnetPop(std::vector<Engine::Ref<Block>> blo
     co_await Engine::WaitForSeconds(0.1);
   }
   for (int i = 0; i < 3; ++i) co_await Engine::WaitForSeconds(0.1);
-  try {
-    for (Block* block : Chain()) AddToBlocksToPop(block, false);
-    GetEffectedBlocks();
-  } catch (const std::exception& e) {
-    BoardServices::Report(std::string("MagnetMagnetPop 2\n_effectedBlocks.Len: ") +
-                              std::to_string(_effectedBlocks.Count()) + "\n_blockDict.Len: " +
-                              std::to_string(_blockDict.Count()) + "\n_chain.Len: " + std::to_string(_chain.size()) +
-                              "\nex: " + e.what(),
-                          e);
-  }
-  try {
-    ComboPopCompleted.Invoke(this, DrawCompleteAgrs(_blockDict, _effectedBlocks, ChainLenght(), true));
-    DestroyBolts();
-    PopAll();
-    Reset();
-  } catch (const std::exception& e) {
-    BoardServices::Report("MagnetMagnetPop 2\ncount: " + std::to_string(blocks.size()) + "\n_bolts.Len: " +
-                              std::to_string(_bolts.size()) + "\n_blockDict.Len: " + std::to_string(_blockDict.Count()) +
-                              "\n_chain.Len: " + std::to_string(_chain.size()) + "\nex: " + e.what(),
-                          e);
-  }
+  GatherCombo("MagnetMagnetPop 2\n");
+  FinishCombo("MagnetMagnetPop 2\ncount: " + std::to_string(blocks.size()) + "\n");
 }
 
 Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slots, std::vector<Engine::Ref<Block>> blocks,
@@ -480,25 +489,8 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
                               "\nslotsToPop.Len: " + std::to_string(slots.size()) + "\nex: " + e.what(),
                           e);
   }
-  try {
-    for (Block* block : Chain()) AddToBlocksToPop(block, false);
-    GetEffectedBlocks();
-  } catch (const std::exception& e) {
-    BoardServices::Report(std::string("MagnetRocketPop 3\n_blockDict.Len: ") + std::to_string(_blockDict.Count()) +
-                              "\n_chain.Len: " + std::to_string(_chain.size()) + "\nex: " + e.what(),
-                          e);
-  }
-  try {
-    ComboPopCompleted.Invoke(this, DrawCompleteAgrs(_blockDict, _effectedBlocks, ChainLenght(), true));
-    DestroyBolts();
-    PopAll();
-    Reset();
-  } catch (const std::exception& e) {
-    BoardServices::Report("MagnetRocketPop 4\n_bolts.Len: " + std::to_string(_bolts.size()) + "\n_blockDict.Len: " +
-                              std::to_string(_blockDict.Count()) + "\n_chain.Len: " + std::to_string(_chain.size()) +
-                              "\nex: " + e.what(),
-                          e);
-  }
+  GatherCombo("MagnetRocketPop 3\n");
+  FinishCombo("MagnetRocketPop 4\n");
 }
 
 void DrawChain::OnDestroy() { DestroyBolts(); }

@@ -7,6 +7,7 @@
 //
 // The pop set and the hit map are handed to listeners by reference and emptied as soon as the
 // event returns: a listener reads or copies them inside its handler.
+#include <string>
 #include <vector>
 
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
@@ -106,6 +107,12 @@ class DrawChain : public BlockMoveController {
   Engine::Coroutine MagnetMagnetPop(std::vector<Engine::Ref<Block>> blocks, Engine::Ref<Block> starter);
   Engine::Coroutine MagnetRocketPop(std::vector<Engine::Ref<Slot>> slots, std::vector<Engine::Ref<Block>> blocks,
                                     Engine::Ref<Block> magnet, Rocket::Type rocketType);
+  // Gathers the chain's pop set and hit map for a combo pop; a failure is reported.
+  void GatherCombo(const std::string& breadcrumb);
+  // Announces the combo pop, removes the bolts, pops and resets; a failure is reported.
+  void FinishCombo(const std::string& breadcrumb);
+  // The drawer's collections for a combo pop's breadcrumb.
+  std::string ComboState() const;
   Engine::GameObject* MakeBolt(Block* from, Block* to);
   void DestroyBolts();
   Block* Head() const;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GrimletLevels/Scripts/MiniRocket.h"
@@ -9,6 +11,7 @@
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/SaveGame/GameData.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "engine/render/LightningBoltScript.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
 
 namespace {
@@ -227,6 +230,62 @@ TEST(DrawChain, TheHitMapHoldsTheChainsNeighboursDuringDrawCompleted) {
   // Every orthogonal neighbour of the three pops (the chain's own cells included).
   std::sort(hits.begin(), hits.end());
   EXPECT_EQ(hits, (std::vector<Cell>{{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawChain, LineColoursOfTheChainColours) {
+  using T = MF::SimpleBlock::Type;
+  const std::vector<std::pair<T, Engine::Color>> cases = {
+      {T::Red, {1, 0, 0}},          {T::Green, {0, 1, 0}},       {T::Blue, {0, 0, 1}},
+      {T::Yellow, {1, 235 / 255.0f, 4 / 255.0f}}, {T::Purple, {1, 0, 1}}, {T::None, {1, 120 / 255.0f, 0}},
+      {static_cast<T>(9), {1, 120 / 255.0f, 0}},
+  };
+  for (const auto& [type, colour] : cases) EXPECT_EQ(DrawChain::GetLineColor(type), colour) << static_cast<int>(type);
+}
+
+// Combo pops: the gathered pieces are announced before any of them pops.
+struct ComboRecorder {
+  explicit ComboRecorder(ChainFixture& f) : fixture(f) {
+    sub = DrawChain::ComboPopCompleted.Subscribe([this](DrawChain*, const DrawChain::DrawCompleteAgrs& a) {
+      fixture.events.push_back("ComboPopCompleted " + std::to_string(a.BlockDict.Count()) + " " +
+                               std::to_string(a.RealChainLength) + (a.FromComboMerge ? " combo" : ""));
+    });
+  }
+  ChainFixture& fixture;
+  Engine::Subscription sub;
+};
+
+TEST(DrawChain, ComboPopOfTwoRocketsPopsTheirCellsAtOnce) {
+  ChainFixture f;
+  f.Build({"b a c"});
+  ComboRecorder combo(f);
+  f.drawer->ComboPop({f.At(0, 0), f.At(1, 0), f.At(2, 0)}, nullptr, MF::Rocket::Type::None, false);
+  EXPECT_EQ(f.events, (Events{"ComboPopCompleted 3 3 combo", Pop({0, 0}), Pop({1, 0}), Pop({2, 0})}));
+  EXPECT_EQ(f.drawer->GetChainCount(), 0);
+}
+
+TEST(DrawChain, ComboPopOfTwoMagnetsStrikesEachPieceInTurnThenPopsThemAll) {
+  ChainFixture f;
+  f.Build({"b a c", "ib d e"});
+  std::vector<Engine::Ref<Engine::GameObject>> bolts;
+  f.drawer->_boltTemplate = Engine::Template("Bolt", [&bolts](Engine::GameObject& root) {
+    root.AddComponent<Engine::LineRenderer>();
+    root.AddComponent<Engine::LightningBoltScript>();
+    bolts.emplace_back(&root);
+  });
+  ComboRecorder combo(f);
+  f.drawer->ComboPop({f.At(0, 0), f.At(1, 0), f.At(2, 0), f.At(1, 1)}, f.At(0, 1), MF::Rocket::Type::None, true);
+  // One bolt per piece, 0.1 s apart, then three more waits before the pops.
+  f.tw.StepSeconds(0.25);
+  EXPECT_EQ(bolts.size(), 3u);
+  EXPECT_TRUE(f.events.empty());
+  f.tw.StepSeconds(0.6);
+  EXPECT_EQ(bolts.size(), 4u);
+  EXPECT_EQ(f.events, (Events{"ComboPopCompleted 4 4 combo", Pop({0, 0}), Pop({1, 0}), Pop({2, 0}), Pop({1, 1})}));
+  for (const auto& bolt : bolts) EXPECT_FALSE(bolt) << "every bolt is gone";
 }
 
 }  // namespace
