@@ -6,6 +6,7 @@
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
 
 namespace {
@@ -57,6 +58,24 @@ TEST(PlayerController, AFastDragCountsEveryCellItCrossesInOrder) {
   f.MoveTo({2, 2});
   f.Release({2, 2});
   EXPECT_EQ(f.events.back(), "DrawCompleted 3 3");
+}
+
+TEST(PlayerController, WhereAnEnlargedBlockOverlapsItsNeighbourTheNearestCentreWins) {
+  ChainFixture f;
+  f.Build({"b b"});
+  Announcements said(f);
+  f.Press({0, 0});
+  f.tw.StepSeconds(0.5);  // the selected block has grown over the gap
+  // A point inside both blocks, nearer the second one's centre.
+  const Engine::Vector3 first = f.grid->GetSlotPosition(f.At(0, 0));
+  const Engine::Vector3 second = f.grid->GetSlotPosition(f.At(1, 0));
+  const Engine::Vector3 between = first + (second - first) * 0.65f;
+  ASSERT_TRUE(f.BlockAt<MF::Block>(0, 0)->GetComponent<Engine::Collider2D>()->OverlapPoint(Engine::Vector2(between)));
+  Engine::InputSystem::Current().QueuePointerMove(Engine::PointerDevice::Touchscreen,
+                                                  Engine::Vector2(f.camera->WorldToScreenPoint(between)), 2.0);
+  f.tw.Step();
+  EXPECT_EQ(said.log.back(), "block 1,0");
+  f.Release({1, 0});
 }
 
 TEST(PlayerController, AnnouncesPressesHoldsReleasesAndContacts) {
