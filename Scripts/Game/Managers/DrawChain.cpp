@@ -125,7 +125,8 @@ void DrawChain::GetEffectedBlocks() {
   for (const auto& ref : _chain) {
     Block* block = ref.get();
     if (!block) continue;
-    if (auto* magnet = dynamic_cast<Magnet*>(block)) magnetColours.push_back(static_cast<Kinds::Simple>(magnet->MagnetType()));
+    if (auto* magnet = dynamic_cast<Magnet*>(block))
+      magnetColours.push_back(static_cast<Kinds::Simple>(magnet->MagnetType()));
     hit(block->EffectedBlocks(), &canons);
   }
   // A magnet's targets hit their own neighbours; the pieces rockets take along do not.
@@ -382,7 +383,8 @@ void DrawChain::ComboPop(std::vector<Slot*> slotsToPop, Slot* magnetSlot, Rocket
     return;
   }
   std::vector<Engine::Ref<Slot>> slots(slotsToPop.begin(), slotsToPop.end());
-  StartCoroutine(MagnetRocketPop(std::move(slots), std::move(blocks), Engine::Ref<Block>(magnetSlot->Block()), rocketType));
+  StartCoroutine(
+      MagnetRocketPop(std::move(slots), std::move(blocks), Engine::Ref<Block>(magnetSlot->Block()), rocketType));
 }
 
 Engine::GameObject* DrawChain::MakeBolt(Block* from, Block* to) {
@@ -457,8 +459,9 @@ Engine::Coroutine DrawChain::MagnetMagnetPop(std::vector<Engine::Ref<Block>> blo
   FinishCombo("MagnetMagnetPop 2\ncount: " + std::to_string(blocks.size()) + "\n");
 }
 
-Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slots, std::vector<Engine::Ref<Block>> blocks,
-                                             Engine::Ref<Block> magnet, Rocket::Type rocketType) {
+Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slots,
+                                             std::vector<Engine::Ref<Block>> blocks, Engine::Ref<Block> magnet,
+                                             Rocket::Type rocketType) {
   BlockMakeParams rocket{BlockMakeType::Rocket, rocketType};
   for (size_t k = blocks.size(); k-- > 0;) {
     Block* block = blocks[k].get();
@@ -473,7 +476,8 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
       block->Replace(rocket, true, true);
     } catch (const std::exception& e) {
       BoardServices::Report("MagnetRocketPop 1\nmagnetBlock: " + Presence(magnet.get() != nullptr) +
-                                "\ni: " + std::to_string(k) + "\nblocksToReplace.Len: " + std::to_string(blocks.size()) +
+                                "\ni: " + std::to_string(k) +
+                                "\nblocksToReplace.Len: " + std::to_string(blocks.size()) +
                                 "\nex: " + e.what(),
                             e);
     }

@@ -31,7 +31,9 @@ TEST(TutorialController, AChainOfTheNeededLengthPutsTheLiftedBlocksBack) {
   f.tutorial->_neededBlockPopCount = 3;
   f.player->SetTargetLayer("TutorialBlock");
   for (int c = 0; c < 4; ++c) f.BlockAt<MF::Block>(c, 0)->ChangeLayer("TutorialBlock", "Top");
-  auto onBoard = [&f](int c) { return f.BlockAt<MF::Block>(c, 0)->gameObject()->layer == Engine::LayerMask::NameToLayer("Block"); };
+  auto onBoard = [&f](int c) {
+    return f.BlockAt<MF::Block>(c, 0)->gameObject()->layer == Engine::LayerMask::NameToLayer("Block");
+  };
 
   // Two lifted blocks are not enough.
   f.Draw({{0, 0}, {1, 0}});

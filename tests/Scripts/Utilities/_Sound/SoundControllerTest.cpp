@@ -138,12 +138,15 @@ class SoundControllerTest : public ::testing::Test {
   void SetChain(int count, int type = 0) {
     if (!grid) {
       auto* factory = Engine::GameObject::Create("BlockFactory")->AddComponent<MF::Factory::BlockFactory>();
+      using MF::Factory::BlockMakeType;
       for (int colour = 1; colour <= 5; ++colour)
-        factory->SetTemplate({MF::Factory::BlockMakeType::Simple, MF::Factory::BlockMakeSubType(colour)}, Engine::Template("Simple", [colour](auto& r) {
-                               r.template AddComponent<MF::SimpleBlock>()->_type = static_cast<MF::Kinds::Simple>(colour);
+        factory->SetTemplate({BlockMakeType::Simple, MF::Factory::BlockMakeSubType(colour)},
+                             Engine::Template("Simple", [colour](Engine::GameObject& r) {
+                               r.AddComponent<MF::SimpleBlock>()->_type = static_cast<MF::Kinds::Simple>(colour);
                              }));
-      factory->SetTemplate({MF::Factory::BlockMakeType::Rocket, MF::Kinds::Rocket::Horizontal}, Engine::Template("Rocket", [](auto& r) {
-                             r.template AddComponent<MF::Rocket>()->_type = MF::Kinds::Rocket::Horizontal;
+      factory->SetTemplate({BlockMakeType::Rocket, MF::Kinds::Rocket::Horizontal},
+                           Engine::Template("Rocket", [](Engine::GameObject& r) {
+                             r.AddComponent<MF::Rocket>()->_type = MF::Kinds::Rocket::Horizontal;
                            }));
       grid = Engine::GameObject::Create("Grid")->AddComponent<MF::Grid>();
       references = Engine::GameObject::Create("References")->AddComponent<MF::References>();
