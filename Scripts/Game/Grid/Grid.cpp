@@ -11,6 +11,7 @@
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
@@ -443,6 +444,24 @@ void Grid::UpdateGrid() {}
 
 void Grid::CheckLevelSolution() {}
 
+void Grid::SwapBlock(Slot* first, Slot* second) {
+  try {
+    Block* a = first ? first->Block() : nullptr;
+    Block* b = second ? second->Block() : nullptr;
+    if (!a || !b) return;
+    a->SetSlot(second);
+    b->SetSlot(first);
+    first->SetBlock(b);
+    second->SetBlock(a);
+    a->TweenHandle.Kill();
+    b->TweenHandle.Kill();
+    a->transform()->SetPosition(GetSlotPosition(second));
+    b->transform()->SetPosition(GetSlotPosition(first));
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(e.what());
+  }
+}
+
 // ---- event handlers ----
 
 void Grid::Awake() {
@@ -455,10 +474,12 @@ void Grid::Awake() {
   _collectiblePopped = Collectibles::CollectiblePopped.Subscribe([this] { CollectiblePopped(); });
   _addObstacle = Slot::AddObstacle.Subscribe(
       [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
+  _setBlocksLayers = TutorialController::SetBlocksLayers.Subscribe([this] { SetBlocksLayersHandler(); });
 }
 
 void Grid::OnDestroy() {
-  for (auto* subscription : {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle})
+  for (auto* subscription : {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle,
+                             &_setBlocksLayers})
     subscription->Reset();
 }
 

@@ -132,6 +132,8 @@ class Grid : public Engine::Component {
   void UpdateGrid();
   void ForceUpdateGrid() { UpdateGrid(); }
   void CheckLevelSolution();
+  // Exchanges the blocks of two cells at once, without a tween (nothing when either has none).
+  void SwapBlock(Slot* first, Slot* second);
 
   // ---- event handlers ----
   void BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args);
@@ -169,8 +171,8 @@ class Grid : public Engine::Component {
   int _solutionCheckLimiter = 0;
   int _solutionCheckLimiter2 = 0;
   std::vector<bool> _isLeftTurn;
-  // The board's listeners on the block, collectible and slot events; each undoes itself.
-  Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle;
+  // The board's listeners on the block, collectible, slot and tutorial events; each undoes itself.
+  Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle, _setBlocksLayers;
 };
 
 // Centres the board vertically between two markers.

@@ -1,7 +1,10 @@
 #include "Scripts/Game/Misc/References.h"
 
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
+#include "Scripts/InputSystem/PlayerController.h"
+#include "Scripts/Tutorial/TutorialController.h"
 
 namespace MF {
 
@@ -24,7 +27,18 @@ std::vector<std::shared_ptr<const Engine::Sprite>> References::FishTotemSprites(
   return _instance ? _instance->_fishTotemSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
 }
 
+MF::DrawChain* References::DrawChain() { return _instance ? _instance->_drawChain.get() : nullptr; }
+MF::PlayerController* References::PlayerController() {
+  return _instance ? _instance->_playerController.get() : nullptr;
+}
+MF::TutorialController* References::TutorialController() {
+  return _instance ? _instance->_tutorialController.get() : nullptr;
+}
+
 void References::SetGrid(MF::Grid* value) { _grid = value; }
+void References::SetDrawChain(MF::DrawChain* value) { _drawChain = value; }
+void References::SetPlayerController(MF::PlayerController* value) { _playerController = value; }
+void References::SetTutorialController(MF::TutorialController* value) { _tutorialController = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

@@ -12,8 +12,11 @@
 
 namespace MF {
 
+class DrawChain;
 class GameManager;
 class Grid;
+class PlayerController;
+class TutorialController;
 
 class References : public Engine::Component {
  public:
@@ -31,6 +34,12 @@ class References : public Engine::Component {
   static MF::Grid* Grid();
   // The fish-totem pictures, indexed by totem picture.
   static std::vector<std::shared_ptr<const Engine::Sprite>> FishTotemSprites();
+  // The chain drawer.
+  static MF::DrawChain* DrawChain();
+  // The pointer input (its CanPlay switch and target layer).
+  static MF::PlayerController* PlayerController();
+  // The level tutorial's driver.
+  static MF::TutorialController* TutorialController();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -39,6 +48,9 @@ class References : public Engine::Component {
   void SetZombieSpawnPos(Engine::Transform* value) { _zombieSpawnPos = value; }
   void SetZombieAttackPos(Engine::Transform* value) { _zombieAttackPos = value; }
   void SetGrid(MF::Grid* value);
+  void SetDrawChain(MF::DrawChain* value);
+  void SetPlayerController(MF::PlayerController* value);
+  void SetTutorialController(MF::TutorialController* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -54,6 +66,9 @@ class References : public Engine::Component {
   Engine::Ref<Engine::Transform> _zombieAttackPos;
   Engine::Ref<MF::Grid> _grid;
   std::vector<std::shared_ptr<const Engine::Sprite>> _fishTotemSprites;
+  Engine::Ref<MF::DrawChain> _drawChain;
+  Engine::Ref<MF::PlayerController> _playerController;
+  Engine::Ref<MF::TutorialController> _tutorialController;
 };
 
 }  // namespace MF

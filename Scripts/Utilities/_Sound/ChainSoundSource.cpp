@@ -1,15 +1,16 @@
 #include "Scripts/Utilities/_Sound/ChainSoundSource.h"
 
 #include <stdexcept>
-#include <utility>
+
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/Game/Misc/References.h"
 
 namespace MF {
 
 ChainReading ChainSoundSource::Read() {
-  if (!s_reader) throw std::runtime_error("DrawChain is not present in the current scene");
-  return s_reader();
+  const DrawChain* chain = References::DrawChain();
+  if (!chain) throw std::runtime_error("DrawChain is not present in the current scene");
+  return {chain->GetChainCount(), chain->GetChainType()};
 }
-
-void ChainSoundSource::SetReader(std::function<ChainReading()> reader) { s_reader = std::move(reader); }
 
 }  // namespace MF

@@ -1,10 +1,7 @@
 #pragma once
-// What the chain sound reads from the game scene's chain drawer: the length of the chain being
-// drawn and its colour. The chain drawer is not built yet, so whoever owns it installs a reader
-// here; until then (or in a scene without one) reading raises an error, which the sound
-// service's guard reports like any other missing scene part.
-#include <functional>
-
+// What the chain sound reads from the game scene's chain drawer (References::DrawChain): the
+// length of the chain being drawn and its colour. In a scene without a chain drawer reading raises
+// an error, which the sound service's guard reports like any other missing scene part.
 namespace MF {
 
 // The chain drawer's readings at one moment.
@@ -17,13 +14,8 @@ struct ChainReading {
 
 class ChainSoundSource {
  public:
-  // The chain being drawn now; raises std::runtime_error when no chain drawer is installed.
+  // The chain being drawn now; raises std::runtime_error when the scene has no chain drawer.
   static ChainReading Read();
-  // Installs the reader of the scene's chain drawer; nullptr removes it.
-  static void SetReader(std::function<ChainReading()> reader);
-
- private:
-  static inline std::function<ChainReading()> s_reader;
 };
 
 }  // namespace MF

@@ -8,8 +8,14 @@
 
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Factory/BlockFactory.h"
+#include "Scripts/Game/Grid/Blocks/Rocket.h"
+#include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
+#include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
-#include "Scripts/Utilities/_Sound/ChainSoundSource.h"
+#include "Scripts/SaveGame/SettingsData.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 #include "Scripts/Utilities/_Sound/SoundRefsCommon.h"
 #include "Scripts/Utilities/_Sound/SoundRefsInGame.h"
@@ -19,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/Scripts/Game/Grid/BoardText.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -97,7 +104,6 @@ class SoundControllerTest : public ::testing::Test {
     save = Engine::GameObject::Create("SaveGame")->AddComponent<MF::Save::SaveGame>();
     rec = Engine::AudioSystem::Current().Recorder();
   }
-  ~SoundControllerTest() override { MF::ChainSoundSource::SetReader(nullptr); }
 
   // The sound service with `players` pooled players; its first frame runs when startNow.
   SoundController* MakeService(int players = 3, bool startNow = true) {
@@ -126,9 +132,37 @@ class SoundControllerTest : public ::testing::Test {
     if (inGame) Engine::GameObject::Create("InGame")->AddComponent<MF::SoundRefsInGame>()->SetClips(InGameClips());
     if (menu) Engine::GameObject::Create("Menu")->AddComponent<MF::SoundRefsMenu>()->SetClips(MenuClips());
   }
-  // A chain drawer whose chain has the given length and colour.
+  // A game scene's chain drawer holding a chain of `count` pieces drawn on a one-row board:
+  // simple pieces of the colour with sound index `type`, or rockets (which bring no colour) for 5.
+  // The chain is drawn with the sound off, so that it leaves no sound or pitch of its own.
   void SetChain(int count, int type = 0) {
-    MF::ChainSoundSource::SetReader([count, type] { return MF::ChainReading{count, type}; });
+    if (!grid) {
+      auto* factory = Engine::GameObject::Create("BlockFactory")->AddComponent<MF::Factory::BlockFactory>();
+      using MF::Factory::BlockMakeType;
+      for (int colour = 1; colour <= 5; ++colour)
+        factory->SetTemplate({BlockMakeType::Simple, MF::Factory::BlockMakeSubType(colour)},
+                             Engine::Template("Simple", [colour](Engine::GameObject& r) {
+                               r.AddComponent<MF::SimpleBlock>()->_type = static_cast<MF::Kinds::Simple>(colour);
+                             }));
+      factory->SetTemplate({BlockMakeType::Rocket, MF::Kinds::Rocket::Horizontal},
+                           Engine::Template("Rocket", [](Engine::GameObject& r) {
+                             r.AddComponent<MF::Rocket>()->_type = MF::Kinds::Rocket::Horizontal;
+                           }));
+      grid = Engine::GameObject::Create("Grid")->AddComponent<MF::Grid>();
+      references = Engine::GameObject::Create("References")->AddComponent<MF::References>();
+    }
+    if (drawer) Engine::Object::Destroy(drawer->gameObject());
+    drawer = Engine::GameObject::Create("DrawChain")->AddComponent<MF::DrawChain>();
+    references->SetDrawChain(drawer);
+    const char* tokens[] = {"b", "a", "d", "c", "e", "f"};  // red, green, purple, blue, yellow; rockets
+    std::string row;
+    for (int i = 0; i < count; ++i) row += std::string(i ? " " : "") + tokens[type];
+    grid->Initialize(MF::Test::ParseBoard({row}));
+    const float level = save->SettingsData().SoundLevel;
+    save->SettingsData().SoundLevel = 0;
+    for (int c = 0; c < count; ++c) drawer->PointToBlock(grid->GetSlot(c, 0)->Block());
+    save->SettingsData().SoundLevel = level;
+    ASSERT_EQ(drawer->GetChainCount(), count);
   }
   // A critical-damage configuration whose second threshold is t2.
   void SetThreshold2(int t2) {
@@ -143,6 +177,9 @@ class SoundControllerTest : public ::testing::Test {
 
   MF::Test::TestWorld tw;
   MF::Save::SaveGame* save = nullptr;
+  MF::Grid* grid = nullptr;
+  MF::References* references = nullptr;
+  MF::DrawChain* drawer = nullptr;
   Engine::HeadlessAudioDevice* rec = nullptr;
 };
 
