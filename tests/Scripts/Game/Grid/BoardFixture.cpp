@@ -17,6 +17,7 @@
 #include "Scripts/Game/Grid/Blocks/WhiteRock.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Grid/Totem.h"
+#include "Scripts/General/ProjectLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -100,6 +101,7 @@ std::vector<Factory::BlockMakeParams> AcceptedPairs() {
 }  // namespace
 
 BoardFixture::BoardFixture() {
+  ProjectLayers::Apply();  // blocks move between the game's layers, as after the game's start-up
   factory = Engine::GameObject::Create("BlockFactory")->AddComponent<Factory::BlockFactory>();
   factory->_blockParent = Engine::GameObject::Create("Blocks")->transform();
   for (const auto& p : AcceptedPairs()) AddBlockTemplate(p);
