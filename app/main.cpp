@@ -12,6 +12,7 @@
 #include "Scenes/Demo/DemoScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
+#include "Scripts/General/ProjectLayers.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
@@ -69,9 +70,15 @@ int main(int argc, char** argv) {
   const bool screenshot = !options.screenshot.empty();
   if (screenshot && options.frames < 0) options.frames = 1;
 
-  Engine::ApplicationSettings settings = Engine::Application::DefaultSettings();
+  Engine::ApplicationNames names;
+  names.dataFolder = "mf-game";
+  names.dataDirVariable = "MF_DATA_DIR";
+  names.contentDirVariable = "MF_CONTENT_DIR";
+  Engine::ApplicationSettings settings = Engine::Application::DefaultSettings(names);
   if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
   Engine::Application::Configure(settings);
+  // The game's physics and sorting layers exist before any scene or block is built.
+  MF::ProjectLayers::Apply();
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
 
@@ -98,6 +105,7 @@ int main(int argc, char** argv) {
     // Until the start scene shows something, the window shows the demo scene instead.
     MF::Scenes::ShowDemoWhenEmpty(world);
     Engine::SdlBackendSettings sdl;
+    sdl.title = "MF";
     sdl.offscreen = screenshot;
     sdl.audio = !screenshot;
     sdl.screenshotPath = options.screenshot;

@@ -21,11 +21,16 @@ if(MF_SANITIZE)
   target_link_options(mf_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# mf_library(<name> <dir>): one library per top-level folder, built from every .cpp beneath it.
-# A folder with no sources yet becomes an interface library so dependants still link.
-function(mf_library name dir)
+# mf_library(<name> <dir>... [DEPS ...] [EXCLUDE regex...]): one library per layer, built from every
+# .cpp beneath its folders. A layer with no sources yet becomes an interface library so dependants
+# still link.
+function(mf_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(sources)
+  foreach(dir IN LISTS ARG_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libpng-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
 if [ "${1:-game}" = test ]; then
-  # mono-mcs lets the save-format tests round-trip through the platform serializer.
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev mono-mcs)
+  # mono-mcs lets the save-format tests round-trip through the platform serializer; clang 14 with
+  # its runtime libraries (libFuzzer, the sanitizers) builds the fuzz targets.
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev mono-mcs clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the AddressSanitizer + UBSan build.
+# Builds and runs every test, each build from its preset in CMakePresets.json: the Release build,
+# the normal build, the AddressSanitizer + UBSan build; then builds every fuzz target and runs each
+# for a short while (FUZZ_SECONDS, 10 by default) over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-jobs="$(nproc)"
+export JOBS="${JOBS:-$(nproc)}"
+# Rebuilds go faster through ccache when it is installed (it is not needed).
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
 
 run_suite() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$JOBS"
+  ctest --preset "$preset" -j "$JOBS"
 }
 
+echo "== release build =="
+run_suite release
 echo "== normal build =="
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite test
 echo "== sanitizer build =="
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMF_SANITIZE=ON
+run_suite sanitize
+echo "== fuzz targets =="
+tests/fuzz/build.sh all "${FUZZ_SECONDS:-10}"
 echo "All tests passed."

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/backend/headless/HeadlessAudioDevice.h"
 
 namespace Engine {
 

@@ -49,15 +49,16 @@ SystemLanguage LanguageFromLocale(const std::string& locale) {
 }
 }  // namespace
 
-ApplicationSettings Application::DefaultSettings() {
+ApplicationSettings Application::DefaultSettings(const ApplicationNames& names) {
   ApplicationSettings s;
-  std::string data = Env("MF_DATA_DIR");
+  std::string data = names.dataDirVariable.empty() ? std::string() : Env(names.dataDirVariable.c_str());
   if (data.empty()) {
     std::string xdg = Env("XDG_DATA_HOME");
     std::string home = Env("HOME");
-    data = !xdg.empty() ? xdg + "/mf-game" : (!home.empty() ? home + "/.local/share/mf-game" : "./mf-data");
+    data = !xdg.empty() ? xdg + "/" + names.dataFolder
+                        : (!home.empty() ? home + "/.local/share/" + names.dataFolder : "./" + names.dataFolder);
   }
-  std::string content = Env("MF_CONTENT_DIR");
+  std::string content = names.contentDirVariable.empty() ? std::string() : Env(names.contentDirVariable.c_str());
   if (content.empty()) content = std::string(MF_SOURCE_DIR) + "/content";
   s.persistentDataPath = data;
   s.contentPath = content;

@@ -9,6 +9,16 @@ namespace Engine {
 // The languages the game tells apart; others read as Unknown.
 enum class SystemLanguage { English, Turkish, Spanish, Russian, German, French, Portuguese, Italian, Unknown };
 
+// What the app's desktop folders are named after; the app passes its own to DefaultSettings.
+struct ApplicationNames {
+  // Name of the per-user data folder under $XDG_DATA_HOME (or ~/.local/share).
+  std::string dataFolder = "app-data";
+  // Environment variables that, when set, replace the data folder and the content folder
+  // (none is read when a name is empty).
+  std::string dataDirVariable;
+  std::string contentDirVariable;
+};
+
 // Where the app keeps and finds its files.
 struct ApplicationSettings {
   std::string persistentDataPath;   // the app's private, writable folder
@@ -19,9 +29,10 @@ struct ApplicationSettings {
 
 class Application {
  public:
-  // The desktop defaults: $MF_DATA_DIR, else $XDG_DATA_HOME/mf-game, else ~/.local/share/mf-game;
-  // content from $MF_CONTENT_DIR, else the project's content/ folder.
-  static ApplicationSettings DefaultSettings();
+  // The desktop defaults: the data folder from $<dataDirVariable>, else
+  // $XDG_DATA_HOME/<dataFolder>, else ~/.local/share/<dataFolder>; content from
+  // $<contentDirVariable>, else the project's content/ folder.
+  static ApplicationSettings DefaultSettings(const ApplicationNames& names = {});
   // Replaces the folder settings.
   static void Configure(const ApplicationSettings& settings);
   static const ApplicationSettings& Settings();

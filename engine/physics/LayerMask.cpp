@@ -9,9 +9,6 @@ std::array<std::string, LayerMask::Count> DefaultTable() {
   std::array<std::string, LayerMask::Count> t;
   t[0] = "Default";
   t[5] = "UI";
-  t[8] = "Block";
-  t[9] = "TutorialBlock";
-  t[10] = "Idle";
   return t;
 }
 std::array<std::string, LayerMask::Count>& Table() {

@@ -1,7 +1,7 @@
 #pragma once
 // Named object layers (0..31) and masks of them. The table is process-wide (a project setting):
-// "Default" = 0, "UI" = 5, and the game's "Block" = 8, "TutorialBlock" = 9 and "Idle" = 10
-// (a layer nothing sits on, so pointing at it finds nothing). Other slots are empty until set.
+// the engine names "Default" = 0 and "UI" = 5; the game names its own layers at start-up through
+// SetLayerName. Other slots are empty until set.
 #include <initializer_list>
 #include <string>
 
@@ -29,7 +29,7 @@ struct LayerMask {
   static int GetMask(const Names&... names) { return GetMask({std::string(names)...}); }
   // Names a layer slot (an empty name clears it); false when the index is outside 0..31.
   static bool SetLayerName(int layer, const std::string& name);
-  // Restores the game's table.
+  // Restores the engine's table ("Default" and "UI" only), forgetting every name set since.
   static void ResetLayers();
 };
 

@@ -2,8 +2,8 @@
 // Animation events: a named call at a time of an animator state, and the receiving side.
 // A component that wants animation events also derives from AnimationEventReceiver and registers
 // its handlers by name (usually in its constructor or Awake):
-//   class Hero : public Engine::Component, public Engine::AnimationEventReceiver {
-//     Hero() { RegisterAnimationEvent("Shoot", [this] { Shoot(); }); }
+//   class Turret : public Engine::Component, public Engine::AnimationEventReceiver {
+//     Turret() { RegisterAnimationEvent("Shoot", [this] { Shoot(); }); }
 //   };
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 namespace Engine {
 
 namespace {
-std::vector<std::string> DefaultTable() { return {"Default", "Top"}; }
+std::vector<std::string> DefaultTable() { return {"Default"}; }
 std::vector<std::string>& Table() {
   static std::vector<std::string> table = DefaultTable();
   return table;

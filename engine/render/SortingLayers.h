@@ -15,7 +15,7 @@ class SortingLayers {
   static void Set(std::vector<std::string> names);
   // Appends a layer in front of all others (nothing when it exists).
   static void Add(const std::string& name);
-  // Restores the game's table: "Default", "Top".
+  // Restores the engine's table: "Default" alone (the game sets its own at start-up).
   static void Reset();
   // Position of the layer from the back, or -1 when it is unknown.
   static int IndexOf(const std::string& name);

@@ -18,7 +18,7 @@ class Sprite {
 
   // The sprite's name (the texture's name when none was given).
   std::string name;
-  // Texture path relative to content/Sprites ("Blocks/red.png").
+  // Texture path relative to content/Sprites ("Icons/star.png").
   std::string texture;
   // Region of the texture in pixels, origin at the texture's lower-left corner.
   Rect rect;

@@ -1,5 +1,5 @@
 #pragma once
-// Sprites by name ("Blocks/Simple_Red"), as listed in content/Sprites/manifest.json:
+// Sprites by name ("Icons/Star"), as listed in content/Sprites/manifest.json:
 // {"sprites": [{"name", "file", "width", "height", "pivot": [x, y], "pixelsPerUnit"}, ...]}.
 // Several names may point at one file. The manifest is read once per content folder.
 #include <memory>

@@ -49,7 +49,7 @@ struct MemberType {
   // A primitive array member (int[], bool[] ...) with its element kind.
   static MemberType OfPrimitiveArray(PrimitiveType elementKind);
 
-  // The type written for diagnostics ("Primitive Int32", "Class MF.Save.GameData").
+  // The type written for diagnostics ("Primitive Int32", "Class Sample.Record").
   std::string Describe() const;
   bool operator==(const MemberType&) const = default;
 };
@@ -120,7 +120,7 @@ class Value {
 
   // The address of the referenced node (string, object or array), or nullptr for nulls and primitives.
   const void* Identity() const;
-  // The kind written for diagnostics ("null", "primitive Int32", "object of class MF.InfNumber").
+  // The kind written for diagnostics ("null", "primitive Int32", "object of class Sample.BigNumber").
   std::string Describe() const;
 
  private:
@@ -147,7 +147,7 @@ class ClassObject {
   // The same, held by a shared pointer as the graph wants it.
   static std::shared_ptr<ClassObject> Make(std::string className, std::string libraryName = {});
 
-  // The full class name ("MF.Save.GameData").
+  // The full class name ("Sample.Record").
   const std::string& ClassName() const { return _className; }
   // The library name ("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"), empty for system classes.
   const std::string& LibraryName() const { return _libraryName; }

@@ -4,10 +4,10 @@
 // animations (duration, default loop flag, named events with an int, float and string payload).
 //
 //   {
-//     "skeleton": "hero",
+//     "skeleton": "knight",
 //     "skins": [
-//       { "name": "default", "setup": "hero_idle_0",
-//         "sprites": { "idle": ["hero_idle_0", "hero_idle_1"], "attack": "hero_attack" } }
+//       { "name": "default", "setup": "knight_idle_0",
+//         "sprites": { "idle": ["knight_idle_0", "knight_idle_1"], "attack": "knight_attack" } }
 //     ],
 //     "animations": [
 //       { "name": "idle", "duration": 1.0, "loop": true },

@@ -1,36 +1,72 @@
 #!/bin/sh
-# Builds a fuzz target with clang 14 (into build/fuzz) and, given a number of seconds, runs it:
-#   tests/fuzz/build.sh [savefile|levelfile|nrbf] [seconds]
-# savefile (the default) is seeded with the save fixtures, levelfile with the level fixtures and
-# the shipped levels, nrbf with the object-graph fixtures.
+# Builds fuzz targets with clang 14 (the "fuzz" preset, into build/fuzz) and, given a number of
+# seconds, runs each that long over its seed corpus:
+#   tests/fuzz/build.sh [TARGET|all] [seconds]
+# TARGET is one of the names below (savefile by default); "all" builds and runs every target.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-target=savefile
-case "${1:-}" in
-  savefile|levelfile|nrbf) target=$1; shift ;;
-esac
-case "$target" in
-  levelfile)
-    binary=level_file_fuzz
-    seeds="$root/tests/Scripts/Game/Level/fixtures/*.txt $root/content/StreamingAssets/MF/*.txt"
-    max_len=16384 ;;
-  nrbf)
-    binary=nrbf_reader_fuzz
-    seeds="$root/tests/engine/serialization/fixtures/*.bin"
-    max_len=65536 ;;
-  *)
-    binary=save_file_fuzz
-    seeds="$root/tests/Scripts/SaveGame/fixtures/*.bin"
-    max_len=65536 ;;
-esac
 out="$root/build/fuzz"
-cmake -S "$root/tests/fuzz" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$out" -j8 --target "$binary"
-if [ $# -ge 1 ]; then
-  corpus="$out/corpus-$target"
+
+# Every fuzz target, one a line: name, binary, longest input, seed files (globs under the root).
+# tests/fuzz/<Name>Fuzz.cpp builds as <name>_fuzz (SaveFileFuzz.cpp gives save_file_fuzz); a new
+# harness needs its line here, and the script refuses to run while one has none.
+targets='
+savefile   save_file_fuzz    65536  tests/Scripts/SaveGame/fixtures/*.bin
+levelfile  level_file_fuzz   16384  tests/Scripts/Game/Level/fixtures/*.txt content/StreamingAssets/MF/*.txt
+nrbf       nrbf_reader_fuzz  65536  tests/engine/serialization/fixtures/*.bin
+'
+
+listed() { echo "$targets" | awk -v col="$1" 'NF { print $col }'; }
+
+# A harness whose binary has no line above would build but never run: stop and name it.
+for harness in "$root"/tests/fuzz/*Fuzz.cpp; do
+  binary=$(basename "$harness" .cpp | sed 's/\([a-z0-9]\)\([A-Z]\)/\1_\2/g' | tr 'A-Z' 'a-z')
+  if ! listed 2 | grep -qx "$binary"; then
+    echo "tests/fuzz/build.sh: $(basename "$harness") builds $binary, which has no line in the targets list" >&2
+    exit 2
+  fi
+done
+
+selected=savefile
+if [ $# -ge 1 ] && { [ "$1" = all ] || listed 1 | grep -qx "$1"; }; then
+  selected=$1
+  shift
+fi
+[ "$selected" = all ] && selected=$(listed 1 | tr '\n' ' ')
+case "${1:-0}" in
+  *[!0-9]* | '')
+    echo "usage: tests/fuzz/build.sh [$(listed 1 | tr '\n' '|')all] [seconds]" >&2
+    exit 2 ;;
+esac
+
+# A build folder made by the older stand-alone configure of tests/fuzz cannot take the preset.
+if grep -qs "^CMAKE_HOME_DIRECTORY:INTERNAL=$root/tests/fuzz\$" "$out/CMakeCache.txt"; then
+  rm -rf "$out"
+fi
+cd "$root"
+cmake --preset fuzz >/dev/null
+binaries=$(for name in $selected; do echo "$targets" | awk -v n="$name" '$1 == n { print $2 }'; done)
+# shellcheck disable=SC2086
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target $binaries
+
+[ $# -ge 1 ] || exit 0
+seconds=$1
+for name in $selected; do
+  line=$(echo "$targets" | awk -v n="$name" '$1 == n')
+  binary=$(echo "$line" | awk '{ print $2 }')
+  max_len=$(echo "$line" | awk '{ print $3 }')
+  seeds=$(echo "$line" | awk '{ for (i = 4; i <= NF; i++) printf "%s ", $i }')
+  corpus="$out/corpus-$name"
   mkdir -p "$corpus"
   # shellcheck disable=SC2086
-  cp $seeds "$corpus"/
-  cd "$out"
-  "./$binary" -max_total_time="$1" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 "$corpus"
-fi
+  (cd "$root" && cp $seeds "$corpus"/)
+  log="$out/$name.log"
+  echo "== fuzzing $name for $seconds s (log: build/fuzz/$name.log)"
+  if ! (cd "$out" && "./$binary" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 \
+          "$corpus" >"$log" 2>&1); then
+    tail -n 60 "$log" >&2
+    echo "tests/fuzz/build.sh: $name failed; the input that broke it is in build/fuzz (crash-*, leak-*, timeout-*)" >&2
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "$log" || tail -n 1 "$log"
+done

@@ -18,8 +18,8 @@ namespace Engine {
 
 // How the front end is set up.
 struct SdlBackendSettings {
-  // Window title.
-  std::string title = "MF";
+  // Window title, given by the app.
+  std::string title;
   // Size of the window (or the offscreen picture) in pixels; a phone held upright by default.
   int width = 540;
   int height = 960;

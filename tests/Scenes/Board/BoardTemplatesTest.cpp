@@ -5,7 +5,9 @@
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/General/ProjectLayers.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
 #include "tests/Scripts/Game/Grid/BoardIntegrity.h"
 #include "tests/Scripts/Game/Grid/BoardText.h"
@@ -55,6 +57,7 @@ TEST(BoardTemplates, SevenBySevenBoardWithEveryObstacleKind) {
 
 TEST(BoardTemplates, EveryAcceptedPairHasATemplate) {
   TestWorld tw;
+  ProjectLayers::Apply();
   Scenes::RegisterBoardTemplates();
   auto* factory = Engine::GameObject::Create("BlockFactory")->AddComponent<Factory::BlockFactory>();
   Scenes::WireBlockFactory(*factory);
@@ -70,6 +73,8 @@ TEST(BoardTemplates, EveryAcceptedPairHasATemplate) {
       if (p.BlockType == Factory::BlockMakeType::Empty) continue;
       ASSERT_NE(b, nullptr) << p.ToString();
       EXPECT_TRUE(b->CompareTag("Block"));
+      // The pointer picks blocks on this layer only.
+      EXPECT_EQ(b->gameObject()->layer, Engine::LayerMask::NameToLayer("Block")) << p.ToString();
     }
 }
 

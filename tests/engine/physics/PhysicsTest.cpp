@@ -12,8 +12,18 @@ using namespace Engine;
 
 namespace {
 
+// Names the layers these tests pick on, as a game does at start-up, and forgets them afterwards.
+struct GameLayers {
+  GameLayers() {
+    LayerMask::SetLayerName(8, "Block");
+    LayerMask::SetLayerName(9, "TutorialBlock");
+    LayerMask::SetLayerName(10, "Idle");
+  }
+  ~GameLayers() { LayerMask::ResetLayers(); }
+};
+
 struct LayerMaskTest : ::testing::Test {
-  void TearDown() override { LayerMask::ResetLayers(); }
+  GameLayers layers;
 };
 
 TEST_F(LayerMaskTest, NamesAndMasksOfTheGameLayers) {
@@ -31,11 +41,14 @@ TEST_F(LayerMaskTest, NamesAndMasksOfTheGameLayers) {
   EXPECT_TRUE(LayerMask::SetLayerName(31, "Top"));
   EXPECT_EQ(LayerMask::GetMask("Top"), static_cast<int>(1u << 31));
   EXPECT_FALSE(LayerMask::SetLayerName(32, "X"));
+  // A reset leaves the engine's own names only: the game's are gone with the one set here.
   LayerMask::ResetLayers();
-  EXPECT_EQ(LayerMask::NameToLayer("Top"), -1);
+  for (int i = 0; i < LayerMask::Count; ++i)
+    EXPECT_EQ(LayerMask::LayerToName(i), i == 0 ? "Default" : i == 5 ? "UI" : "") << i;
 }
 
 struct PhysicsFixture : ::testing::Test {
+  GameLayers layers;
   MF::Test::TestWorld tw;
   int block = LayerMask::NameToLayer("Block");
 

@@ -34,7 +34,7 @@ SpriteRenderer* MakeSprite(const std::string& name, const std::string& layer, in
 
 TEST(RenderList, SortsByLayerThenOrderThenCreation) {
   MF::Test::TestWorld tw;
-  SortingLayers::Reset();
+  SortingLayers::Set({"Default", "Top"});
   auto* topLow = MakeSprite("topLow", "Top", -5);
   auto* def2 = MakeSprite("def2", "Default", 2);
   auto* defA = MakeSprite("defA", "Default", 0);
@@ -44,6 +44,7 @@ TEST(RenderList, SortsByLayerThenOrderThenCreation) {
   ASSERT_EQ(items.size(), 5u);
   const Component* expected[] = {defA, defB, unknown, def2, topLow};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(items[i].rendererId, expected[i]->GetInstanceID()) << i;
+  SortingLayers::Reset();
 }
 
 TEST(RenderList, SkipsWhatIsNotVisible) {

@@ -10,9 +10,10 @@ struct SortingLayersTest : ::testing::Test {
   void TearDown() override { SortingLayers::Reset(); }
 };
 
-TEST_F(SortingLayersTest, TheGameTableHasDefaultBehindTop) {
-  EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "Top"}));
-  EXPECT_LT(SortingLayers::SortValue("Default"), SortingLayers::SortValue("Top"));
+TEST_F(SortingLayersTest, TheEngineTableHoldsDefaultAlone) {
+  SortingLayers::Set({"Default", "Top"});
+  SortingLayers::Reset();
+  EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default"}));
 }
 
 TEST_F(SortingLayersTest, UnknownLayersSortAsDefault) {

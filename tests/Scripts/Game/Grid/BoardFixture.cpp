@@ -19,6 +19,7 @@
 #include "Scripts/Game/Grid/Blocks/WhiteRock.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Grid/Totem.h"
+#include "Scripts/General/ProjectLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -81,6 +82,7 @@ Engine::Template ObstacleTemplate(const std::string& name, Kinds::Obstacle kind)
 }  // namespace
 
 BoardFixture::BoardFixture() {
+  ProjectLayers::Apply();  // blocks move between the game's layers, as after the game's start-up
   factory = Engine::GameObject::Create("BlockFactory")->AddComponent<Factory::BlockFactory>();
   factory->_blockParent = Engine::GameObject::Create("Blocks")->transform();
   for (const auto& p : Factory::AcceptedBlockPairs()) AddBlockTemplate(p);

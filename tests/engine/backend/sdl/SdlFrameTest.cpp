@@ -17,6 +17,7 @@
 #include "engine/io/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -132,6 +133,7 @@ class SdlFrameTest : public ::testing::Test {
 
 // A 200 x 400 output through a camera of size 2: 100 pixels per unit, world (0, 0) at pixel (100, 200).
 TEST_F(SdlFrameTest, WorldSpritesDrawByLayerThenOrderWithTheirTextureRegions) {
+  Engine::SortingLayers::Set({"Default", "Top"});
   MakeQuadTexture();
   Engine::SdlBackend backend(Offscreen(200, 400));
   ASSERT_TRUE(backend.Open()) << backend.Error();
@@ -165,6 +167,7 @@ TEST_F(SdlFrameTest, WorldSpritesDrawByLayerThenOrderWithTheirTextureRegions) {
   ExpectPixel(backend, 25, 220, kRed, "lower order around it");
   ExpectPixel(backend, 100, 380, kBackground, "camera background");
   backend.Detach();
+  Engine::SortingLayers::Reset();
 }
 
 TEST_F(SdlFrameTest, UiImagesAreCutToTheirFillAndClippedByMasks) {

@@ -1,4 +1,4 @@
-#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/backend/headless/HeadlessAudioDevice.h"
 
 namespace Engine {
 
