@@ -43,7 +43,7 @@ TEST(NrbfValue, PrimitiveArrayChecksKindAndIndex) {
   EXPECT_EQ(ErrorOf([&] { array->Items<bool>(); }), "expected an array of Boolean, found an array of Int32");
   EXPECT_EQ(ErrorOf([&] { array->At(2); }), "index 2 is outside an array of 2");
   EXPECT_EQ(PrimitiveArray(PrimitiveType::Boolean, 3).Items<bool>(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(ErrorOf([] { PrimitiveArray(PrimitiveType::String); }), "primitive type String (18) does not hold a value");
+  EXPECT_EQ(ErrorOf([] { PrimitiveArray array(PrimitiveType::String); }), "primitive type String (18) does not hold a value");
 }
 
 TEST(NrbfListForm, NamesAndChecksGenericLists) {
