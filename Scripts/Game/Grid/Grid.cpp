@@ -438,11 +438,7 @@ Block* Grid::SpawnRefillBlock(Slot* slot) {
   return nullptr;
 }
 
-// ---- upkeep placeholders ----
-
-void Grid::UpdateGrid() {}
-
-void Grid::CheckLevelSolution() {}
+// ---- upkeep ----
 
 void Grid::SwapBlock(Slot* first, Slot* second) {
   try {
