@@ -535,14 +535,6 @@ void Grid::BlockReplaceHandler(Block* sender, const Block::ReplacedEventArgs& ar
   }
 }
 
-void Grid::CollectiblePopped() {
-  try {
-    UpdateGrid();
-  } catch (const std::exception& e) {
-    BoardServices::Report("Grid CollectiblePopped", e);
-  }
-}
-
 void Grid::AddObstacleHandler(Slot* sender, const Slot::AddObsEventArgs& args) {
   try {
     Slot* slot = args.Slot() ? args.Slot() : sender;

@@ -206,6 +206,8 @@ class Grid : public Engine::Component {
   bool SolutionCanMoveBetween(Slot* current, Slot* target) const;
   // Gives every simple block a random colour, counting for no goal or score.
   void RecolourSimpleBlocks();
+  // UpdateGrid for an event handler: a failure is reported under the handler's breadcrumb.
+  void RefillReporting(const char* breadcrumb);
 
   std::vector<std::vector<std::shared_ptr<Slot>>> _slots;
   std::unordered_map<const Slot*, CellIndex> _slotIndexPairs;

@@ -40,13 +40,16 @@ void Grid::UpdateGrid() {
   }
 }
 
-void Grid::ArenaBeginHandler() {
+void Grid::RefillReporting(const char* breadcrumb) {
   try {
     UpdateGrid();
   } catch (const std::exception& e) {
-    BoardServices::Report("Grid ArenaBeginHandler", e);
+    BoardServices::Report(breadcrumb, e);
   }
 }
+
+void Grid::ArenaBeginHandler() { RefillReporting("Grid ArenaBeginHandler"); }
+void Grid::CollectiblePopped() { RefillReporting("Grid CollectiblePopped"); }
 
 Slot* Grid::GetFirstEmptySlot(int column) const {
   for (int r = 0; r < _height; ++r)
