@@ -438,7 +438,7 @@ Block* Grid::SpawnRefillBlock(Slot* slot) {
   return nullptr;
 }
 
-// ---- upkeep ----
+// ---- swap ----
 
 void Grid::SwapBlock(Slot* first, Slot* second) {
   try {

@@ -106,11 +106,12 @@ bool Grid::SolutionHelper(Slot* current, Kinds::Simple colour, SolutionVisited& 
   for (Slot* next : GetAllStarNeighbours(current)) {
     Block* block = next->Block();
     if (!block || std::find(visited.begin(), visited.end(), next) != visited.end()) continue;
-    if (!SolutionCanMoveBetween(current, next) || next->HasChain() || next->HasIce()) continue;
+    // The cheap colour test first: most neighbours fail it.
     Kinds::Simple nextColour;
     if (!WalkColour(*block, nextColour)) continue;
     const bool isRocket = nextColour == Kinds::Simple::None;
     if (!isRocket && nextColour != colour) continue;
+    if (!SolutionCanMoveBetween(current, next) || next->HasChain() || next->HasIce()) continue;
     // Greedy: the first qualifying neighbour decides.
     return SolutionHelper(next, colour, visited, length);
   }
