@@ -438,11 +438,7 @@ Block* Grid::SpawnRefillBlock(Slot* slot) {
   return nullptr;
 }
 
-// ---- upkeep placeholders ----
-
-void Grid::UpdateGrid() {}
-
-void Grid::CheckLevelSolution() {}
+// ---- swap ----
 
 void Grid::SwapBlock(Slot* first, Slot* second) {
   try {
@@ -536,14 +532,6 @@ void Grid::BlockReplaceHandler(Block* sender, const Block::ReplacedEventArgs& ar
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
     BoardServices::Report("Grid BlockReplaceHandler", e);
-  }
-}
-
-void Grid::CollectiblePopped() {
-  try {
-    UpdateGrid();
-  } catch (const std::exception& e) {
-    BoardServices::Report("Grid CollectiblePopped", e);
   }
 }
 

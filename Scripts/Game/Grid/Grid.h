@@ -23,6 +23,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Tilemap.h"
+#include "engine/routine/Coroutine.h"
 
 namespace MF {
 
@@ -128,10 +129,48 @@ class Grid : public Engine::Component {
   // draws (a colour without template) it reports and returns nullptr, leaving the cell empty.
   Block* SpawnRefillBlock(Slot* slot);
 
-  // ---- upkeep (gravity, refill, combos and the deadlock check fill these in) ----
+  // ---- gravity, refill and the diagonal slide ----
+  // Where the block for an empty cell comes from: the supplying cell (none for a new block), or
+  // the cell that stops the fall (IsMoveAllowed false).
+  struct SlotSupplierInfo {
+    MF::Slot* Slot = nullptr;
+    bool IsMoveAllowed = true;
+  };
+  // Durations of a fall and of a slide, and the waits before the first and after every slide pass.
+  static constexpr float FallTime = 0.2f;
+  static constexpr float SlideTime = 0.1f;
+  static constexpr float FirstSlideDelay = 0.21f;
+  static constexpr float SlidePassDelay = 0.11f;
+
+  // One gravity step over all columns, then the slide routine or, when nothing moved, the
+  // settled announcement and the deadlock check.
   void UpdateGrid();
   void ForceUpdateGrid() { UpdateGrid(); }
+  // The battle phase began: the board refills beside it.
+  void ArenaBeginHandler();
+  // Fills the column's reachable empty cells; true when a block moved or was created.
+  bool MoveBlocksDownInCloumn(int column);
+  // The lowest cell of the column that can take a falling block, or nullptr.
+  Slot* GetFirstEmptySlot(int column) const;
+  // Where the block for this empty cell comes from. Walls count in empty cells too: a cell that
+  // forbids the passage stops the walk, so nothing falls through it.
+  SlotSupplierInfo GetSupplierSlot(const Slot* slot) const;
+  // The lowest cell above that row that can take a falling block, or nullptr.
+  Slot* GetFirstEmptySlotAboveImmoveableSlot(int column, int row) const;
+  // Slides movable blocks diagonally into the cells gravity cannot fill, pass after pass.
+  Engine::Coroutine HandleHorizontalMovement();
+  // Slides the slot's block down to one side, to the farthest open cell of that diagonal; true
+  // when it moved.
+  bool MoveBlockHorizontally(Slot* slot, int column, int row, bool isLeft);
+  // The slide preference per row (true: the left side first).
+  const std::vector<bool>& IsLeftTurn() const { return _isLeftTurn; }
+
+  // ---- the deadlock check ----
+  // Checks that a chain of three can be drawn; recolours the simple blocks up to nine times
+  // while none can, then reports a still stuck board once and lets play go on.
   void CheckLevelSolution();
+  // Whether the greedy walk finds a chain of three.
+  bool IsLevelSolvable();
   // Exchanges the blocks of two cells at once, without a tween (nothing when either has none).
   void SwapBlock(Slot* first, Slot* second);
 
@@ -159,6 +198,16 @@ class Grid : public Engine::Component {
   std::optional<CellIndex> IndexOf(const Slot* slot) const;
   Slot* VisibleAt(int column, int row) const;
   float PitchY() const { return _slotSize.y + _slotPadding.y; }
+  // Cells the deadlock walk has stepped on, shared by every start of one check.
+  using SolutionVisited = std::vector<const Slot*>;
+  // One step of the deadlock walk.
+  bool SolutionHelper(Slot* current, Kinds::Simple colour, SolutionVisited& visited, int length);
+  // Whether a chain step from the cell to the target is allowed.
+  bool SolutionCanMoveBetween(Slot* current, Slot* target) const;
+  // Gives every simple block a random colour, counting for no goal or score.
+  void RecolourSimpleBlocks();
+  // UpdateGrid for an event handler: a failure is reported under the handler's breadcrumb.
+  void RefillReporting(const char* breadcrumb);
 
   std::vector<std::vector<std::shared_ptr<Slot>>> _slots;
   std::unordered_map<const Slot*, CellIndex> _slotIndexPairs;

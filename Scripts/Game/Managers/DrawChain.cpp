@@ -11,8 +11,8 @@
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Managers/ChainStepRule.h"
 #include "Scripts/Game/Misc/References.h"
-#include "Scripts/Game/Visitors/CanBeInDrawChainVisitor.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LightningBoltScript.h"
@@ -143,16 +143,7 @@ void DrawChain::GetEffectedBlocks() {
 // ---- pointing ----
 
 PopDirection DrawChain::StepDirection(Block* head, Block* block) const {
-  PopDirection direction;
-  Slot* from = head ? head->GetSlot() : nullptr;
-  Slot* to = block->GetSlot();
-  MF::Grid* grid = from ? from->Grid() : nullptr;
-  if (!grid || !to) return direction;
-  direction.Left = grid->AreLeftNeighbours(from, to);
-  direction.Right = grid->AreRightNeighbours(from, to);
-  direction.Top = grid->AreTopNeighbours(from, to);
-  direction.Bottom = grid->AreBottomNeighbours(from, to);
-  return direction;
+  return ChainStepRule::Direction(head ? head->GetSlot() : nullptr, block->GetSlot());
 }
 
 void DrawChain::PointToBlock(Block* block) {
@@ -192,19 +183,14 @@ void DrawChain::AddBlock(Block* block) {
   try {
     Block* head = Head();
     const PopDirection direction = StepDirection(head, block);
-    if (head && head->GetSlot() && !head->GetSlot()->CanDrawOnDirection(direction)) {
-      _state = State::Idle;
-      return;
-    }
-    CanBeInDrawChainVisitor visitor(direction);
-    block->Accept(visitor);
-    if (!visitor.CanBeIncluded()) {
+    const ChainStepRule::Verdict verdict = ChainStepRule::Check(head ? head->GetSlot() : nullptr, *block, direction);
+    if (!verdict.CanBeIncluded) {
       _state = State::Idle;
       return;
     }
     // A chain started on a rocket takes the first colour pointed at, even from a piece that is
     // then refused for not touching the head.
-    const SimpleBlock::Type colour = visitor.SimpleBlockType();
+    const SimpleBlock::Type colour = verdict.Colour;
     if (_currentChainType == SimpleBlock::Type::None) _currentChainType = colour;
     if (colour != SimpleBlock::Type::None && colour != _currentChainType) {
       _state = State::Idle;

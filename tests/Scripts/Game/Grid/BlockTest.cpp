@@ -175,7 +175,7 @@ TEST(BlockPop, PopWithNoEffectRaisesNothing) {
 TEST(BlockReplace, ReplacedBlockNeverLingersInItsCell) {
   BoardFixture f;
   BlockEvents events;
-  f.Build({"a b"});
+  f.Build({"e e e", "a b ."});
   Engine::Ref<Block> old(f.At(0, 0)->Block());
   old->Replace({BlockMakeType::Simple, Kinds::Simple::Blue}, false, false);
   EXPECT_EQ(events.replaced, 1);

@@ -150,11 +150,11 @@ TEST(BlockDescriptions, BoardDescriptionSizeIsChecked) {
 
 TEST(BlockDescriptions, SaveRebuildsTheDescriptionFromALiveBoard) {
   BoardFixture f;
-  f.Build({"a B *", "f 1 ia"});
+  f.Build({"e e e", "a B *", "f 1 ia"});
   Factory::GridMakeParams saved(1, 1);
   saved.Save(f.grid->Slots());
   ASSERT_EQ(saved.Width, 3);
-  ASSERT_EQ(saved.Height, 2);
+  ASSERT_EQ(saved.Height, 3);
   EXPECT_EQ(saved.At(0, 1).BlockMakeParams, (BlockMakeParams{K::Simple, Kinds::Simple::Green}));
   EXPECT_EQ(saved.At(1, 0).BlockMakeParams, (BlockMakeParams{K::Stone, Kinds::Stone::DamagedLittle}));
   EXPECT_EQ(saved.At(2, 0).BlockMakeParams, (BlockMakeParams{K::Magnet, Kinds::Magnet::Green}));

@@ -279,7 +279,7 @@ TEST(GridBuild, AMissingObstacleTemplateIsLoggedAndReported) {
   BoardFixture f;
   BoardReports reports(f.tw);
   f.grid->_iceTemplate = Engine::Template();
-  f.Build({"- I"}, {"G ."});
+  f.Build({"e e e", "- I ."}, {". . .", "G . ."});
   EXPECT_TRUE(f.At(1, 0)->Obstacles().empty()) << "the cell is built without it";
   ASSERT_EQ(f.At(0, 0)->Obstacles().size(), 1u) << "the other obstacles are made";
   const std::string message = "Grid MakeSlot: no Ice obstacle made for cell (1, 0): its template is missing";

@@ -148,7 +148,12 @@ TEST(DrawChain, RefusesPiecesThatDoNotTouchTheHeadOrAreWalledOff) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ChainFixture f;
-    f.Build(c.rows, c.obstacles);
+    // A row of another colour on top keeps every board playable, so that building it recolours nothing.
+    std::vector<std::string> rows = {"e e e"}, obstacles;
+    rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+    if (!c.obstacles.empty()) obstacles = {". . ."};
+    obstacles.insert(obstacles.end(), c.obstacles.begin(), c.obstacles.end());
+    f.Build(rows, obstacles);
     f.Point({0, 0});
     f.Point(c.target);
     EXPECT_EQ(f.ChainCells(), (std::vector<Cell>{{0, 0}}));

@@ -157,6 +157,9 @@ class SoundControllerTest : public ::testing::Test {
     const char* tokens[] = {"b", "a", "d", "c", "e", "f"};  // red, green, purple, blue, yellow; rockets
     std::string row;
     for (int i = 0; i < count; ++i) row += std::string(i ? " " : "") + tokens[type];
+    // Three pieces of another colour after the chain keep the board playable, so that building it
+    // recolours nothing.
+    row += type == 4 ? " b b b" : " e e e";
     grid->Initialize(MF::Test::ParseBoard({row}));
     const float level = save->SettingsData().SoundLevel;
     save->SettingsData().SoundLevel = 0;
