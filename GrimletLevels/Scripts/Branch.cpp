@@ -13,7 +13,7 @@ void Branch::Pop() {
 }
 
 bool Branch::NeighbourPop(const PopDirection& popDirection) {
-  auto breakWall = [this](bool& wall) {
+  auto breakWall = [](bool& wall) {
     wall = false;
     BoardServices::PlaySound(AudioNames::IceBreak);
     BoardServices::IncreaseScore(5);
