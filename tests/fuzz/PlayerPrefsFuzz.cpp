@@ -23,10 +23,19 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// A folder of its own in memory: each run writes the file twice.
+std::string& Folder() {
+  static std::string folder;
+  return folder;
+}
+
+// A folder of its own in memory, as each run writes the file twice; removed at exit.
 void UseOwnFolder() {
-  const std::string folder = "/dev/shm/mf-prefs-fuzz-" + std::to_string(::getpid());
+  const std::string folder = Folder() = "/dev/shm/mf-prefs-fuzz-" + std::to_string(::getpid());
   std::filesystem::create_directories(folder);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder(), ignored);
+  });
   Engine::ApplicationSettings settings = Engine::Application::DefaultSettings();
   settings.persistentDataPath = folder;
   Engine::Application::Configure(settings);

@@ -188,5 +188,28 @@ TEST(ConfigurationNumbers, AnOverflowOrAnOutOfRangeIntegerNamesTheFileAndTheFiel
   }
 }
 
+// The map pages are checked by their ranges, so the largest last level takes no longer than 60.
+TEST(ConfigurationNumbers, TheLargestLastLevelIsCheckedAgainstThePagesAtOnce) {
+  auto source = [](const char* lastRangeMax) {
+    return [=](const std::string& file) -> std::optional<std::string> {
+      std::ifstream in(file);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (file.ends_with("/MiscConfiguration.json"))
+        text = std::regex_replace(text, std::regex("\"LastLevel\": [0-9]+"), "\"LastLevel\": 2147483647");
+      if (file.ends_with("/MapConfiguration.json"))
+        text = std::regex_replace(text, std::regex("\"LevelRangeMax\": 60"), std::string("\"LevelRangeMax\": ") + lastRangeMax);
+      return text;
+    };
+  };
+  EXPECT_NO_THROW(ConfigurationAssets::LoadAsset(kShippedConfig, "MapConfiguration", source("-1")));
+  try {
+    ConfigurationAssets::LoadAsset(kShippedConfig, "MapConfiguration", source("60"));
+    ADD_FAILURE() << "levels above 60 have no page";
+  } catch (const ConfigurationError& e) {
+    EXPECT_NE(std::string(e.what()).find("level 61 (up to LastLevel 2147483647) has no map page"), std::string::npos)
+        << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace MF::Configuration
