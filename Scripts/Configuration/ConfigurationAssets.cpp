@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "Scripts/Configuration/ConfigurationJson.h"
 #include "Scripts/Configuration/ConfigurationRecords.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
@@ -23,16 +24,11 @@ constexpr size_t kEnergyRow = 3;
 std::string Indexed(const std::string& field, size_t i) { return field + "[" + std::to_string(i) + "]"; }
 
 template <class T>
-T ReadAsset(const std::string& configDir, const std::string& assetName) {
+T ReadAsset(const std::string& configDir, const std::string& assetName, const ConfigurationAssets::TextSource& source) {
   const std::string file = configDir + "/" + assetName + ".json";
-  const std::optional<std::string> text = Engine::ReadFileText(file);
+  const std::optional<std::string> text = source(file);
   if (!text) throw ConfigurationError(file, "", "the file is missing or cannot be read");
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ConfigurationError(file, "", std::string("not valid JSON: ") + e.what());
-  }
+  const nlohmann::json root = ParseConfigurationJson(file, *text);
   T asset{};
   ReadValue(JsonNode{root, file, ""}, asset);
   return asset;
@@ -104,15 +100,20 @@ void Check(const std::string& file, const MapConfiguration& c, const MiscConfigu
     if (m.LevelRangeMax != -1 && m.LevelRangeMax < m.LevelRangeMin)
       throw ConfigurationError(file, Indexed("Maps", i) + ".LevelRangeMax", "is below LevelRangeMin (use -1 for an open range)");
   }
-  for (int level = 1; level <= misc.LastLevel; ++level) {
-    bool covered = false;
-    for (const Map& m : c.Maps)
-      covered = covered || (m.LevelRangeMin <= level && (m.LevelRangeMax == -1 || level <= m.LevelRangeMax));
-    if (!covered)
-      throw ConfigurationError(file, "Maps",
-                               "level " + std::to_string(level) + " (up to LastLevel " + std::to_string(misc.LastLevel) +
-                                   ") has no map page");
+  // Walks the pages' ranges rather than every level, which LastLevel may make two billion of.
+  long long firstUncovered = 1;
+  for (bool extended = true; extended && firstUncovered <= misc.LastLevel;) {
+    extended = false;
+    for (const Map& m : c.Maps) {
+      if (m.LevelRangeMin > firstUncovered || (m.LevelRangeMax != -1 && m.LevelRangeMax < firstUncovered)) continue;
+      firstUncovered = m.LevelRangeMax == -1 ? static_cast<long long>(misc.LastLevel) + 1 : m.LevelRangeMax + 1LL;
+      extended = true;
+    }
   }
+  if (firstUncovered <= misc.LastLevel)
+    throw ConfigurationError(file, "Maps",
+                             "level " + std::to_string(firstUncovered) + " (up to LastLevel " +
+                                 std::to_string(misc.LastLevel) + ") has no map page");
 }
 
 void Check(const std::string& file, const SceneConfiguration& c) {
@@ -185,8 +186,9 @@ void Check(const std::string& file, const ShopConfiguration& c) {
 }
 
 template <class T, class... Extra>
-std::shared_ptr<T> Load(const std::string& dir, const std::string& name, const Extra&... extra) {
-  auto asset = std::make_shared<T>(ReadAsset<T>(dir, name));
+std::shared_ptr<T> Load(const ConfigurationAssets::TextSource& source, const std::string& dir, const std::string& name,
+                        const Extra&... extra) {
+  auto asset = std::make_shared<T>(ReadAsset<T>(dir, name, source));
   if constexpr (requires { Check(std::string{}, *asset, extra...); }) Check(dir + "/" + name + ".json", *asset, extra...);
   return asset;
 }
@@ -196,24 +198,57 @@ std::optional<ConfigurationSet>& SharedSlot() {
   return s_shared;
 }
 
+// Each asset's file name and where it goes in the set, in the order LoadAll reads them. The
+// misc asset comes first: the map pages are checked against its last level.
+struct AssetLoader {
+  const char* name;
+  void (*load)(ConfigurationSet& set, const ConfigurationAssets::TextSource& source, const std::string& dir);
+};
+#define MF_ASSET(field, type) \
+  AssetLoader { #type, [](ConfigurationSet& set, const ConfigurationAssets::TextSource& source, const std::string& dir) { \
+    set.field = Load<type>(source, dir, #type); } }
+const AssetLoader AssetLoaders[] = {
+    MF_ASSET(Misc, MiscConfiguration),
+    MF_ASSET(Vazuvadavor, VazuvadavorConfiguration),
+    MF_ASSET(Scene, SceneConfiguration),
+    MF_ASSET(Hero, HeroConfiguration),
+    MF_ASSET(DailyReward, DailyRewardConfiguration),
+    MF_ASSET(Feature, FeatureConfiguration),
+    MF_ASSET(CriticalDamage, CriticalDamageConfiguration),
+    {"MapConfiguration",
+     [](ConfigurationSet& set, const ConfigurationAssets::TextSource& source, const std::string& dir) {
+       set.Map = Load<MapConfiguration>(source, dir, "MapConfiguration", *set.Misc);
+     }},
+    MF_ASSET(ChestReward, ChestRewardConfiguration),
+    MF_ASSET(Arena, ArenaConfiguration),
+    MF_ASSET(Animations, AnimationsConfiguration),
+    MF_ASSET(Shop, ShopConfiguration),
+};
+#undef MF_ASSET
+
 }  // namespace
 
 ConfigurationSet ConfigurationAssets::LoadAll(const std::string& configDir) {
+  return LoadAll(configDir, [](const std::string& file) { return Engine::ReadFileText(file); });
+}
+
+ConfigurationSet ConfigurationAssets::LoadAll(const std::string& configDir, const TextSource& source) {
   ConfigurationSet set;
-  auto misc = Load<MiscConfiguration>(configDir, "MiscConfiguration");
-  set.Misc = misc;
-  set.Vazuvadavor = Load<VazuvadavorConfiguration>(configDir, "VazuvadavorConfiguration");
-  set.Scene = Load<SceneConfiguration>(configDir, "SceneConfiguration");
-  set.Hero = Load<HeroConfiguration>(configDir, "HeroConfiguration");
-  set.DailyReward = Load<DailyRewardConfiguration>(configDir, "DailyRewardConfiguration");
-  set.Feature = Load<FeatureConfiguration>(configDir, "FeatureConfiguration");
-  set.CriticalDamage = Load<CriticalDamageConfiguration>(configDir, "CriticalDamageConfiguration");
-  set.Map = Load<MapConfiguration>(configDir, "MapConfiguration", *misc);
-  set.ChestReward = Load<ChestRewardConfiguration>(configDir, "ChestRewardConfiguration");
-  set.Arena = Load<ArenaConfiguration>(configDir, "ArenaConfiguration");
-  set.Animations = Load<AnimationsConfiguration>(configDir, "AnimationsConfiguration");
-  set.Shop = Load<ShopConfiguration>(configDir, "ShopConfiguration");
+  for (const AssetLoader& loader : AssetLoaders) loader.load(set, source, configDir);
   return set;
+}
+
+ConfigurationSet ConfigurationAssets::LoadAsset(const std::string& configDir, const std::string& assetName,
+                                                const TextSource& source) {
+  ConfigurationSet set;
+  for (const AssetLoader& loader : AssetLoaders)
+    if (assetName == loader.name) {
+      // The map pages are checked against the last level.
+      if (&loader != &AssetLoaders[0] && assetName == "MapConfiguration") AssetLoaders[0].load(set, source, configDir);
+      loader.load(set, source, configDir);
+      return set;
+    }
+  throw ConfigurationError(configDir + "/" + assetName + ".json", "", "not a configuration asset");
 }
 
 std::string ConfigurationAssets::DefaultConfigDir() { return Engine::Application::contentPath() + "/Config"; }

@@ -4,7 +4,9 @@
 // LoadShared() once before the first scene is built; a missing or malformed asset then throws
 // ConfigurationError naming the file and the field, and the app refuses to start. Nothing reads
 // a configuration file after that point.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Scripts/Configuration/AnimationsConfiguration.h"
@@ -42,8 +44,17 @@ struct ConfigurationSet {
 
 class ConfigurationAssets {
  public:
+  // The text of an asset file, or nothing when it is missing or cannot be read.
+  using TextSource = std::function<std::optional<std::string>(const std::string& file)>;
+
   // Reads and checks every asset in configDir; throws ConfigurationError on the first fault.
   static ConfigurationSet LoadAll(const std::string& configDir);
+  // The same, with the files' texts taken from source (tools and fuzzing feed texts this way).
+  static ConfigurationSet LoadAll(const std::string& configDir, const TextSource& source);
+  // Reads and checks the one asset named ("HeroConfiguration"); the set holds only it (and the
+  // misc asset, for the map pages, which are checked against it). Throws ConfigurationError.
+  static ConfigurationSet LoadAsset(const std::string& configDir, const std::string& assetName,
+                                    const TextSource& source);
   // Loads the shared copy from <content>/Config (once; later calls keep it). Throws on a fault.
   static const ConfigurationSet& LoadShared();
   // The shared copy; loads it on first use (start-up should already have done so).

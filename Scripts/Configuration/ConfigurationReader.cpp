@@ -2,8 +2,20 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace MF::Configuration {
+
+std::optional<long long> WholeNumber(const JsonNode& n) {
+  if (!n.value.is_number_integer()) n.Fail("expected a whole number");
+  // The parser keeps a number above the signed range unsigned; read as signed it would wrap.
+  if (n.value.is_number_unsigned()) {
+    const auto v = n.value.get<unsigned long long>();
+    if (v > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
+    return static_cast<long long>(v);
+  }
+  return n.value.get<long long>();
+}
 
 void ReadValue(const JsonNode& n, bool& out) {
   if (!n.value.is_boolean()) n.Fail("expected true or false");
@@ -11,10 +23,9 @@ void ReadValue(const JsonNode& n, bool& out) {
 }
 
 void ReadValue(const JsonNode& n, int& out) {
-  if (!n.value.is_number_integer()) n.Fail("expected a whole number");
-  const auto v = n.value.get<long long>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) n.Fail("number out of range");
-  out = static_cast<int>(v);
+  const std::optional<long long> v = WholeNumber(n);
+  if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) n.Fail("number out of range");
+  out = static_cast<int>(*v);
 }
 
 void ReadValue(const JsonNode& n, float& out) {

@@ -3,6 +3,7 @@
 // type, and a member the record does not know is an error too (a misspelt field name would
 // otherwise be silently ignored). Each fault throws ConfigurationError with the file and the
 // path of the field.
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -33,6 +34,10 @@ struct JsonNode {
 // The names of an enumeration's values, in value order from 0 (for enums authored by name).
 template <class E> struct EnumNames;
 
+// The node's whole number; nothing when it lies beyond the range of long long. Fails on a node
+// that is not a whole number.
+std::optional<long long> WholeNumber(const JsonNode& n);
+
 void ReadValue(const JsonNode& n, bool& out);
 void ReadValue(const JsonNode& n, int& out);
 void ReadValue(const JsonNode& n, float& out);
@@ -53,9 +58,9 @@ void ReadValue(const JsonNode& n, E& out) {
     n.Fail("unknown value \"" + text + "\" (expected one of " + known + ")");
   }
   if (n.value.is_number_integer()) {
-    const auto v = n.value.get<long long>();
-    if (v < 0 || v >= count) n.Fail("value " + std::to_string(v) + " is out of range");
-    out = static_cast<E>(v);
+    const std::optional<long long> v = WholeNumber(n);
+    if (!v || *v < 0 || *v >= count) n.Fail("value " + n.value.dump() + " is out of range");
+    out = static_cast<E>(*v);
     return;
   }
   n.Fail("expected a name or an integer");

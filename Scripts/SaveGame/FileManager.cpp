@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Scripts/SaveGame/SaveFile.h"
+#include "engine/io/AtomicFile.h"
 
 namespace MF::Save {
 
@@ -55,25 +56,10 @@ std::string FileManager::Decrypt(std::span<const std::uint8_t> bytes) {
 }
 
 void FileManager::WriteText(const std::string& filename, const std::string& text) {
-  const std::string path = FilePath(filename);
-  const std::string temporary = path + ".tmp";
-  const std::vector<std::uint8_t> bytes = Encrypt(text);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw LegacyFileError("cannot write " + temporary);
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw LegacyFileError("cannot replace " + path + ": " + error.message());
+  try {
+    Engine::AtomicFile::Write(FilePath(filename), Encrypt(text));
+  } catch (const Engine::AtomicFileError& failure) {
+    throw LegacyFileError(failure.what());
   }
 }
 

@@ -1,16 +1,15 @@
 #include "Scripts/SaveGame/SaveFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <stdio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Application.h"
 
 namespace MF::Save {
@@ -18,59 +17,31 @@ namespace MF::Save {
 namespace {
 
 constexpr const char* MasterFileName = "VID18uz.dat";
-constexpr std::size_t WritePiece = 4096;
-
-std::function<void(std::size_t)>& WriteProbe() {
-  static std::function<void(std::size_t)> probe;
-  return probe;
-}
-
-[[noreturn]] void FailErrno(const std::string& what, const std::string& path) {
-  throw SaveFileError(what + " " + path + ": " + std::strerror(errno));
-}
+constexpr std::size_t ReadPiece = 4096;
 
 // Owns a file descriptor and closes it on every path.
-class FileHandle {
+class ReadHandle {
  public:
-  explicit FileHandle(int fd) : _fd(fd) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() { Close(); }
-  int Get() const { return _fd; }
-  // Closes now; false when the close reports an error (a write that did not reach the file).
-  bool Close() {
-    if (_fd < 0) return true;
-    const int result = ::close(_fd);
-    _fd = -1;
-    return result == 0;
+  explicit ReadHandle(int fd) : _fd(fd) {}
+  ReadHandle(const ReadHandle&) = delete;
+  ReadHandle& operator=(const ReadHandle&) = delete;
+  ~ReadHandle() {
+    if (_fd >= 0) ::close(_fd);
   }
+  int Get() const { return _fd; }
 
  private:
   int _fd;
 };
 
-// Flushes the folder entry so that the rename itself survives a power loss.
-void SyncFolder(const std::string& folder) {
-  FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Get() >= 0) ::fsync(dir.Get());
-}
-
-void WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
-  FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (file.Get() < 0) FailErrno("cannot create", path);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const std::size_t piece = std::min(WritePiece, bytes.size() - written);
-    const ssize_t result = ::write(file.Get(), bytes.data() + written, piece);
-    if (result < 0) {
-      if (errno == EINTR) continue;
-      FailErrno("cannot write", path);
-    }
-    written += static_cast<std::size_t>(result);
-    if (WriteProbe()) WriteProbe()(written);
-  }
-  if (::fsync(file.Get()) != 0) FailErrno("cannot flush", path);
-  if (!file.Close()) FailErrno("cannot close", path);
+// Renames without ever replacing what is at `to`; false with errno set when it cannot.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link fails on an existing name just the same.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
 
 }  // namespace
@@ -79,9 +50,11 @@ std::string SaveFile::FolderPath() { return Engine::Application::persistentDataP
 
 std::string SaveFile::FilePath() { return FolderPath() + "/" + MasterFileName; }
 
-std::string SaveFile::TemporaryPath() { return FilePath() + ".tmp"; }
+std::string SaveFile::TemporaryPath() { return Engine::AtomicFile::TemporaryPath(FilePath()); }
 
-std::string SaveFile::BadFilePath() { return FilePath() + ".bad"; }
+std::string SaveFile::BadFilePath(int copy) {
+  return FilePath() + ".bad" + (copy <= 1 ? std::string() : std::to_string(copy));
+}
 
 void SaveFile::EnsureFolder() {
   std::error_code error;
@@ -96,41 +69,55 @@ bool SaveFile::Exists() {
 
 std::vector<std::uint8_t> SaveFile::ReadAll() {
   const std::string path = FilePath();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SaveFileError("cannot open " + path);
+  ReadHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    const int error = errno;
+    const std::string why = "cannot open " + path + ": " + std::strerror(error);
+    if (error == EACCES || error == EPERM) throw SaveFileAccessError(why);
+    throw SaveFileError(why);
+  }
   std::vector<std::uint8_t> bytes;
-  char buffer[WritePiece];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (bytes.size() + got > MaxFileSize) throw SaveFileError("the save file is longer than a save can be");
+  std::uint8_t buffer[ReadPiece];
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw SaveFileError("cannot read " + path + ": " + std::strerror(errno));
+    }
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > MaxFileSize)
+      throw SaveFileError("the save file is longer than a save can be");
     bytes.insert(bytes.end(), buffer, buffer + got);
   }
-  if (in.bad()) throw SaveFileError("cannot read " + path);
   return bytes;
 }
 
 void SaveFile::WriteAll(std::span<const std::uint8_t> bytes) {
-  const std::string temporary = TemporaryPath();
   try {
-    WriteTemporary(temporary, bytes);
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
+    Engine::AtomicFile::Write(FilePath(), bytes);
+  } catch (const Engine::AtomicFileError& failure) {
+    throw SaveFileError(failure.what());
   }
-  if (::rename(temporary.c_str(), FilePath().c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    errno = error;
-    FailErrno("cannot replace", FilePath());
-  }
-  SyncFolder(FolderPath());
 }
 
-bool SaveFile::KeepAside() {
-  return ::rename(FilePath().c_str(), BadFilePath().c_str()) == 0;
+std::string SaveFile::KeepAside() {
+  const std::string path = FilePath();
+  for (int copy = 1; copy <= MaxBadFiles; ++copy) {
+    const std::string target = BadFilePath(copy);
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(target, ignored).type() != std::filesystem::file_type::not_found) continue;
+    if (RenameNoReplace(path, target)) return target;
+    if (errno == EEXIST) continue;
+    throw SaveFileError("cannot keep " + path + " aside as " + target + ": " + std::strerror(errno));
+  }
+  throw SaveFileError("cannot keep " + path + " aside: all " + std::to_string(MaxBadFiles) +
+                      " copies of earlier damaged files are still there");
 }
 
-void SaveFile::SetWriteProbeForTests(std::function<void(std::size_t)> probe) { WriteProbe() = std::move(probe); }
+bool SaveFile::RemoveLeftover() { return Engine::AtomicFile::RemoveLeftover(FilePath()); }
+
+void SaveFile::SetWriteProbeForTests(std::function<void(std::size_t)> probe) {
+  Engine::AtomicFile::SetWriteProbeForTests(std::move(probe));
+}
 
 }  // namespace MF::Save

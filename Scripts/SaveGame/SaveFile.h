@@ -1,8 +1,9 @@
 #pragma once
-// The save file on disk. A save never leaves a damaged file behind: the bytes go to a
-// temporary file in the same folder, which is flushed to the disk and then renamed over the
-// old file, so a failed write or a process that dies mid-write leaves the old file whole.
-// A file that failed to load is moved aside (".bad") instead of being overwritten unseen.
+// The save file on disk. A save never leaves a damaged file behind: it is written through the
+// engine's atomic file write, so a failed write or a process that dies mid-write leaves the old
+// file whole. A file that failed to load is moved aside (".bad", then ".bad2" and so on) instead
+// of being overwritten unseen; an earlier copy is never replaced, since it may hold the real
+// progress.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,10 +20,19 @@ class SaveFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A save file that this process may not open: not damage, so it is left where it is.
+class SaveFileAccessError : public SaveFileError {
+ public:
+  using SaveFileError::SaveFileError;
+};
+
 class SaveFile {
  public:
   // The most bytes a save file may have; a longer one is not a save file of this game.
   static constexpr std::size_t MaxFileSize = std::size_t{16} << 20;
+  // The most copies of files that failed to load which are kept; with all of them taken, the
+  // next one cannot be kept aside.
+  static constexpr int MaxBadFiles = 10;
 
   // The folder of the save file: "Data" in the persistent-data folder.
   static std::string FolderPath();
@@ -30,21 +40,26 @@ class SaveFile {
   static std::string FilePath();
   // The temporary file a save writes before it replaces the save file.
   static std::string TemporaryPath();
-  // Where a file that failed to load is kept.
-  static std::string BadFilePath();
+  // Where the copy-th file that failed to load is kept: ".bad" for the first, ".bad<copy>" after.
+  static std::string BadFilePath(int copy = 1);
 
   // Creates the folder when missing; throws SaveFileError when it cannot.
   static void EnsureFolder();
   // True when the save file exists.
   static bool Exists();
-  // The bytes of the save file; throws SaveFileError when it cannot be read or is too long.
+  // The bytes of the save file; throws SaveFileAccessError when it may not be opened, and
+  // SaveFileError when it cannot be read or is too long.
   static std::vector<std::uint8_t> ReadAll();
   // Replaces the save file with these bytes all at once; throws SaveFileError, leaving the old file, when it cannot.
   static void WriteAll(std::span<const std::uint8_t> bytes);
-  // Moves the save file aside to BadFilePath (replacing an older one); false when it cannot.
-  static bool KeepAside();
+  // Moves the save file to the first free BadFilePath and returns that path; throws
+  // SaveFileError, leaving the file in place, when it cannot (every copy taken, a read-only folder).
+  static std::string KeepAside();
+  // Removes the temporary file of a save that was killed mid-write; true when there was one.
+  static bool RemoveLeftover();
 
-  // Called after each piece of a write with the bytes written so far; a test throws from it to interrupt a save.
+  // Called after each piece of a write (of any player's file) with the bytes written so far; a
+  // test throws from it to interrupt a save.
   static void SetWriteProbeForTests(std::function<void(std::size_t)> probe);
 };
 

@@ -140,11 +140,26 @@ void SaveGame::FixGameData() {
 
 void SaveGame::Load() {
   Engine::Debug::Log("Load savegame");
+  // A save killed mid-write leaves its temporary file; the save file itself is whole.
+  if (SaveFile::RemoveLeftover()) Engine::Debug::Log("Removed the temporary file of an unfinished save");
   bool readingFile = false;
   try {
     if (Engine::PlayerPrefs::GetInt("FirstTime", 0) == 0) {
-      FirstTime();
-      return;
+      if (!SaveFile::Exists()) {
+        FirstTime();
+        return;
+      }
+      if (!Engine::PlayerPrefs::IsDamaged()) {
+        // A leftover file is not this player's, but it is kept aside rather than replaced unseen.
+        KeepFileAside("a save file was there when a new player was made");
+        FirstTime();
+        return;
+      }
+      // The preferences are damaged, so the missing mark says nothing, while a save file says
+      // this installation has made a player: that player is loaded, and the mark is written again.
+      Engine::Debug::LogWarning("The preference file is damaged; the save file there is loaded");
+      Engine::PlayerPrefs::SetInt("FirstTime", 1);
+      Engine::PlayerPrefs::Save();
     }
     SaveFile::EnsureFolder();
     if (SaveFile::Exists()) {
@@ -163,18 +178,38 @@ void SaveGame::Load() {
           return;
         }
       }
-      // An older layout whose records are not complete: its content is not used.
+      // An older layout whose records are not complete: its content is not used. Every build
+      // that writes this file marks it complete, so such a file is damaged: it is kept, since
+      // the carry-over that follows (or its failure) would write over it.
       readingFile = false;
+      KeepFileAside("the save file is not marked complete");
     }
     TransferData2();
     CheckSaveVersion();
   } catch (const std::exception& failure) {
-    // A damaged file is kept for inspection instead of being replaced unseen by the next save.
-    if (readingFile && SaveFile::KeepAside())
-      Engine::Debug::LogWarning("The save file could not be loaded and was kept as " + SaveFile::BadFilePath());
+    if (readingFile) {
+      if (dynamic_cast<const SaveFileAccessError*>(&failure))
+        BlockSaving("the save file cannot be opened and is left in place");
+      else
+        KeepFileAside("the save file could not be loaded");
+    }
     ReportFailure("Load", failure);
     FixGameData();
   }
+}
+
+void SaveGame::KeepFileAside(const std::string& why) {
+  try {
+    const std::string keptAs = SaveFile::KeepAside();
+    Engine::Debug::LogWarning(why + "; it was kept as " + keptAs);
+  } catch (const SaveFileError& failure) {
+    BlockSaving(why + ", and " + failure.what());
+  }
+}
+
+void SaveGame::BlockSaving(const std::string& why) {
+  _saveBlockedReason = why;
+  Engine::Debug::LogError(why + "; nothing is saved over it in this run");
 }
 
 void SaveGame::RestoreLevelFromBackup() {
@@ -198,11 +233,22 @@ void SaveGame::Save() { WriteSaveFile(true); }
 
 bool SaveGame::WriteSaveFile(bool markSaved) {
   Engine::Debug::Log("Save savegame");
+  if (!_saveBlockedReason.empty()) {
+    Engine::Debug::LogWarning("Save skipped: " + _saveBlockedReason);
+    return false;
+  }
   try {
     SaveFile::EnsureFolder();
     if (_dataContainer && _dataContainer->_energyData) _dataContainer->_energyData->OnAppClose();
     SaveFile::WriteAll(SaveFileCodec::Write(*_dataContainer));
     if (markSaved) _isDataSaved = true;
+    if (_isFirstRunMarkPending) {
+      // Only now that the new player is on disk: a mark without a save would have the next run
+      // skip the first run and lose what it carried over.
+      _isFirstRunMarkPending = false;
+      Engine::PlayerPrefs::SetInt("FirstTime", 1);
+      Engine::PlayerPrefs::Save();
+    }
     return true;
   } catch (const std::exception& failure) {
     ReportFailure("Save", failure);

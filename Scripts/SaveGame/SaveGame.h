@@ -107,6 +107,11 @@ class SaveGame : public Engine::Component {
   void ReportFailure(const std::string& step, const std::exception& failure);
   // The level backup copied into GameData when GameData holds no level.
   void RestoreLevelFromBackup();
+  // Moves the save file aside before anything can write over it, saying why; when it cannot be
+  // moved, nothing is saved over it in this run.
+  void KeepFileAside(const std::string& why);
+  // Stops every save of this run, so that the file in place is never written over.
+  void BlockSaving(const std::string& why);
 
   static inline Engine::Ref<SaveGame> s_instance;
 
@@ -118,6 +123,11 @@ class SaveGame : public Engine::Component {
   bool _isLevelContinued = false;
   // This copy became the live instance (a later copy removes itself and never saves).
   bool _isLiveInstance = false;
+  // A new player was made: the preference that marks the first run is set after its first save.
+  bool _isFirstRunMarkPending = false;
+  // Why this run must not write the save file (a file in place that could not be kept aside or
+  // opened); empty when it may.
+  std::string _saveBlockedReason;
 };
 
 }  // namespace MF::Save

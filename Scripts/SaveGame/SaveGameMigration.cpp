@@ -90,13 +90,19 @@ void SaveGame::FirstTime() {
   Engine::Debug::Log("FirstTime");
   _dataContainer = DataContainer::MakeNew(_latestSaveVersion);
   _dataContainer->_generalData->IsDataTransferred2 = true;
-  Engine::PlayerPrefs::SetInt("FirstTime", 1);
-  Engine::PlayerPrefs::Save();
-  TransferData();
+  // The preference "FirstTime" is set by the first save that succeeds, not before it: a run
+  // killed in between then makes the new player and carries the old progress over again.
+  _isFirstRunMarkPending = true;
   // Written at once: a first run that ends before it ever goes to the background must not lose
-  // the new player or what it took over (the next run would find no file and report a false
-  // load failure). It does not count as this run's save, so leaving the game still writes the
-  // progress made.
+  // the new player or what it took over. It does not count as this run's save, so leaving the
+  // game still writes the progress made. A carry-over that fails part-way is written too, so
+  // that the next run does not carry it over again over this run's progress.
+  try {
+    TransferData();
+  } catch (const std::exception&) {
+    WriteSaveFile(false);
+    throw;
+  }
   WriteSaveFile(false);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/log/Debug.h"
+#include "engine/log/LogText.h"
 
 #ifndef MF_SOURCE_DIR
 #define MF_SOURCE_DIR "."
@@ -101,7 +102,7 @@ bool Application::OpenURL(const std::string& url) {
     return false;
   }
   State().lastUrl = url;
-  Debug::Log("OpenURL: " + url);
+  Debug::Log("OpenURL: " + LogText::Escape(url));
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/log/LogText.h"
+
 namespace Engine {
 namespace {
 
@@ -57,7 +59,8 @@ void Debug::SetConsoleOutput(bool enabled) {
 
 void Debug::Write(LogType type, std::string_view message) {
   auto& t = Sinks();
-  std::string text(message);
+  // Lines often carry outside text; no control character in it reaches a sink or the terminal.
+  const std::string text = LogText::EscapeKeepingLines(message);
   std::vector<LogSink> sinks;
   {
     std::lock_guard lock(t.mutex);

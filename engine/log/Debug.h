@@ -1,5 +1,6 @@
 #pragma once
 // Logging with info, warning and error levels. Sinks receive every line; tests capture them.
+// Control characters other than line breaks and tabs are escaped in every line (see LogText).
 #include <functional>
 #include <string>
 #include <string_view>

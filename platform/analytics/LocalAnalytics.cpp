@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/io/AtomicFile.h"
 #include "platform/analytics/AnalyticsCalls.h"
 
 namespace Platform {
@@ -52,9 +53,11 @@ std::optional<std::string> LocalAnalytics::ReadOrMakeInstanceId(const std::strin
     id = NewInstanceId();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::trunc);
-    out << id << '\n';
-    // A failed write is no failure: the id still holds for this run.
+    try {
+      Engine::AtomicFile::Write(path, id + '\n');
+    } catch (const Engine::AtomicFileError&) {
+      // A failed write is no failure: the id still holds for this run.
+    }
   }
   _instanceId = id;
   return _instanceId;

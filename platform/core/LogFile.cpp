@@ -1,23 +1,34 @@
 #include "platform/core/LogFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/io/Application.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/log/Debug.h"
+#include "engine/log/LogText.h"
 
 namespace Platform {
 namespace {
 
-std::string OneLine(const std::string& line) {
-  std::string out;
-  out.reserve(line.size());
-  for (char c : line) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+// Appends to the file, creating it readable by the player only, like every file of the player's.
+bool Append(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, Engine::AtomicFile::PlayerFileMode);
+  if (fd < 0) return false;
+  // A log created by an older build may still be world-readable.
+  ::fchmod(fd, Engine::AtomicFile::PlayerFileMode);
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t result = ::write(fd, text.data() + written, text.size() - written);
+    if (result < 0 && errno == EINTR) continue;
+    if (result <= 0) break;
+    written += static_cast<std::size_t>(result);
   }
-  return out;
+  return ::close(fd) == 0 && written == text.size();
 }
 
 }  // namespace
@@ -34,16 +45,11 @@ void LogFile::Write(const Call& call) { WriteLine(call.Text()); }
 
 void LogFile::WriteLine(const std::string& line) {
   const std::string path = Path();
-  const std::string text = OneLine(line);
+  const std::string text = Engine::LogText::Escape(line);
   std::lock_guard lock(_mutex);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::ofstream out(path, std::ios::app);
-  if (out) {
-    out << text << '\n';
-    out.flush();
-  }
-  if (!out) {
+  if (!Append(path, text + '\n')) {
     if (!_failing) Engine::Debug::LogWarning("Platform log could not be written: " + path);
     _failing = true;
     return;

@@ -17,7 +17,7 @@ class LogFile {
 
   // Appends the call's text as one line.
   void Write(const Call& call);
-  // Appends one line; line breaks inside it are escaped so that it stays one line.
+  // Appends one line; control characters inside it are escaped so that it stays one line.
   void WriteLine(const std::string& line);
   // The file's full path in the current persistent-data folder.
   std::string Path() const;

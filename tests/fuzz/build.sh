@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds fuzz targets with clang 14 (the "fuzz" preset, into build/fuzz) and, given a number of
-# seconds, runs each that long over its seed corpus:
+# seconds, runs each that long over its seed corpus and the inputs in tests/fuzz/regressions/<name>:
 #   tests/fuzz/build.sh [TARGET|all] [seconds]
 # TARGET is one of the names below (savefile by default); "all" builds and runs every target.
 set -eu
@@ -14,6 +14,8 @@ targets='
 savefile   save_file_fuzz    65536  tests/Scripts/SaveGame/fixtures/*.bin
 levelfile  level_file_fuzz   16384  tests/Scripts/Game/Level/fixtures/*.txt content/StreamingAssets/MF/*.txt
 nrbf       nrbf_reader_fuzz  65536  tests/engine/serialization/fixtures/*.bin
+configuration configuration_fuzz 16384 tests/fuzz/seeds/configuration/*
+prefs      player_prefs_fuzz 4096   tests/fuzz/seeds/prefs/*
 '
 
 listed() { echo "$targets" | awk -v col="$1" 'NF { print $col }'; }
@@ -60,6 +62,8 @@ for name in $selected; do
   mkdir -p "$corpus"
   # shellcheck disable=SC2086
   (cd "$root" && cp $seeds "$corpus"/)
+  # Inputs that once broke a target are replayed with its seeds on every run.
+  if [ -d "$root/tests/fuzz/regressions/$name" ]; then cp "$root/tests/fuzz/regressions/$name"/* "$corpus"/; fi
   log="$out/$name.log"
   echo "== fuzzing $name for $seconds s (log: build/fuzz/$name.log)"
   if ! (cd "$out" && "./$binary" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 \

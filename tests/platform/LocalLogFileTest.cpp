@@ -2,9 +2,11 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/io/Application.h"
 #include "platform/crashreport/FakeCrashReports.h"
+#include "platform/core/LogFile.h"
 #include "platform/crashreport/LocalCrashReports.h"
 #include "platform/gameanalytics/FakeGameAnalytics.h"
 #include "platform/gameanalytics/LocalGameAnalytics.h"
@@ -66,6 +68,14 @@ TEST(LocalLogFile, AMultiLineBreadcrumbIsStillOneLine) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "LogBreadcrumb \"SendQuorraEvent\\n_isActive: False\\nmessage: first_open\\n\"");
   EXPECT_EQ(lines[1], "RecordException \"std::runtime_error\" \"boom\\r\\nagain\" \"at A\\nat B\"");
+
+  // Other control characters are escaped too, and the log is the player's own, as the save is.
+  LogFile raw("raw.log");
+  raw.WriteLine("bell\x07 escape\x1b[2J");
+  EXPECT_EQ(ReadLines(raw.Path()), std::vector<std::string>{"bell\\x07 escape\\x1b[2J"});
+  struct stat info {};
+  ASSERT_EQ(::stat((tw.dataDir() + "/platform/crashreports.log").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(LocalLogFile, AFolderThatCannotBeMadeIsAWarningNotAFailure) {

@@ -9,6 +9,8 @@
 
 #include "Scripts/Game/Level/LevelGenerator.h"
 #include "Scripts/SaveGame/FileManager.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/log/Debug.h"
 
 namespace MF::Level {
 
@@ -218,9 +220,14 @@ bool LevelFileManager::LevelFileExists(int levelID) {
 bool LevelFileManager::Save(const LevelData& levelData, bool doOverwrite) {
   if (LevelFileExists(levelData.LevelID) && !doOverwrite) return false;
   const std::vector<std::uint8_t> bytes = Save::FileManager::Encrypt(ToJson(levelData).dump());
-  std::ofstream out(PathOf(levelData.LevelID), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  try {
+    // Replaced all at once: a failed write keeps the level stored before.
+    Engine::AtomicFile::Write(PathOf(levelData.LevelID), bytes);
+  } catch (const Engine::AtomicFileError& failure) {
+    Engine::Debug::LogError(std::string("The level file could not be written: ") + failure.what());
+    return false;
+  }
+  return true;
 }
 
 std::shared_ptr<LevelData> LevelFileManager::Load(int levelID, bool doGenerateIfFileDoNotExist) {

@@ -1,5 +1,7 @@
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 
+#include <stdexcept>
+
 #include "Scripts/Utilities/Localization/SerializationHandler.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
@@ -20,7 +22,16 @@ TextInfo::Culture CultureOf(const std::string& name) {
 }  // namespace
 
 void from_json(const nlohmann::json& j, LocalizationManager::LocalizationData& data) {
-  data.items = j.at("items").get<std::unordered_map<std::string, std::string>>();
+  // The failure names the key at fault, so that a translator can find it.
+  if (!j.is_object() || !j.contains("items")) throw std::invalid_argument("the table has no \"items\"");
+  const nlohmann::json& items = j["items"];
+  if (!items.is_object()) throw std::invalid_argument("\"items\" is not an object of texts");
+  data.items.clear();
+  for (const auto& item : items.items()) {
+    if (!item.value().is_string())
+      throw std::invalid_argument("items." + item.key() + ": expected a text, found " + item.value().type_name());
+    data.items.emplace(item.key(), item.value().get<std::string>());
+  }
 }
 
 std::string LocalizationManager::LocalizationData::GetText(const std::string& key) const {

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <regex>
 #include <set>
 #include <unistd.h>
 
@@ -126,7 +128,7 @@ TEST_F(BrokenConfiguration, MissingOrUnparsableFileIsNamed) {
 
   SetUp();
   WriteRaw("ShopConfiguration", "{\"BulletItems\": [");
-  EXPECT_NE(LoadError().find("ShopConfiguration.json: not valid JSON"), std::string::npos);
+  EXPECT_NE(LoadError().find("ShopConfiguration.json: BulletItems[0]: not valid JSON"), std::string::npos);
 
   SetUp();
   WriteRaw("ArenaConfiguration", "[]");
@@ -141,6 +143,71 @@ TEST_F(BrokenConfiguration, ErrorCarriesFileAndFieldSeparately) {
   } catch (const ConfigurationError& e) {
     EXPECT_EQ(fs::path(e.file()).filename(), "MapConfiguration.json");
     EXPECT_EQ(e.field(), "Maps[0].MapIndex");
+  }
+}
+
+// A number no type can hold and an integer beyond every int field's range are refused like any
+// other wrong value, naming the file and the field, in every asset that holds numbers.
+TEST(ConfigurationNumbers, AnOverflowOrAnOutOfRangeIntegerNamesTheFileAndTheField) {
+  const std::pair<const char*, const char*> intFields[] = {
+      {"ChestRewardConfiguration", "Amount"},       {"CriticalDamageConfiguration", "CriticalDamageTreshold1"},
+      {"DailyRewardConfiguration", "RewardCount"},  {"FeatureConfiguration", "HintWaitDuration"},
+      {"HeroConfiguration", "MaxHeroLevel"},        {"MapConfiguration", "MapIndex"},
+      {"MiscConfiguration", "LastLevel"},           {"ShopConfiguration", "ItemType"},
+      {"VazuvadavorConfiguration", "ZombieId"},
+  };
+  const std::pair<const char*, const char*> values[] = {
+      {"1e400", "1e400"},
+      {"18446744073709551615", "out of range"},
+      {"-9223372036854775809", "expected a"},  // beyond int64: read as a fraction, not a whole number
+  };
+  for (const auto& [asset, key] : intFields) {
+    const std::string file = kShippedConfig + "/" + asset + ".json";
+    std::ifstream in(file);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [value, problem] : values) {
+      SCOPED_TRACE(std::string(asset) + " " + key + " = " + value);
+      // The first value of the field, whatever its form, is replaced.
+      const std::regex field("(\"" + std::string(key) + "\"\\s*:\\s*)(\"[^\"]*\"|-?[0-9.eE+]+)");
+      std::smatch found;
+      ASSERT_TRUE(std::regex_search(shipped, found, field));
+      const std::string text = found.prefix().str() + found[1].str() + value + found.suffix().str();
+      try {
+        ConfigurationAssets::LoadAsset(kShippedConfig, asset, [&](const std::string& f) -> std::optional<std::string> {
+          if (f == file) return text;
+          std::ifstream other(f);
+          return std::string((std::istreambuf_iterator<char>(other)), std::istreambuf_iterator<char>());
+        });
+        ADD_FAILURE() << "the asset loaded";
+      } catch (const ConfigurationError& e) {
+        EXPECT_EQ(e.file(), file);
+        EXPECT_TRUE(e.field().ends_with(key)) << e.field();
+        EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+      }
+    }
+  }
+}
+
+// The map pages are checked by their ranges, so the largest last level takes no longer than 60.
+TEST(ConfigurationNumbers, TheLargestLastLevelIsCheckedAgainstThePagesAtOnce) {
+  auto source = [](const char* lastRangeMax) {
+    return [=](const std::string& file) -> std::optional<std::string> {
+      std::ifstream in(file);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (file.ends_with("/MiscConfiguration.json"))
+        text = std::regex_replace(text, std::regex("\"LastLevel\": [0-9]+"), "\"LastLevel\": 2147483647");
+      if (file.ends_with("/MapConfiguration.json"))
+        text = std::regex_replace(text, std::regex("\"LevelRangeMax\": 60"), std::string("\"LevelRangeMax\": ") + lastRangeMax);
+      return text;
+    };
+  };
+  EXPECT_NO_THROW(ConfigurationAssets::LoadAsset(kShippedConfig, "MapConfiguration", source("-1")));
+  try {
+    ConfigurationAssets::LoadAsset(kShippedConfig, "MapConfiguration", source("60"));
+    ADD_FAILURE() << "levels above 60 have no page";
+  } catch (const ConfigurationError& e) {
+    EXPECT_NE(std::string(e.what()).find("level 61 (up to LastLevel 2147483647) has no map page"), std::string::npos)
+        << e.what();
   }
 }
 

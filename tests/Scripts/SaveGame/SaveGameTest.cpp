@@ -14,13 +14,13 @@ using Save::SaveFile;
 using Save::SaveGame;
 
 TEST_F(SaveGameTest, FirstRunMakesANewPlayerAndWritesItAtOnce) {
-  PlaceBytes({1, 2, 3});  // a leftover file is neither read nor kept
+  PlaceBytes({1, 2, 3});  // a leftover file is not read, but kept aside rather than replaced
   SaveGame* save = StartSaveGame();
   EXPECT_EQ(SaveGame::Instance(), save);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("FirstTime", 0), 1);
   EXPECT_EQ(LinesEqualTo("FirstTime"), 1u);
   EXPECT_EQ(tw.logs().Count(Engine::LogType::Error), 0u);
-  EXPECT_FALSE(std::filesystem::exists(SaveFile::BadFilePath()));
+  EXPECT_EQ(std::filesystem::file_size(SaveFile::BadFilePath()), 3u);
 
   // The new player is on disk before the run ever goes to the background.
   const auto file = ReadFile();
@@ -92,20 +92,28 @@ TEST_F(SaveGameTest, LevelZeroIsTakenFromTheBackup) {
   EXPECT_EQ(save->GameData().CurrentLevelID, 15);
 }
 
-TEST_F(SaveGameTest, AnIncompleteOlderLayoutIsNotUsed) {
+// One flipped bit clears the completion mark of an otherwise whole save.
+TEST_F(SaveGameTest, AnIncompleteOlderLayoutIsNotUsedButKeptAside) {
   MarkNotFirstRun();
   Engine::PlayerPrefs::SetInt("max_level", 8);
   auto c = Complete();
   c->_generalData->IsDataTransferred2 = false;
   c->_gameData->LevelID = 30;
   PlaceFile(*c);
+  const auto placed = Save::SaveFile::ReadAll();
   SaveGame* save = StartSaveGame();
   EXPECT_EQ(LinesEqualTo("TransferData2"), 1u);
   // There is nothing of the second version to carry over: the records are rebuilt.
   EXPECT_EQ(ErrorsStartingWith("FixGameData"), 1u);
   EXPECT_EQ(save->GameData().LevelID, 8);
   EXPECT_TRUE(save->GeneralData().IsDataTransferred2);
-  EXPECT_FALSE(std::filesystem::exists(SaveFile::BadFilePath()));
+
+  // The exit save writes the rebuilt player; the file that was there is kept whole beside it.
+  Engine::Object::Destroy(save->gameObject());
+  tw.Step();
+  EXPECT_EQ(ReadFile()->_gameData->LevelID, 8);
+  std::ifstream kept(SaveFile::BadFilePath(), std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(kept), {}), placed);
 }
 
 TEST_F(SaveGameTest, AFileThatIsNotASaveIsReportedKeptAsideAndReplaced) {

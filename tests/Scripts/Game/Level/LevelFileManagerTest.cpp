@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "Scripts/Game/Level/LevelFileManager.h"
 #include "Scripts/SaveGame/FileManager.h"
+#include "engine/io/AtomicFile.h"
 #include "tests/Scripts/Game/Level/LevelTestSupport.h"
 
 namespace {
@@ -38,6 +40,15 @@ TEST_F(LevelFileManagerTest, StoresALevelAndLoadsItBack) {
   EXPECT_EQ(LevelFileManager::Load(7, false)->Score, 120);
   EXPECT_TRUE(LevelFileManager::Save(*level, true));
   EXPECT_EQ(LevelFileManager::Load(7, false)->Score, 0);
+
+  // The file is replaced all at once: a write that stops part-way keeps the level stored before.
+  level->Score = 55;
+  Engine::AtomicFile::SetWriteProbeForTests([](std::size_t) { throw std::runtime_error("the disk went away"); });
+  EXPECT_THROW(LevelFileManager::Save(*level, true), std::runtime_error);
+  Engine::AtomicFile::SetWriteProbeForTests(nullptr);
+  EXPECT_EQ(LevelFileManager::Load(7, false)->Score, 0);
+  EXPECT_TRUE(LevelFileManager::Save(*level, true));
+  EXPECT_EQ(LevelFileManager::Load(7, false)->Score, 55);
 }
 
 TEST_F(LevelFileManagerTest, AMissingOrDamagedFileGivesTheGeneratedOrAnEmptyLevel) {

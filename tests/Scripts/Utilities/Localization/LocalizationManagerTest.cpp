@@ -90,5 +90,24 @@ TEST_F(LocalizationManagerTest, TableWithoutPlaceholderAnswersTheKeyForWhatNobod
   EXPECT_EQ(Get("unknownKey"), "unknownKey");
 }
 
+// A table that cannot be read says why and where, and the game falls back to English.
+TEST_F(LocalizationManagerTest, ADamagedTableNamesItsFaultAndFallsBack) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"items": {"hero": "Kahraman", "play": 7}})", "items.play: expected a text"},
+      {R"({"items": {"hero": 1e400}})", "1e400"},
+      {R"({"items": {"hero": "Kahraman")", "parse error"},
+      {R"({"words": {}})", "no \"items\""},
+  };
+  for (const auto& [table, reason] : cases) {
+    SCOPED_TRACE(table);
+    _logs.Clear();
+    WriteTable("tr-TR", table);
+    UseLanguage(SystemLanguage::Turkish);
+    EXPECT_EQ(Get("hero"), "Hero");
+    EXPECT_TRUE(_logs.Contains(reason, Engine::LogType::Error));
+    EXPECT_TRUE(_logs.Contains("Translation table \"Localization/tr-TR\" could not be read.", Engine::LogType::Error));
+  }
+}
+
 }  // namespace
 }  // namespace MF::Test
