@@ -35,6 +35,9 @@ class Grid : public Engine::Component {
   // (column, row) of a cell; (-1, -1) for none.
   using CellIndex = std::pair<int, int>;
 
+  // The merges of two adjacent special pieces.
+  enum class ComboType : int { Rocket11 = 0, Rocket12 = 1, Rocket22 = 2, Rocket1Magnet = 3, Rocket2Magnet = 4, Magnet = 5 };
+
   // The board has settled after a refill.
   static inline Engine::Event<> UpdateGridCompleted;
   // The combo check has finished; true when it started a merge.
@@ -173,6 +176,19 @@ class Grid : public Engine::Component {
   bool IsLevelSolvable();
   // Exchanges the blocks of two cells at once, without a tween (nothing when either has none).
   void SwapBlock(Slot* first, Slot* second);
+
+  // ---- combos ----
+  // Starts a merge for every adjacent pair of special pieces, then announces whether one started.
+  void ComboCheck();
+  // Starts the merge of the pieces of two cells.
+  void MergeCombos(Slot* first, Slot* second);
+  // The merge of one pair: the mover travels onto the partner, then the combo acts.
+  Engine::Coroutine ComboCor(Engine::Ref<Slot> first, Engine::Ref<Slot> second);
+  // The combo's effect once the mover has arrived.
+  Engine::Coroutine ComboHelper2(Engine::Ref<Block> mover, Engine::Ref<Block> partner, Engine::Ref<Slot> moverSlot,
+                                 Engine::Ref<Slot> partnerSlot, ComboType type);
+  // Pops every rocket with its line (the end-of-level bonus).
+  void PopAllCombos();
 
   // ---- event handlers ----
   void BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args);
