@@ -222,6 +222,10 @@ class Grid : public Engine::Component {
   bool SolutionCanMoveBetween(Slot* current, Slot* target) const;
   // Gives every simple block a random colour, counting for no goal or score.
   void RecolourSimpleBlocks();
+  // A chain is being drawn (the refill of a collected item waits for its release).
+  static bool ChainBeingDrawn();
+  // The held refill: runs once the chain is let go.
+  Engine::Coroutine RefillAfterChain();
   // UpdateGrid for an event handler: a failure is reported under the handler's breadcrumb.
   void RefillReporting(const char* breadcrumb);
 
@@ -236,6 +240,7 @@ class Grid : public Engine::Component {
   int _solutionCheckLimiter = 0;
   int _solutionCheckLimiter2 = 0;
   std::vector<bool> _isLeftTurn;
+  Engine::CoroutineHandle _heldRefill;
   // The board's listeners on the block, collectible, slot and tutorial events; each undoes itself.
   Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle, _setBlocksLayers;
 };

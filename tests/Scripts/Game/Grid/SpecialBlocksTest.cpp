@@ -135,3 +135,32 @@ TEST(SpecialBlocks, AnArmedMagnetStrikesEachTargetInTurnThenPopsThemAndItself) {
 
 }  // namespace
 }  // namespace MF::Test
+
+namespace MF::Test {
+namespace {
+
+TEST(SpecialBlocks, APieceThatCannotBeMadeLeavesTheCellEmptyAndEarnsNothing) {
+  const Factory::BlockMakeParams rocket{Factory::BlockMakeType::Rocket, Kinds::Rocket::Vertical};
+  {
+    SCOPED_TRACE("a reward piece");
+    BoardFixture f;
+    f.Build({"a"});
+    f.RemoveBlockTemplate(rocket);
+    f.At(0, 0)->Block()->PopAndReplace(rocket);
+    EXPECT_EQ(f.Score(), 1) << "the pop's point, and nothing for the rocket";
+    EXPECT_EQ(f.At(0, 0)->Block(), nullptr);
+  }
+  {
+    SCOPED_TRACE("a swapped piece");
+    BoardFixture f;
+    f.Build({"a"});
+    f.RemoveBlockTemplate(rocket);
+    f.At(0, 0)->Block()->Replace(rocket, true, true);
+    EXPECT_EQ(f.Score(), 0);
+    EXPECT_EQ(f.At(0, 0)->Block(), nullptr);
+    EXPECT_EQ(f.Faults(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace MF::Test
