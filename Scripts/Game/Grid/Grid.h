@@ -190,6 +190,10 @@ class Grid : public Engine::Component {
   // Pops every rocket with its line (the end-of-level bonus).
   void PopAllCombos();
 
+  // ---- slime ----
+  // Spreads slime to one simple neighbour, unless a slime died since the last turn.
+  void CheckPossibleSlimes();
+
   // ---- event handlers ----
   void BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args);
   void BlockPoppedHandler(Block* sender, const Block::PoppedEventArgs& args);
@@ -222,6 +226,8 @@ class Grid : public Engine::Component {
   bool SolutionCanMoveBetween(Slot* current, Slot* target) const;
   // Gives every simple block a random colour, counting for no goal or score.
   void RecolourSimpleBlocks();
+  // One slime grows onto a random simple neighbour of the slimes, each neighbour offered once.
+  void SpreadSlime();
   // A chain is being drawn (the refill of a collected item waits for its release).
   static bool ChainBeingDrawn();
   // The held refill: runs once the chain is let go.
