@@ -72,6 +72,15 @@ void PlayBreak(Block& block, Engine::GameObject* breakAnimation, std::function<v
   block.StartCoroutine(routine(Engine::Ref<Block>(&block), std::move(done)));
 }
 
+// The break of a stone or a white rock: once only, and no pop end is announced.
+void BreakRock(Block& rock, Engine::GameObject* breakAnimation) {
+  if (rock.HasPopped()) return;
+  rock.SetHasPopped(true);
+  BoardServices::PlaySound(AudioNames::StoneBreak);
+  rock.OnPopBegin();
+  PlayBreak(rock, breakAnimation, nullptr);
+}
+
 }  // namespace
 
 // Each hit earns 20; the last stage's hit breaks the stone at once, for another 20 and the pop's 1.
@@ -86,11 +95,7 @@ void Stone::Pop() {
       return;
     default: break;
   }
-  if (HasPopped()) return;
-  SetHasPopped(true);
-  BoardServices::PlaySound(AudioNames::StoneBreak);
-  OnPopBegin();
-  PlayBreak(*this, _spineController.get(), nullptr);
+  BreakRock(*this, _spineController.get());
 }
 
 void Stone::NeighbourHit() { Pop(); }
@@ -105,11 +110,7 @@ void WhiteRock::Pop() {
       return;
     default: break;
   }
-  if (HasPopped()) return;
-  SetHasPopped(true);
-  BoardServices::PlaySound(AudioNames::StoneBreak);
-  OnPopBegin();
-  PlayBreak(*this, _spineController.get(), nullptr);
+  BreakRock(*this, _spineController.get());
 }
 
 void WhiteRock::NeighbourHit() { Pop(); }
