@@ -32,9 +32,22 @@ class Canon : public Block {
     (void)playAnim;
     (void)increaseScore;
   }
+  // The cell takes the hit first, then the canon loads or fires.
+  void NeighbourPopped(const PopDirection& popDirection) override;
+  void NeighbourPopped() override;
+  // Loaded: every other unmarked piece of its line, loading any canon among them; else nothing.
+  std::optional<BlockList> AdditionalBlocksToPop() override;
+  // Hits since the last firing.
+  int PopCount() const { return _popCount; }
 
  protected:
+  // One hit: the first two show a load marker (the second loads it), the third fires.
+  void PopNeighbour();
+  // The firing: unloads, hides the markers and plays the effect along its line.
+  void CanonPop();
+
   int16_t _popCount = 0;
+  Engine::TweenHandle _effectTween1, _effectTween2;
 };
 
 }  // namespace MF

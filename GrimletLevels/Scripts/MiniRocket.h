@@ -25,6 +25,14 @@ class MiniRocket : public Block {
   void Pop() override;
   void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+  // The cells up to two steps away on its axis; fails without an axis.
+  std::optional<BlockList> AdditionalBlocksToPop() override;
+
+ private:
+  // The two halves fly apart on the axis; the pop earns 30.
+  void PlayPopEffect();
+
+  Engine::TweenHandle _effectTween1, _effectTween2;
 };
 
 }  // namespace MF

@@ -495,8 +495,9 @@ void Grid::BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& arg
     if (Block* block = Factory::BlockFactory::Instance()->MakeBlock(args.ReplaceBlockParams())) {
       block->transform()->SetPosition(GetBlockSpawnPosition(slot));
       block->Move(slot, 0.2f);
+      // Only a piece that was made earns its points.
+      BoardServices::IncreaseScore(ScoreOfNewSpecial(args.ReplaceBlockParams().BlockType));
     }
-    BoardServices::IncreaseScore(ScoreOfNewSpecial(args.ReplaceBlockParams().BlockType));
   } catch (const std::exception& e) {
     BoardServices::Report("Grid BlockPopBeganHandler", e);
   }
@@ -527,8 +528,8 @@ void Grid::BlockReplaceHandler(Block* sender, const Block::ReplacedEventArgs& ar
       block->transform()->SetPosition(GetSlotPosition(slot));
       block->Move(slot, 0.001f);
       if (args.PlayAnim()) block->Shake();
+      BoardServices::IncreaseScore(ScoreOfNewSpecial(args.ReplaceBlockParams().BlockType));
     }
-    BoardServices::IncreaseScore(ScoreOfNewSpecial(args.ReplaceBlockParams().BlockType));
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
     BoardServices::Report("Grid BlockReplaceHandler", e);

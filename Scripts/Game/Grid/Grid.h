@@ -35,6 +35,9 @@ class Grid : public Engine::Component {
   // (column, row) of a cell; (-1, -1) for none.
   using CellIndex = std::pair<int, int>;
 
+  // The merges of two adjacent special pieces.
+  enum class ComboType : int { Rocket11 = 0, Rocket12 = 1, Rocket22 = 2, Rocket1Magnet = 3, Rocket2Magnet = 4, Magnet = 5 };
+
   // The board has settled after a refill.
   static inline Engine::Event<> UpdateGridCompleted;
   // The combo check has finished; true when it started a merge.
@@ -174,6 +177,23 @@ class Grid : public Engine::Component {
   // Exchanges the blocks of two cells at once, without a tween (nothing when either has none).
   void SwapBlock(Slot* first, Slot* second);
 
+  // ---- combos ----
+  // Starts a merge for every adjacent pair of special pieces, then announces whether one started.
+  void ComboCheck();
+  // Starts the merge of the pieces of two cells.
+  void MergeCombos(Slot* first, Slot* second);
+  // The merge of one pair: the mover travels onto the partner, then the combo acts.
+  Engine::Coroutine ComboCor(Engine::Ref<Slot> first, Engine::Ref<Slot> second);
+  // The combo's effect once the mover has arrived.
+  Engine::Coroutine ComboHelper2(Engine::Ref<Block> mover, Engine::Ref<Block> partner, Engine::Ref<Slot> moverSlot,
+                                 Engine::Ref<Slot> partnerSlot, ComboType type);
+  // Pops every rocket with its line (the end-of-level bonus).
+  void PopAllCombos();
+
+  // ---- slime ----
+  // Spreads slime to one simple neighbour, unless a slime died since the last turn.
+  void CheckPossibleSlimes();
+
   // ---- event handlers ----
   void BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args);
   void BlockPoppedHandler(Block* sender, const Block::PoppedEventArgs& args);
@@ -206,6 +226,12 @@ class Grid : public Engine::Component {
   bool SolutionCanMoveBetween(Slot* current, Slot* target) const;
   // Gives every simple block a random colour, counting for no goal or score.
   void RecolourSimpleBlocks();
+  // One slime grows onto a random simple neighbour of the slimes, each neighbour offered once.
+  void SpreadSlime();
+  // A chain is being drawn (the refill of a collected item waits for its release).
+  static bool ChainBeingDrawn();
+  // The held refill: runs once the chain is let go.
+  Engine::Coroutine RefillAfterChain();
   // UpdateGrid for an event handler: a failure is reported under the handler's breadcrumb.
   void RefillReporting(const char* breadcrumb);
 
@@ -220,6 +246,7 @@ class Grid : public Engine::Component {
   int _solutionCheckLimiter = 0;
   int _solutionCheckLimiter2 = 0;
   std::vector<bool> _isLeftTurn;
+  Engine::CoroutineHandle _heldRefill;
   // The board's listeners on the block, collectible, slot and tutorial events; each undoes itself.
   Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle, _setBlocksLayers;
 };

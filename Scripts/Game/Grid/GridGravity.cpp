@@ -4,6 +4,8 @@
 
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/Visitors/CanBlockMoveVisitor.h"
 #include "engine/log/Debug.h"
 
@@ -49,7 +51,27 @@ void Grid::RefillReporting(const char* breadcrumb) {
 }
 
 void Grid::ArenaBeginHandler() { RefillReporting("Grid ArenaBeginHandler"); }
-void Grid::CollectiblePopped() { RefillReporting("Grid CollectiblePopped"); }
+// A collected item's flight may end in the next turn. A refill then would move pieces under the
+// pointer and out from under the chain being drawn, so it waits until the chain is let go and the
+// release's listeners have read the board.
+void Grid::CollectiblePopped() {
+  if (!ChainBeingDrawn()) {
+    RefillReporting("Grid CollectiblePopped");
+    return;
+  }
+  if (!_heldRefill.IsRunning()) _heldRefill = StartCoroutine(RefillAfterChain());
+}
+
+bool Grid::ChainBeingDrawn() {
+  const DrawChain* drawer = References::DrawChain();
+  return drawer && drawer->GetChainCount() > 0;
+}
+
+Engine::Coroutine Grid::RefillAfterChain() {
+  co_await Engine::WaitWhile([] { return ChainBeingDrawn(); });
+  co_await Engine::WaitForNextFrame();
+  RefillReporting("Grid CollectiblePopped");
+}
 
 Slot* Grid::GetFirstEmptySlot(int column) const {
   for (int r = 0; r < _height; ++r)

@@ -357,10 +357,12 @@ void DrawChain::ComboPop(std::vector<Slot*> slotsToPop, Slot* magnetSlot, Rocket
     _chain.insert(_chain.end(), blocks.begin(), blocks.end());
     // A rocket's line leaves out highlighted pieces; each piece is dehighlighted just before it
     // joins the pop set.
-    for (Block* block : Chain())
-      if (block) {
+    // Read each piece afresh: a dehighlight may swap a piece for another (a converter gives its
+    // neighbours their colours back), and nothing touches a piece that is gone.
+    for (size_t i = 0; i < _chain.size(); ++i)
+      if (Block* block = _chain[i].get()) {
         block->Dehighlight();
-        AddToBlocksToPop(block, false);
+        if (Block* still = _chain[i].get()) AddToBlocksToPop(still, false);
       }
     GetEffectedBlocks();
     ComboPopCompleted.Invoke(this, DrawCompleteAgrs(_blockDict, _effectedBlocks, ChainLenght(), true));
@@ -407,7 +409,7 @@ std::string DrawChain::ComboState() const {
 
 void DrawChain::GatherCombo(const std::string& breadcrumb) {
   try {
-    for (Block* block : Chain()) AddToBlocksToPop(block, false);
+    for (size_t i = 0; i < _chain.size(); ++i) AddToBlocksToPop(_chain[i].get(), false);
     GetEffectedBlocks();
   } catch (const std::exception& e) {
     BoardServices::Report(breadcrumb + ComboState() + "ex: " + e.what(), e);

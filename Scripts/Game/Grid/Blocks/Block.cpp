@@ -51,6 +51,21 @@ void Block::PopThroughCell(const Factory::BlockMakeParams* replaceBlock, Engine:
   if (popAnim && state) popAnim->Play(state);
 }
 
+Block::BlockList Block::UnmarkedBlocksIn(const std::vector<Slot*>& slots) {
+  BlockList out;
+  for (Slot* slot : slots)
+    if (Block* b = slot ? slot->Block() : nullptr; b && !b->IsHighlighted()) out.emplace_back(b);
+  return out;
+}
+
+void Block::FlyEffect(Engine::GameObject* half, Engine::Vector3 by, float length, Engine::TweenHandle& tween) {
+  tween.Kill();
+  if (!half) return;
+  half->SetActive(true);
+  half->transform()->SetPosition(transform()->position());
+  tween = Tweens::MoveBy(half->transform(), by, length).SetEase(Engine::Ease::Linear);
+}
+
 void Block::Report(const std::string& breadcrumb, const std::exception& e) { BoardServices::Report(breadcrumb, e); }
 
 // ---- movement ----

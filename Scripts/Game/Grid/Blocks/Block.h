@@ -23,6 +23,7 @@
 
 namespace Engine {
 class Animator;
+class GameObject;
 }
 
 namespace MF {
@@ -205,6 +206,12 @@ class Block : public Engine::Component {
   // The pop of a piece that its cell's covers sit on (simple pieces, converters): the flag, the
   // cell's top obstacle, the event, then the pop effect's state when there is an effect.
   void PopThroughCell(const Factory::BlockMakeParams* replaceBlock, Engine::Animator* popAnim, const char* state);
+  // The pieces of those cells that are not marked in the chain: what a special pop takes along,
+  // so chain members are never listed twice.
+  static BlockList UnmarkedBlocksIn(const std::vector<Slot*>& slots);
+  // Shows an effect half at the piece's centre and flies it by `by` over `length`, linearly
+  // (nothing without the half); the running tween is killed first.
+  void FlyEffect(Engine::GameObject* half, Engine::Vector3 by, float length, Engine::TweenHandle& tween);
   // Runs OnPopBegin's common steps, raising PopBegan with args.
   void BeginPop(const PoppedEventArgs& args);
   // Reports a caught failure: breadcrumb, then the exception.

@@ -1,6 +1,7 @@
 #pragma once
 // A coloured special piece that pops every simple piece and magnet of its colour.
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/routine/Coroutine.h"
 
 namespace MF {
 
@@ -22,10 +23,24 @@ class Magnet : public Block {
   void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
   // A magnet is never swapped for another piece.
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+  // Clears its own mark, then pops plainly (a magnet taken by another magnet).
+  void MagnetPop() override;
+  // Arms the magnet and every simple piece and magnet of its colour, which then wait for it.
+  std::optional<BlockList> AdditionalBlocksToPop() override;
+  // How long the firing takes: two waits per target.
+  float MagnetPopTime() const override { return _animWaitTime * static_cast<float>(_additionalBlockCount) * 2 + 0.1f; }
 
  protected:
+  // True when a pop now fires the magnet rather than popping it plainly.
+  bool Fires() const { return PopFromMagnet() && !_isAnimPlayed; }
+  // The firing: one target at a time, then every target and the magnet itself pop together.
+  Engine::Coroutine PopAnim();
+  // The plain pop's points and event (with the replacement when there is one).
+  void PlainPop(const Factory::BlockMakeParams* replaceBlock);
+
   int _additionalBlockCount = 0;
   bool _isAnimPlayed = false;
+  Engine::CoroutineHandle _animCor;
 };
 
 }  // namespace MF

@@ -29,6 +29,14 @@ class Rocket : public Block {
   void Pop() override;
   void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+  // The row, the column, or the row then the column; fails for a rocket without an axis.
+  std::optional<BlockList> AdditionalBlocksToPop() override;
+
+ private:
+  // The flying halves by axis, and the points the line earns.
+  void PlayPopEffect();
+
+  Engine::TweenHandle _effectTween1, _effectTween2, _effectTween3, _effectTween4;
 };
 
 }  // namespace MF

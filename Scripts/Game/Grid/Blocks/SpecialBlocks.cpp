@@ -1,8 +1,12 @@
-// Rocket and magnet: their description, visits and plain pops. Their effects (the lines a rocket
-// clears, the magnet's firing) build on these.
+// Rocket and magnet: what each takes along when it pops, the rocket's flying halves and the
+// magnet's firing, one target at a time.
+#include <stdexcept>
+
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/BoardServices.h"
+#include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
 #include "engine/core/Random.h"
 
@@ -18,12 +22,55 @@ void Rocket::Pop() {
   SetHasPopped(true);
   BoardServices::PlaySound(AudioNames::Rocket);
   OnPopBegin();
+  PlayPopEffect();
 }
 
 void Rocket::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
   if (HasPopped()) return;
   SetHasPopped(true);
   OnPopBegin(replaceBlock);
+  PlayPopEffect();
+}
+
+void Rocket::PlayPopEffect() {
+  const float length = RocketAnimTime();
+  switch (_type) {
+    case Type::Horizontal:
+      FlyEffect(_effectObject1.get(), {40, 0}, length, _effectTween1);
+      FlyEffect(_effectObject2.get(), {-40, 0}, length, _effectTween2);
+      BoardServices::IncreaseScore(60);
+      break;
+    case Type::Vertical:
+      FlyEffect(_effectObject1.get(), {0, 40}, length, _effectTween1);
+      FlyEffect(_effectObject2.get(), {0, -40}, length, _effectTween2);
+      BoardServices::IncreaseScore(60);
+      break;
+    case Type::Bilinear:
+      FlyEffect(_effectObject1.get(), {40, 0}, length, _effectTween1);
+      FlyEffect(_effectObject2.get(), {-40, 0}, length, _effectTween2);
+      FlyEffect(_effectObject3.get(), {0, 40}, length, _effectTween3);
+      FlyEffect(_effectObject4.get(), {0, -40}, length, _effectTween4);
+      BoardServices::IncreaseScore(110);
+      break;
+    case Type::None: break;
+  }
+}
+
+std::optional<Block::BlockList> Rocket::AdditionalBlocksToPop() {
+  Slot* slot = GetSlot();
+  Grid* grid = slot ? slot->Grid() : nullptr;
+  if (!grid) return BlockList{};
+  switch (_type) {
+    case Type::Horizontal: return UnmarkedBlocksIn(grid->GetAllSlotsHorizontal(slot));
+    case Type::Vertical: return UnmarkedBlocksIn(grid->GetAllSlotsVertical(slot));
+    case Type::Bilinear: {
+      BlockList out = UnmarkedBlocksIn(grid->GetAllSlotsHorizontal(slot));
+      for (auto& b : UnmarkedBlocksIn(grid->GetAllSlotsVertical(slot))) out.push_back(std::move(b));
+      return out;
+    }
+    case Type::None: break;
+  }
+  throw std::logic_error("A rocket without an axis has no line to pop");
 }
 
 void Rocket::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
@@ -35,17 +82,71 @@ Magnet::Type Magnet::GetRandomType() { return static_cast<Type>(Engine::Random::
 void Magnet::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
 void Magnet::Pop() {
+  if (Fires()) {
+    BoardServices::PlaySound(AudioNames::Boost);
+    if (!_animCor.IsRunning()) _animCor = StartCoroutine(PopAnim());
+    return;
+  }
+  PlainPop(nullptr);
+}
+
+// At the head of a long chain the firing wins: the reward description is dropped.
+void Magnet::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
+  if (Fires()) {
+    if (!_animCor.IsRunning()) _animCor = StartCoroutine(PopAnim());
+    return;
+  }
+  PlainPop(&replaceBlock);
+}
+
+void Magnet::PlainPop(const Factory::BlockMakeParams* replaceBlock) {
   if (HasPopped()) return;
   SetHasPopped(true);
-  OnPopBegin();
+  if (replaceBlock)
+    OnPopBegin(*replaceBlock);
+  else
+    OnPopBegin();
   BoardServices::IncreaseScore(50);
 }
 
-void Magnet::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
-  if (HasPopped()) return;
-  SetHasPopped(true);
-  OnPopBegin(replaceBlock);
-  BoardServices::IncreaseScore(50);
+void Magnet::MagnetPop() {
+  SetPopFromMagnet(false);
+  Pop();
+}
+
+std::optional<Block::BlockList> Magnet::AdditionalBlocksToPop() {
+  SetPopFromMagnet(true);
+  Slot* slot = GetSlot();
+  Grid* grid = slot ? slot->Grid() : nullptr;
+  if (!grid) return BlockList{};
+  BlockList out = UnmarkedBlocksIn(grid->GetAllSlotsWithBlock(static_cast<Kinds::Simple>(_type)));
+  for (auto& b : out) b->SetPopFromMagnet(true);
+  return out;
+}
+
+Engine::Coroutine Magnet::PopAnim() {
+  const float wait = _animWaitTime;
+  // The targets are asked for when the firing starts, after the chain has been let go, so the
+  // magnet's own cell is among them.
+  const BlockList targets = AdditionalBlocksToPop().value_or(BlockList{});
+  _isAnimPlayed = true;
+  _additionalBlockCount = static_cast<int>(targets.size());
+  for (const auto& target : targets) {
+    co_await Engine::WaitForSeconds(wait);
+    if (!target) continue;
+    target->SetSortingOrder(100);
+    co_await Engine::WaitForSeconds(wait);
+  }
+  try {
+    for (const auto& target : targets)
+      if (target) target->MagnetPop();
+    SetPopFromMagnet(false);
+    Pop();
+  } catch (const std::exception& e) {
+    BoardServices::Report("Magnet PopAnim 3\ncount: " + std::to_string(targets.size()) + "\nex: " + e.what() + " \n", e);
+    if (!HasPopped()) PlainPop(nullptr);
+  }
+  _animCor = {};
 }
 
 void Magnet::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {

@@ -19,6 +19,13 @@ class TeddyBear : public Block {
   void Pop() override;
   void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+  // The cell takes the hit first (walls and ice under the piece), then the piece.
+  void NeighbourPopped(const PopDirection& popDirection) override;
+  void NeighbourPopped() override;
+
+ private:
+  // The hit a neighbour's pop gives.
+  void NeighbourHit();
 };
 
 }  // namespace MF

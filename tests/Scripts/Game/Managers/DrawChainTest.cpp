@@ -196,6 +196,8 @@ TEST(DrawChain, AMiniRocketTravelsWithTheHeadAndStepsBack) {
   ChainFixture f;
   f.Build({"M1 b b b"});
   auto* rocket = f.BlockAt<MF::MiniRocket>(0, 0);
+  // Its axis runs across the row, so it takes nothing along that is not in the chain.
+  rocket->_direction = MF::MiniRocket::Direction::Vertical;
   auto* first = f.BlockAt<MF::Block>(1, 0);
   auto* second = f.BlockAt<MF::Block>(2, 0);
   f.Point({0, 0});
@@ -274,7 +276,7 @@ TEST(DrawChain, ComboPopOfTwoRocketsPopsTheirCellsAtOnce) {
 
 TEST(DrawChain, ComboPopOfTwoMagnetsStrikesEachPieceInTurnThenPopsThemAll) {
   ChainFixture f;
-  f.Build({"b a c", "ib d e"});
+  f.Build({"ib d e", "b a c"});
   std::vector<Engine::Ref<Engine::GameObject>> bolts;
   f.drawer->_boltTemplate = Engine::Template("Bolt", [&bolts](Engine::GameObject& root) {
     root.AddComponent<Engine::LineRenderer>();
