@@ -5,8 +5,6 @@
 
 namespace MF::Scenes {
 
-void RegisterAll() {
-  Engine::SceneManager::RegisterScene(kStartSceneIndex, "0_Start", &BuildStartScene);
-}
+void RegisterAll() { Engine::SceneManager::RegisterScene(kStartSceneIndex, "0_Start", &BuildStartScene); }
 
 }  // namespace MF::Scenes

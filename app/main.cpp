@@ -44,7 +44,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (a == "--frames" && i + 1 < argc) {
       char* end = nullptr;
       o.frames = std::strtoll(argv[++i], &end, 10);
-      if (!end || *end || o.frames < 0) { std::fprintf(stderr, "--frames needs a whole number\n"); return false; }
+      if (!end || *end || o.frames < 0) {
+        std::fprintf(stderr, "--frames needs a whole number\n");
+        return false;
+      }
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
     } else if (a == "--screenshot" && i + 1 < argc) {
@@ -55,9 +58,15 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
   }
 #ifndef MF_WITH_SDL
-  if (!o.screenshot.empty()) { std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n"); return false; }
+  if (!o.screenshot.empty()) {
+    std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n");
+    return false;
+  }
 #endif
-  if (!o.screenshot.empty() && o.headless) { std::fprintf(stderr, "--screenshot draws; it cannot be --headless\n"); return false; }
+  if (!o.screenshot.empty() && o.headless) {
+    std::fprintf(stderr, "--screenshot draws; it cannot be --headless\n");
+    return false;
+  }
   return true;
 }
 // Ctrl-C or a terminate request ends the loop after the current frame, so shutdown runs normally.

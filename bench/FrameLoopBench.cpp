@@ -40,6 +40,10 @@ void BM_FrameLoop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameLoop)->Args({1000, 250, 250})->Args({2000, 500, 500})->Args({4000, 1000, 1000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLoop)
+    ->Args({1000, 250, 250})
+    ->Args({2000, 500, 500})
+    ->Args({4000, 1000, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -40,7 +40,9 @@ void BM_UpdateTweens(benchmark::State& state) {
   for (auto* t : targets) {
     switch (i++ % 3) {
       case 0: Engine::Tweens::LocalMove(t, {1, 2, 0}, 1).SetLoops(-1, Engine::LoopType::Yoyo); break;
-      case 1: Engine::Tweens::Scale(t, 2.0f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::OutElastic); break;
+      case 1:
+        Engine::Tweens::Scale(t, 2.0f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::OutElastic);
+        break;
       default: Engine::Tweens::ShakeScale(t, 1, Engine::Vector3(0.01f, 0.01f, 0), 3, 0).SetLoops(-1); break;
     }
   }

@@ -7,8 +7,10 @@ packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libpng
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
 if [ "${1:-game}" = test ]; then
   # mono-mcs lets the save-format tests round-trip through the platform serializer; clang 14 with
-  # its runtime libraries (libFuzzer, the sanitizers) builds the fuzz targets.
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev mono-mcs clang-14 libclang-rt-14-dev)
+  # its runtime libraries (libFuzzer, the sanitizers) builds the fuzz targets; clang-format-14
+  # checks the code's layout.
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev mono-mcs clang-14 libclang-rt-14-dev
+             clang-format-14)
 fi
 
 missing=()

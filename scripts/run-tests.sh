@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test, each build from its preset in CMakePresets.json: the Release build,
-# the normal build, the AddressSanitizer + UBSan build; then builds every fuzz target and runs each
-# for a short while (FUZZ_SECONDS, 10 by default) over its seed corpus.
+# Checks the code's layout against .clang-format, then builds and runs every test, each build from
+# its preset in CMakePresets.json: the Release build, the normal build, the AddressSanitizer + UBSan
+# build; then builds every fuzz target and runs each for a short while (FUZZ_SECONDS, 10 by default)
+# over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -18,6 +19,10 @@ run_suite() {
   ctest --preset "$preset" -j "$JOBS"
 }
 
+echo "== code layout (.clang-format) =="
+# Every C++ file of the tree, tracked or new; build folders are not part of it.
+find engine platform Scripts GrimletLevels Scenes app tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format-14 --dry-run --Werror
 echo "== release build =="
 run_suite release
 echo "== normal build =="

@@ -28,8 +28,8 @@ void MiniRocket::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
 
 void MiniRocket::PlayPopEffect() {
   if (_direction == Direction::None) return;
-  const Engine::Vector3 by = _direction == Direction::Vertical ? Engine::Vector3{0, _popMovelength}
-                                                               : Engine::Vector3{_popMovelength, 0};
+  const Engine::Vector3 by =
+      _direction == Direction::Vertical ? Engine::Vector3{0, _popMovelength} : Engine::Vector3{_popMovelength, 0};
   FlyEffect(_effectObject1.get(), by, RocketAnimTime(), _effectTween1);
   FlyEffect(_effectObject2.get(), by * -1.0f, RocketAnimTime(), _effectTween2);
   BoardServices::IncreaseScore(30);

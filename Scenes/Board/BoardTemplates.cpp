@@ -135,7 +135,8 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
       return [sub](GameObject& r) {
         const float shade = 0.55f - 0.1f * static_cast<float>(sub);
         const char* stage = Kinds::NameOf(static_cast<Kinds::Stone>(sub));
-        auto* b = MakePiece<Stone>(r, std::string("Blocks/Stone_") + (stage ? stage : "Full"), Color(shade, shade, shade));
+        auto* b =
+            MakePiece<Stone>(r, std::string("Blocks/Stone_") + (stage ? stage : "Full"), Color(shade, shade, shade));
         b->_type = b->_initialStoneType = static_cast<Kinds::Stone>(sub);
         b->_spineController = Hidden(r, "Break", "Effects/Shards_Stone", Color(0.5f, 0.5f, 0.5f));
       };
@@ -158,7 +159,8 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
                                           Color(1.0f, 0.8f, 0.6f));
         b->_type = static_cast<Kinds::Collectible>(sub);
         b->_arrowObject =
-            AddPicture(r, "Arrow", "Blocks/CollectibleArrow", Color(1, 1, 1), 0.3f, 0.15f, 1, {0, -0.4f, 0})->gameObject();
+            AddPicture(r, "Arrow", "Blocks/CollectibleArrow", Color(1, 1, 1), 0.3f, 0.15f, 1, {0, -0.4f, 0})
+                ->gameObject();
       };
     case BlockMakeType::WhiteRock:
       return [sub](GameObject& r) {
@@ -187,15 +189,15 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
     case BlockMakeType::Canon:
       return [sub](GameObject& r) {
         const char* axis = Kinds::NameOf(static_cast<Kinds::Canon>(sub));
-        auto* b = MakePiece<Canon>(r, std::string("Blocks/Canon_") + (axis ? axis : "Vertical"), Color(0.35f, 0.25f, 0.2f));
+        auto* b =
+            MakePiece<Canon>(r, std::string("Blocks/Canon_") + (axis ? axis : "Vertical"), Color(0.35f, 0.25f, 0.2f));
         b->_type = static_cast<Kinds::Canon>(sub);
         for (int i = 0; i < 3; ++i)
           b->_canonBalls[static_cast<size_t>(i)] = Hidden(r, "Ball", "Blocks/CanonBall", Color(0.1f, 0.1f, 0.1f), 0.3f);
         b->_effectObject1 = Hidden(r, "Effect1", "Effects/CanonBlast", Color(1, 0.5f, 0.1f));
         b->_effectObject2 = Hidden(r, "Effect2", "Effects/CanonBlast", Color(1, 0.5f, 0.1f));
       };
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -259,22 +261,27 @@ std::string BlockTemplateName(const BlockMakeParams& params) {
 void RegisterBoardTemplates() {
   for (const auto& p : Factory::AcceptedBlockPairs()) Engine::Template::Register(BlockTemplateName(p), BlockBuilder(p));
   using O = Kinds::Obstacle;
-  Engine::Template::Register("Obstacle/Bubble", ObstacleBuilder<Obstacle>(O::Bubble, "Obstacles/Bubble",
-                                                                         "Effects/Shards_Bubble", Color(0.6f, 0.85f, 1, 0.45f)));
+  Engine::Template::Register(
+      "Obstacle/Bubble",
+      ObstacleBuilder<Obstacle>(O::Bubble, "Obstacles/Bubble", "Effects/Shards_Bubble", Color(0.6f, 0.85f, 1, 0.45f)));
   Engine::Template::Register("Obstacle/Ice", ObstacleBuilder<Obstacle>(O::Ice, "Obstacles/Ice", "Effects/Shards_Ice",
-                                                                      Color(0.85f, 0.95f, 1, 0.6f)));
-  Engine::Template::Register("Obstacle/Grass", ObstacleBuilder<Obstacle>(O::Grass, "Obstacles/Grass",
-                                                                        "Effects/Shards_Grass", Color(0.3f, 0.6f, 0.2f, 0.6f)));
-  Engine::Template::Register("Obstacle/Chain", ObstacleBuilder<Obstacle>(O::Chain, "Obstacles/Chain",
-                                                                        "Effects/ChainLink", Color(0.5f, 0.5f, 0.55f, 0.7f)));
-  Engine::Template::Register("Obstacle/Totem", ObstacleBuilder<Totem>(O::Totem, "Obstacles/Totem_Fish1",
-                                                                     "Effects/Shards_Wood", Color(0.55f, 0.35f, 0.2f, 0.8f)));
+                                                                       Color(0.85f, 0.95f, 1, 0.6f)));
+  Engine::Template::Register(
+      "Obstacle/Grass",
+      ObstacleBuilder<Obstacle>(O::Grass, "Obstacles/Grass", "Effects/Shards_Grass", Color(0.3f, 0.6f, 0.2f, 0.6f)));
+  Engine::Template::Register(
+      "Obstacle/Chain",
+      ObstacleBuilder<Obstacle>(O::Chain, "Obstacles/Chain", "Effects/ChainLink", Color(0.5f, 0.5f, 0.55f, 0.7f)));
+  Engine::Template::Register("Obstacle/Totem",
+                             ObstacleBuilder<Totem>(O::Totem, "Obstacles/Totem_Fish1", "Effects/Shards_Wood",
+                                                    Color(0.55f, 0.35f, 0.2f, 0.8f)));
   Engine::Template::Register("Obstacle/Branch", &BuildBranch);
   Engine::Template::Register(kGridTemplateName, &BuildGrid);
 }
 
 void WireBlockFactory(Factory::BlockFactory& factory) {
-  for (const auto& p : Factory::AcceptedBlockPairs()) factory.SetTemplate(p, Engine::Template::Get(BlockTemplateName(p)));
+  for (const auto& p : Factory::AcceptedBlockPairs())
+    factory.SetTemplate(p, Engine::Template::Get(BlockTemplateName(p)));
 }
 
 void WireGrid(Grid& grid) {

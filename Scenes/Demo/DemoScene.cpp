@@ -102,8 +102,8 @@ void BuildDemoScene() {
   for (int i = 0; i < 4; ++i) {
     auto* block = MakeSquare(std::string("Block ") + blocks[i], {-1.65f + 1.1f * static_cast<float>(i), -1.7f, 0}, 1,
                              Engine::Color::white(), "Default", 1);
-    block->sprite = Engine::Sprite::Create(std::string("Blocks/Simple_") + blocks[i] + ".png", {0, 0, 128, 128},
-                                           {0.5f, 0.5f}, 128);
+    block->sprite =
+        Engine::Sprite::Create(std::string("Blocks/Simple_") + blocks[i] + ".png", {0, 0, 128, 128}, {0.5f, 0.5f}, 128);
   }
 
   // The UI: a title, a filling bar and a button counting its clicks.
@@ -133,8 +133,7 @@ void BuildDemoScene() {
 }
 
 void ShowDemoWhenEmpty(Engine::World& world) {
-  Engine::SceneManager::RegisterScene(kDemoSceneIndex, kDemoSceneName,
-                                      &BuildDemoScene);
+  Engine::SceneManager::RegisterScene(kDemoSceneIndex, kDemoSceneName, &BuildDemoScene);
   // The first scene is built at the end of the first frame; by its drawing phase it is in place.
   auto hook = std::make_shared<int>(0);
   *hook = world.AddFrameHook(Engine::FramePhase::Draw, [&world, hook] {

@@ -16,7 +16,9 @@ Platform::IGameAnalytics& GameAnalytics() { return Platform::Services::GameAnaly
 
 }  // namespace
 
-AnalyticsController::AnalyticsController() { RegisterMethod("SendOldEvents", [this] { SendOldEvents(); }); }
+AnalyticsController::AnalyticsController() {
+  RegisterMethod("SendOldEvents", [this] { SendOldEvents(); });
+}
 
 void AnalyticsController::Awake() {
   if (_instance && _instance.get() != this) {

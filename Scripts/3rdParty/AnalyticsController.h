@@ -40,8 +40,7 @@ class AnalyticsController : public Engine::Component {
 
   // A queued resource event.
   struct ResourceEventParams {
-    ResourceEventParams(ResourceFlowType flow, std::string currency, float amount, std::string itemType,
-                        std::string id)
+    ResourceEventParams(ResourceFlowType flow, std::string currency, float amount, std::string itemType, std::string id)
         : Flow(flow), Currency(std::move(currency)), Amount(amount), ItemType(std::move(itemType)), Id(std::move(id)) {}
     ResourceFlowType Flow;
     std::string Currency;
@@ -79,8 +78,8 @@ class AnalyticsController : public Engine::Component {
   void SendDesignEvent(const std::string& name, float value = NoValue,
                        const std::optional<DesignFields>& fields = std::nullopt);
   // A resource event (currency gained or spent).
-  void SendResourcesEvent(ResourceFlowType flow, const std::string& currency, float amount,
-                          const std::string& itemType, const std::string& itemId);
+  void SendResourcesEvent(ResourceFlowType flow, const std::string& currency, float amount, const std::string& itemType,
+                          const std::string& itemId);
   // A progression event of prog1, prog1:prog2 or prog1:prog2:prog3 (empty parts end it); NoScore sends none.
   void SendProgressionEvent(ProgressionStatus status, const std::string& prog1, const std::string& prog2,
                             const std::string& prog3, int score);

@@ -185,7 +185,9 @@ void FirebaseController::SetCrashlyticsLog(const std::string& log) {
   CrashReports().LogBreadcrumb(log);
 }
 
-void FirebaseController::SendException(const std::exception& e) { SendReport(Platform::NonFatalReport::FromException(e)); }
+void FirebaseController::SendException(const std::exception& e) {
+  SendReport(Platform::NonFatalReport::FromException(e));
+}
 
 void FirebaseController::SendReport(const Platform::NonFatalReport& report) {
   if (!_firebaseReady) {
@@ -214,7 +216,8 @@ void FirebaseController::SendCustomEvent(const std::string& eventName, const std
   }
   if (eventParam.empty()) Analytics().LogEvent(eventName);
   else if (!paramValueString.empty()) Analytics().LogEvent(eventName, {EventParameter(eventParam, paramValueString)});
-  else if (paramValueDouble != NoDouble) Analytics().LogEvent(eventName, {EventParameter(eventParam, paramValueDouble)});
+  else if (paramValueDouble != NoDouble)
+    Analytics().LogEvent(eventName, {EventParameter(eventParam, paramValueDouble)});
   else if (paramValueInt != NoInt) Analytics().LogEvent(eventName, {EventParameter(eventParam, paramValueInt)});
 }
 
@@ -294,8 +297,7 @@ void FirebaseController::SendAdImpressionEvent(int paramCount, const std::string
                                                const std::string& adUnitName, const std::string& adCurrency,
                                                double adValue) {
   if (!_firebaseReady) {
-    _adImpressionEventsToSend.emplace_back(paramCount, adPlatform, adFormat, adSource, adUnitName, adCurrency,
-                                           adValue);
+    _adImpressionEventsToSend.emplace_back(paramCount, adPlatform, adFormat, adSource, adUnitName, adCurrency, adValue);
     return;
   }
   std::vector<EventParameter> parameters;
@@ -332,10 +334,11 @@ void FirebaseController::SendStatusEvent() {
     auto* saveGame = Save::SaveGame::Instance();
     if (!saveGame) throw std::runtime_error("no save game to read the balances from");
     const auto& player = saveGame->PlayerData();
-    status = CustomParams({"bullet", "antidote", "rocket", "big_rocket", "magnet", "battery", "level"},
-                          {player.Bullets.ToString(), player.Antidotes.ToString(), std::to_string(player.RocketAmount),
-                           std::to_string(player.BigRocketAmount), std::to_string(player.MagnetAmount),
-                           std::to_string(saveGame->EnergyData().Energy), std::to_string(saveGame->GameData().LevelID)});
+    status =
+        CustomParams({"bullet", "antidote", "rocket", "big_rocket", "magnet", "battery", "level"},
+                     {player.Bullets.ToString(), player.Antidotes.ToString(), std::to_string(player.RocketAmount),
+                      std::to_string(player.BigRocketAmount), std::to_string(player.MagnetAmount),
+                      std::to_string(saveGame->EnergyData().Energy), std::to_string(saveGame->GameData().LevelID)});
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("SendStatusEvent: ") + e.what());
     return;

@@ -92,7 +92,8 @@ class FirebaseController : public Engine::Component {
 
   // A queued level-start event.
   struct LevelStartEventParams {
-    LevelStartEventParams(int paramCount, std::string levelName) : ParamCount(paramCount), LevelName(std::move(levelName)) {}
+    LevelStartEventParams(int paramCount, std::string levelName)
+        : ParamCount(paramCount), LevelName(std::move(levelName)) {}
     int ParamCount;
     std::string LevelName;
   };
@@ -176,8 +177,8 @@ class FirebaseController : public Engine::Component {
   void SendLevelEndEvent(int paramCount, const std::string& levelName, const std::string& levelSuccess);
   // The standard ad-impression event (platform, format, source, unit name, currency, value).
   void SendAdImpressionEvent(int paramCount, const std::string& adPlatform, const std::string& adFormat,
-                             const std::string& adSource, const std::string& adUnitName,
-                             const std::string& adCurrency, double adValue);
+                             const std::string& adSource, const std::string& adUnitName, const std::string& adCurrency,
+                             double adValue);
   // The standard tutorial-begin event; any number of calls before readiness send one.
   void SendTutorialStartEvent();
   // The standard tutorial-complete event; any number of calls before readiness send one.

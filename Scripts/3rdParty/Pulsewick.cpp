@@ -17,7 +17,9 @@ Platform::IMobileAnalytics& MobileAnalytics() { return Platform::Services::Mobil
 
 }  // namespace
 
-Pulsewick::Pulsewick() { RegisterMethod("SendInitEvents", [this] { SendInitEvents(); }); }
+Pulsewick::Pulsewick() {
+  RegisterMethod("SendInitEvents", [this] { SendInitEvents(); });
+}
 
 void Pulsewick::Awake() {
   if (s_pulsewick && s_pulsewick.get() != this) {
@@ -54,7 +56,7 @@ void Pulsewick::SendInitEvents() {
   MF::ReplayQueue(kOwner, _customEventsToSend, [this](const CustomEventParams& r) { SendQuorraEvent(r.Message); });
   MF::ReplayQueue(kOwner, _paramEventsToSend, [this](const EventWithParam& r) { SendQuorraEvent(r.Message, r.Json); });
   MF::ReplayQueue(kOwner, _multiParamEventsToSend,
-              [this](const EventWithMultiParam& r) { SendQuorraEvent(r.Message, r.Dict); });
+                  [this](const EventWithMultiParam& r) { SendQuorraEvent(r.Message, r.Dict); });
 }
 
 void Pulsewick::SendQuorraEvent(const std::string& message) {

@@ -30,10 +30,10 @@ Configs* Configs::Live() { return _instance.get(); }
 // Each getter answers from the newest live registry; with none alive (between scenes, or after
 // the newest was destroyed) it answers from the shared assets, which every registry hands out
 // anyway, rather than from a destroyed component.
-#define MF_CONFIGS_GETTER(Type, field, sharedMember)                                     \
-  std::shared_ptr<const Configuration::Type> Configs::Type() {                         \
-    if (Configs* live = Live(); live && live->field) return live->field;               \
-    return Configuration::ConfigurationAssets::Shared().sharedMember;                  \
+#define MF_CONFIGS_GETTER(Type, field, sharedMember)                     \
+  std::shared_ptr<const Configuration::Type> Configs::Type() {           \
+    if (Configs* live = Live(); live && live->field) return live->field; \
+    return Configuration::ConfigurationAssets::Shared().sharedMember;    \
   }
 
 MF_CONFIGS_GETTER(VazuvadavorConfiguration, _zombiePedConfiguration, Vazuvadavor)

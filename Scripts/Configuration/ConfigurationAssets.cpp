@@ -47,8 +47,7 @@ void CheckKindsOnce(const std::string& file, const std::string& listName, const 
   std::set<int> seen;
   for (size_t i = 0; i < kinds.size(); ++i) {
     const std::string where = Indexed(listName, i) + "." + fieldName;
-    if (kinds[i] < kFirstKind || kinds[i] > kLastKind)
-      throw ConfigurationError(file, where, "must be 1 to 5");
+    if (kinds[i] < kFirstKind || kinds[i] > kLastKind) throw ConfigurationError(file, where, "must be 1 to 5");
     if (!seen.insert(kinds[i]).second) throw ConfigurationError(file, where, "appears twice");
   }
   if (seen.size() != static_cast<size_t>(kLastKind - kFirstKind + 1))
@@ -61,7 +60,8 @@ void Check(const std::string& file, const VazuvadavorConfiguration& c) {
   for (size_t i = 0; i < c.Zombies.size(); ++i) {
     const Zombies& z = c.Zombies[i];
     if (z.ZombieId != static_cast<int>(i))
-      throw ConfigurationError(file, Indexed("Zombies", i) + ".ZombieId", "must equal its position " + std::to_string(i));
+      throw ConfigurationError(file, Indexed("Zombies", i) + ".ZombieId",
+                               "must equal its position " + std::to_string(i));
     if (z.Life <= 0) throw ConfigurationError(file, Indexed("Zombies", i) + ".Life", "must be above 0");
     if (z.Speed <= 0) throw ConfigurationError(file, Indexed("Zombies", i) + ".Speed", "must be above 0");
     if (z.StepSize == 0) throw ConfigurationError(file, Indexed("Zombies", i) + ".StepSize", "must not be 0");
@@ -79,7 +79,8 @@ void Check(const std::string& file, const HeroConfiguration& c) {
     throw ConfigurationError(file, "Heroes", "needs 1 to 11 heroes");
   for (size_t i = 0; i < c.Heroes.size(); ++i) {
     if (c.Heroes[i].HeroIndex != static_cast<int>(i))
-      throw ConfigurationError(file, Indexed("Heroes", i) + ".HeroIndex", "must equal its position " + std::to_string(i));
+      throw ConfigurationError(file, Indexed("Heroes", i) + ".HeroIndex",
+                               "must equal its position " + std::to_string(i));
     if (c.Heroes[i].UnlockLevel < 1)
       throw ConfigurationError(file, Indexed("Heroes", i) + ".UnlockLevel", "must be at least 1");
   }
@@ -96,9 +97,11 @@ void Check(const std::string& file, const MapConfiguration& c, const MiscConfigu
   if (c.Maps.empty()) throw ConfigurationError(file, "Maps", "needs at least one page");
   for (size_t i = 0; i < c.Maps.size(); ++i) {
     const Map& m = c.Maps[i];
-    if (m.LevelRangeMin < 1) throw ConfigurationError(file, Indexed("Maps", i) + ".LevelRangeMin", "must be at least 1");
+    if (m.LevelRangeMin < 1)
+      throw ConfigurationError(file, Indexed("Maps", i) + ".LevelRangeMin", "must be at least 1");
     if (m.LevelRangeMax != -1 && m.LevelRangeMax < m.LevelRangeMin)
-      throw ConfigurationError(file, Indexed("Maps", i) + ".LevelRangeMax", "is below LevelRangeMin (use -1 for an open range)");
+      throw ConfigurationError(file, Indexed("Maps", i) + ".LevelRangeMax",
+                               "is below LevelRangeMin (use -1 for an open range)");
   }
   // Walks the pages' ranges rather than every level, which LastLevel may make two billion of.
   long long firstUncovered = 1;
@@ -159,9 +162,11 @@ void Check(const std::string& file, const CriticalDamageConfiguration& c) {
   if (d.CriticalDamageTreshold1 < 1)
     throw ConfigurationError(file, "CriticalDamageInfo.CriticalDamageTreshold1", "must be at least 1");
   if (d.CriticalDamageTreshold2 <= d.CriticalDamageTreshold1)
-    throw ConfigurationError(file, "CriticalDamageInfo.CriticalDamageTreshold2", "must be above CriticalDamageTreshold1");
+    throw ConfigurationError(file, "CriticalDamageInfo.CriticalDamageTreshold2",
+                             "must be above CriticalDamageTreshold1");
   if (d.CriticalDamageTreshold3 <= d.CriticalDamageTreshold2)
-    throw ConfigurationError(file, "CriticalDamageInfo.CriticalDamageTreshold3", "must be above CriticalDamageTreshold2");
+    throw ConfigurationError(file, "CriticalDamageInfo.CriticalDamageTreshold3",
+                             "must be above CriticalDamageTreshold2");
 }
 
 void Check(const std::string& file, const ArenaConfiguration& c) {
@@ -176,7 +181,8 @@ void Check(const std::string& file, const ArenaConfiguration& c) {
 void Check(const std::string& file, const ShopConfiguration& c) {
   auto checkItems = [&](const std::string& field, const std::vector<BasicItem>& items, BasicItemType type) {
     for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].ItemType != type) throw ConfigurationError(file, Indexed(field, i) + ".ItemType", "does not match its list");
+      if (items[i].ItemType != type)
+        throw ConfigurationError(file, Indexed(field, i) + ".ItemType", "does not match its list");
       if (items[i].Cost < 0) throw ConfigurationError(file, Indexed(field, i) + ".Cost", "must not be negative");
     }
   };
@@ -189,7 +195,8 @@ template <class T, class... Extra>
 std::shared_ptr<T> Load(const ConfigurationAssets::TextSource& source, const std::string& dir, const std::string& name,
                         const Extra&... extra) {
   auto asset = std::make_shared<T>(ReadAsset<T>(dir, name, source));
-  if constexpr (requires { Check(std::string{}, *asset, extra...); }) Check(dir + "/" + name + ".json", *asset, extra...);
+  if constexpr (requires { Check(std::string{}, *asset, extra...); })
+    Check(dir + "/" + name + ".json", *asset, extra...);
   return asset;
 }
 
@@ -204,9 +211,11 @@ struct AssetLoader {
   const char* name;
   void (*load)(ConfigurationSet& set, const ConfigurationAssets::TextSource& source, const std::string& dir);
 };
-#define MF_ASSET(field, type) \
-  AssetLoader { #type, [](ConfigurationSet& set, const ConfigurationAssets::TextSource& source, const std::string& dir) { \
-    set.field = Load<type>(source, dir, #type); } }
+#define MF_ASSET(field, type)                                                         \
+  AssetLoader {                                                                       \
+#type, [](ConfigurationSet & set, const ConfigurationAssets::TextSource& source,  \
+              const std::string& dir) { set.field = Load<type>(source, dir, #type); } \
+  }
 const AssetLoader AssetLoaders[] = {
     MF_ASSET(Misc, MiscConfiguration),
     MF_ASSET(Vazuvadavor, VazuvadavorConfiguration),

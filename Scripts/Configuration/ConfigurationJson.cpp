@@ -80,10 +80,8 @@ class PathTrackingBuilder {
   std::string Path() const {
     std::string path;
     for (const Frame& frame : _frames) {
-      if (frame.value->is_array())
-        path += "[" + std::to_string(frame.elements) + "]";
-      else if (!frame.key.empty())
-        path += (path.empty() ? "" : ".") + frame.key;
+      if (frame.value->is_array()) path += "[" + std::to_string(frame.elements) + "]";
+      else if (!frame.key.empty()) path += (path.empty() ? "" : ".") + frame.key;
     }
     return path;
   }

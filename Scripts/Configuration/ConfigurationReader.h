@@ -32,7 +32,8 @@ struct JsonNode {
 };
 
 // The names of an enumeration's values, in value order from 0 (for enums authored by name).
-template <class E> struct EnumNames;
+template <class E>
+struct EnumNames;
 
 // The node's whole number; nothing when it lies beyond the range of long long. Fails on a node
 // that is not a whole number.
@@ -45,14 +46,17 @@ void ReadValue(const JsonNode& n, std::string& out);
 
 // An enumeration: its value's name, or its integer value.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadValue(const JsonNode& n, E& out) {
   const auto& names = EnumNames<E>::Names;
   const int count = static_cast<int>(std::size(names));
   if (n.value.is_string()) {
     const std::string text = n.value.get<std::string>();
     for (int i = 0; i < count; ++i)
-      if (text == names[i]) { out = static_cast<E>(i); return; }
+      if (text == names[i]) {
+        out = static_cast<E>(i);
+        return;
+      }
     std::string known;
     for (int i = 0; i < count; ++i) known += (i ? ", " : "") + std::string(names[i]);
     n.Fail("unknown value \"" + text + "\" (expected one of " + known + ")");

@@ -3,16 +3,20 @@
 
 namespace MF::Configuration {
 
-template <> struct EnumNames<DailyRewardTypes> {
+template <>
+struct EnumNames<DailyRewardTypes> {
   static constexpr const char* Names[] = {"Bullet", "Antidote", "Rocket", "BidirectionalRocket", "Magnet"};
 };
-template <> struct EnumNames<ChestRewardTypes> {
+template <>
+struct EnumNames<ChestRewardTypes> {
   static constexpr const char* Names[] = {"Combo", "Bullet", "Antidote", "Energy"};
 };
-template <> struct EnumNames<BasicItemType> {
+template <>
+struct EnumNames<BasicItemType> {
   static constexpr const char* Names[] = {"None", "Bullet", "Antidote"};
 };
-template <> struct EnumNames<BundleValue> {
+template <>
+struct EnumNames<BundleValue> {
   static constexpr const char* Names[] = {"None", "Sale", "MostPopular", "BestValue"};
 };
 
@@ -223,7 +227,11 @@ void ReadValue(const JsonNode& n, AnimationsConfiguration& c) {
 
 void ReadValue(const JsonNode& n, BasicItem& i) {
   ObjectReader r(n);
-  r.Read("Name", i.Name).Read("Cost", i.Cost).Read("ItemType", i.ItemType).Read("Amount", i.Amount).Read("Icon", i.Icon);
+  r.Read("Name", i.Name)
+      .Read("Cost", i.Cost)
+      .Read("ItemType", i.ItemType)
+      .Read("Amount", i.Amount)
+      .Read("Icon", i.Icon);
   r.Finish();
 }
 

@@ -20,9 +20,7 @@ constexpr const char* kMapName = "Player";
 constexpr int kMaxSweepSteps = 256;
 }  // namespace
 
-void PlayerController::Awake() {
-  _inputActions = Engine::InputActionAsset::Load("InputActions");
-}
+void PlayerController::Awake() { _inputActions = Engine::InputActionAsset::Load("InputActions"); }
 
 Engine::InputAction* PlayerController::Action(const char* name) const {
   Engine::InputActionMap* map = _inputActions ? _inputActions->FindActionMap(kMapName) : nullptr;
@@ -54,8 +52,7 @@ void PlayerController::OnDisable() {
     _released.Reset();
     _contactBegan.Reset();
     _contactEnded.Reset();
-    if (Engine::InputActionMap* map = _inputActions ? _inputActions->FindActionMap(kMapName) : nullptr)
-      map->Disable();
+    if (Engine::InputActionMap* map = _inputActions ? _inputActions->FindActionMap(kMapName) : nullptr) map->Disable();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("PlayerController OnDisable: ") + e.what());
   }
@@ -118,8 +115,8 @@ Engine::Collider2D* PlayerController::Pick(Engine::Vector2 screen) {
   if (!camera) return nullptr;
   const Engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
   const Engine::RaycastHit2D hit =
-      Engine::Physics2D::Raycast(Engine::Vector2(ray.origin), Engine::Vector2(ray.direction),
-                                 ray.direction.magnitude(), Engine::LayerMask::GetMask(_targetLayer));
+      Engine::Physics2D::Raycast(Engine::Vector2(ray.origin), Engine::Vector2(ray.direction), ray.direction.magnitude(),
+                                 Engine::LayerMask::GetMask(_targetLayer));
   return hit.collider;
 }
 

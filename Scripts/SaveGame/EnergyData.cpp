@@ -60,8 +60,8 @@ void EnergyData::RemoveEnergy() {
   ReplanNotifications();
   if (Energy == 0) SendZeroEnergy();
   if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::energy,
-                                  FirebaseController::CurrencyUsed::battery, 1);
+    firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::energy, FirebaseController::CurrencyUsed::battery,
+                                  1);
   }
   if (auto* analytics = AnalyticsController::Instance()) {
     analytics->SendResourcesEvent(AnalyticsController::ResourceFlowType::Sink, "Battery", 1, "Energy", "Energy");

@@ -74,8 +74,7 @@ std::optional<nlohmann::json> FileManager::ReadObject(const std::string& filenam
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size()))
-    throw LegacyFileError("cannot read " + path);
+  if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) throw LegacyFileError("cannot read " + path);
 
   nlohmann::json object = nlohmann::json::parse(Decrypt(bytes), nullptr, false);
   if (object.is_discarded()) throw LegacyFileError("the file " + filename + " is not a record: it is not JSON");

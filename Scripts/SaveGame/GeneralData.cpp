@@ -4,8 +4,6 @@
 
 namespace MF::Save {
 
-Save::UserGroup GeneralData::GetRandomUserGroup() {
-  return static_cast<Save::UserGroup>(Engine::Random::Range(0, 5));
-}
+Save::UserGroup GeneralData::GetRandomUserGroup() { return static_cast<Save::UserGroup>(Engine::Random::Range(0, 5)); }
 
 }  // namespace MF::Save

@@ -21,8 +21,10 @@ namespace MF::Save::LegacyJson {
 
 // A map of the serializable dictionary family whose values are stored as they are.
 template <class T>
-concept Dictionary = requires { typename T::serializable_dictionary_storage; } &&
-                     std::is_same_v<typename T::serializable_dictionary_storage, typename T::mapped_type>;
+concept Dictionary = requires {
+  typename T::serializable_dictionary_storage;
+}
+&&std::is_same_v<typename T::serializable_dictionary_storage, typename T::mapped_type>;
 
 // Conversions of one JSON value into a field's type: true and `out` set when the value fits,
 // false and `out` untouched otherwise.
@@ -34,7 +36,7 @@ bool ReadValue(const nlohmann::json& value, InfNumber& out);
 
 // An enumeration as its integer (any integer: the range is checked where the field is named).
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool ReadValue(const nlohmann::json& value, E& out) {
   int number = 0;
   if (!ReadValue(value, number)) return false;
@@ -96,25 +98,45 @@ class Reader {
 
   // The kinds of the record field lists: all read by the field's type here.
   template <class T>
-  void Int(const char* name, T& field) const { (*this)(name, field); }
+  void Int(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void Bool(const char* name, T& field) const { (*this)(name, field); }
+  void Bool(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void Single(const char* name, T& field) const { (*this)(name, field); }
+  void Single(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void Double(const char* name, T& field) const { (*this)(name, field); }
+  void Double(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void Number(const char* name, T& field) const { (*this)(name, field); }
+  void Number(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void IntArray(const char* name, T& field) const { (*this)(name, field); }
+  void IntArray(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void BoolArray(const char* name, T& field) const { (*this)(name, field); }
+  void BoolArray(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void IntList(const char* name, T& field) const { (*this)(name, field); }
+  void IntList(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void BoolList(const char* name, T& field) const { (*this)(name, field); }
+  void BoolList(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   template <class T>
-  void Map(const char* name, T& field) const { (*this)(name, field); }
+  void Map(const char* name, T& field) const {
+    (*this)(name, field);
+  }
   // Private fields were never in these files.
   template <class T>
   void PrivateInt(const char*, T&) const {}
@@ -137,10 +159,7 @@ inline nlohmann::ordered_json WriteValue(bool value) { return value; }
 nlohmann::ordered_json WriteValue(const InfNumber& value);
 
 template <class E>
-  requires std::is_enum_v<E>
-nlohmann::ordered_json WriteValue(E value) {
-  return static_cast<int>(value);
-}
+requires std::is_enum_v<E> nlohmann::ordered_json WriteValue(E value) { return static_cast<int>(value); }
 
 template <class T>
 nlohmann::ordered_json WriteValue(const std::vector<T>& values) {
@@ -179,25 +198,45 @@ class Writer {
 
   // The kinds of the record field lists: all written by the field's type here.
   template <class T>
-  void Int(const char* name, const T& field) { (*this)(name, field); }
+  void Int(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void Bool(const char* name, const T& field) { (*this)(name, field); }
+  void Bool(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void Single(const char* name, const T& field) { (*this)(name, field); }
+  void Single(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void Double(const char* name, const T& field) { (*this)(name, field); }
+  void Double(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void Number(const char* name, const T& field) { (*this)(name, field); }
+  void Number(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void IntArray(const char* name, const T& field) { (*this)(name, field); }
+  void IntArray(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void BoolArray(const char* name, const T& field) { (*this)(name, field); }
+  void BoolArray(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void IntList(const char* name, const T& field) { (*this)(name, field); }
+  void IntList(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void BoolList(const char* name, const T& field) { (*this)(name, field); }
+  void BoolList(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   template <class T>
-  void Map(const char* name, const T& field) { (*this)(name, field); }
+  void Map(const char* name, const T& field) {
+    (*this)(name, field);
+  }
   // Private fields were never in these files.
   template <class T>
   void PrivateInt(const char*, const T&) {}

@@ -54,12 +54,13 @@ Platform::Notification MakeNotification(const std::string& titleKey, const std::
 
 // The local date and time in the C library's default form ("Fri Jan 15 08:00:00 2027").
 std::string LocalTimeText(Engine::UtcTime time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
   std::tm local{};
   if (!localtime_r(&seconds, &local)) throw std::runtime_error("the local time could not be had");
   char buffer[64];
-  if (std::strftime(buffer, sizeof buffer, "%c", &local) == 0) throw std::runtime_error("the local time could not be printed");
+  if (std::strftime(buffer, sizeof buffer, "%c", &local) == 0)
+    throw std::runtime_error("the local time could not be printed");
   return buffer;
 }
 
@@ -93,8 +94,8 @@ void NotifData::SendEnergyNotif() {
   auto send = [&](const std::string& intent, bool full, double seconds) {
     const std::string title = GetNotifTitle(NotifType::Energy);
     const std::string text = GetNotifText(NotifType::Energy, full);
-    EnergyNotifIds.push_back(Notifications().Schedule(MakeNotification(title, text, After(now, seconds), intent),
-                                                      kEnergyChannel.id));
+    EnergyNotifIds.push_back(
+        Notifications().Schedule(MakeNotification(title, text, After(now, seconds), intent), kEnergyChannel.id));
   };
   if (e == EnergyData::MaxEnergy - 1) {
     send("energy_full", true, t);
@@ -115,7 +116,8 @@ void NotifData::SendGeneralNotif() {
   for (int days : kGeneralDays) {
     const std::string title = GetNotifTitle(NotifType::General);
     const std::string text = GetNotifText(NotifType::General, false);
-    const auto notification = MakeNotification(title, text, After(now, days * 86400.0), "general_" + std::to_string(days));
+    const auto notification =
+        MakeNotification(title, text, After(now, days * 86400.0), "general_" + std::to_string(days));
     GeneralNotifIds.push_back(Notifications().Schedule(notification, kDefaultChannel.id));
   }
 }
@@ -153,8 +155,8 @@ void NotifData::CheckNotificationIntent() {
     if (!firebase) throw std::runtime_error("CheckNotificationIntent: no analytics wrapper");
     firebase->SendCustomEventParam(
         "notification_click",
-        FirebaseController::CustomParams({"notif_type", "notif_time"},
-                                         {intent->notification.intentData, LocalTimeText(Engine::WallClock::UtcNow())}));
+        FirebaseController::CustomParams({"notif_type", "notif_time"}, {intent->notification.intentData,
+                                                                        LocalTimeText(Engine::WallClock::UtcNow())}));
   } catch (const std::exception& e) {
     Engine::Debug::LogException(e);
   }

@@ -5,7 +5,8 @@ namespace MF::Save {
 Dictionary::BlockTypeDict OldStatsData::DefaultBlockSeen() {
   using Factory::BlockMakeType;
   Dictionary::BlockTypeDict flags;
-  for (BlockMakeType kind : {BlockMakeType::Simple, BlockMakeType::Rocket, BlockMakeType::Magnet}) flags.Set(kind, true);
+  for (BlockMakeType kind : {BlockMakeType::Simple, BlockMakeType::Rocket, BlockMakeType::Magnet})
+    flags.Set(kind, true);
   for (BlockMakeType kind : {BlockMakeType::Stone, BlockMakeType::Brick, BlockMakeType::Slime, BlockMakeType::TeddyBear,
                              BlockMakeType::Collectible, BlockMakeType::WhiteRock})
     flags.Set(kind, false);

@@ -26,19 +26,32 @@ concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
 // The class name each record has in the save file.
 template <class T>
 inline constexpr const char* RecordClass = nullptr;
-template <> inline constexpr const char* RecordClass<DataContainer> = "MF.Save.DataContainer";
-template <> inline constexpr const char* RecordClass<GameData> = "MF.Save.GameData";
-template <> inline constexpr const char* RecordClass<PlayerData> = "MF.Save.PlayerData";
-template <> inline constexpr const char* RecordClass<StatsData> = "MF.Save.StatsData";
-template <> inline constexpr const char* RecordClass<HeroData> = "MF.Save.HeroData";
-template <> inline constexpr const char* RecordClass<DailyData> = "MF.Save.DailyData";
-template <> inline constexpr const char* RecordClass<SettingsData> = "MF.Save.SettingsData";
-template <> inline constexpr const char* RecordClass<EnergyData> = "MF.Save.EnergyData";
-template <> inline constexpr const char* RecordClass<TutorialData> = "MF.Save.TutorialData";
-template <> inline constexpr const char* RecordClass<NotifData> = "MF.Save.NotifData";
-template <> inline constexpr const char* RecordClass<GeneralData> = "MF.Save.GeneralData";
-template <> inline constexpr const char* RecordClass<StarData> = "MF.Save.StarData";
-template <> inline constexpr const char* RecordClass<::LevelIdData> = "LevelIdData";
+template <>
+inline constexpr const char* RecordClass<DataContainer> = "MF.Save.DataContainer";
+template <>
+inline constexpr const char* RecordClass<GameData> = "MF.Save.GameData";
+template <>
+inline constexpr const char* RecordClass<PlayerData> = "MF.Save.PlayerData";
+template <>
+inline constexpr const char* RecordClass<StatsData> = "MF.Save.StatsData";
+template <>
+inline constexpr const char* RecordClass<HeroData> = "MF.Save.HeroData";
+template <>
+inline constexpr const char* RecordClass<DailyData> = "MF.Save.DailyData";
+template <>
+inline constexpr const char* RecordClass<SettingsData> = "MF.Save.SettingsData";
+template <>
+inline constexpr const char* RecordClass<EnergyData> = "MF.Save.EnergyData";
+template <>
+inline constexpr const char* RecordClass<TutorialData> = "MF.Save.TutorialData";
+template <>
+inline constexpr const char* RecordClass<NotifData> = "MF.Save.NotifData";
+template <>
+inline constexpr const char* RecordClass<GeneralData> = "MF.Save.GeneralData";
+template <>
+inline constexpr const char* RecordClass<StarData> = "MF.Save.StarData";
+template <>
+inline constexpr const char* RecordClass<::LevelIdData> = "LevelIdData";
 
 inline constexpr const char* InfNumberClass = "MF.InfNumber";
 inline constexpr const char* UserGroupClass = "MF.Save.UserGroup";
@@ -154,10 +167,8 @@ struct RecordFields {
 
 // Visits the record's fields in their order.
 template <class V, class R>
-  requires requires(V& v, R& r) { RecordFields::Visit(v, r); }
-void VisitFields(V& v, R& r) {
-  RecordFields::Visit(v, r);
-}
+requires requires(V& v, R& r) { RecordFields::Visit(v, r); }
+void VisitFields(V& v, R& r) { RecordFields::Visit(v, r); }
 
 // The container's records in their order, each as (its member name, its record pointer).
 template <class V, RecordOf<DataContainer> C>

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/io/AtomicFile.h"
 #include "engine/io/Application.h"
+#include "engine/io/AtomicFile.h"
 
 namespace MF::Save {
 

@@ -135,7 +135,8 @@ namespace {
 class ObjectReader {
  public:
   ObjectReader(const ClassObject& object, const char* className) : _object(object), _className(className) {
-    if (object.ClassName() != className) Fail("expected an object of class " + _className + ", found " + object.ClassName());
+    if (object.ClassName() != className)
+      Fail("expected an object of class " + _className + ", found " + object.ClassName());
   }
 
   void Int(const char* name, int& out) const { Primitive<std::int32_t>(name, out); }
@@ -174,7 +175,8 @@ class ObjectReader {
     Guarded(name, [&](const Value& value) {
       if (value.IsNull()) return;
       const ClassObject& number = value.AsObject();
-      if (number.ClassName() != InfNumberClass) Fail("expected an " + std::string(InfNumberClass) + ", found " + number.ClassName());
+      if (number.ClassName() != InfNumberClass)
+        Fail("expected an " + std::string(InfNumberClass) + ", found " + number.ClassName());
       out = InfNumber::FromSaved(number.GetDouble("_exponent"), number.GetDouble("_precision"));
     });
   }
@@ -240,7 +242,8 @@ class ObjectReader {
 std::shared_ptr<DataContainer> SaveFileCodec::FromValue(const Value& root) {
   // A graph that is a null reference holds no container; the load then carries an older save over.
   if (root.IsNull()) return nullptr;
-  if (root.Kind() != ValueKind::Object) Fail("the save file holds " + root.Describe() + ", not a " + DataContainerClass);
+  if (root.Kind() != ValueKind::Object)
+    Fail("the save file holds " + root.Describe() + ", not a " + DataContainerClass);
   const ObjectReader in(root.AsObject(), DataContainerClass);
   auto c = std::make_shared<DataContainer>();
   in.Int("SaveVersion", c->SaveVersion);

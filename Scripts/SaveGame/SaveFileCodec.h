@@ -29,12 +29,13 @@ class SaveFileCodecError : public std::runtime_error {
 class SaveFileCodec {
  public:
   // The library the game's classes are recorded in.
-  static constexpr std::string_view LibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  static constexpr std::string_view LibraryName =
+      "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   // The bytes of a save file holding the container, written straight from the records.
   static std::vector<std::uint8_t> Write(const DataContainer& container);
-  // The container of a save file (nullptr for a null graph); throws Engine::Nrbf::Error or SaveFileCodecError for anything else.
-  // The form Write makes is read straight into the records; any other through the object graph.
+  // The container of a save file (nullptr for a null graph); throws Engine::Nrbf::Error or SaveFileCodecError for
+  // anything else. The form Write makes is read straight into the records; any other through the object graph.
   static std::shared_ptr<DataContainer> Read(std::span<const std::uint8_t> bytes);
 
   // The same bytes as Write, made through the general object graph.

@@ -159,8 +159,8 @@ ClassLayout ListLayout(PrimitiveType element) {
 
 struct Tables {
   std::array<ClassLayout, LayoutCount> layouts;
-  std::vector<std::uint8_t> header;   // the stream header and the library record
-  std::size_t layoutBytes = 0;        // all layouts together, to size a buffer
+  std::vector<std::uint8_t> header;  // the stream header and the library record
+  std::size_t layoutBytes = 0;       // all layouts together, to size a buffer
 };
 
 const Tables& Shared() {

@@ -190,8 +190,7 @@ void SaveGame::Load() {
     if (readingFile) {
       if (dynamic_cast<const SaveFileAccessError*>(&failure))
         BlockSaving("the save file cannot be opened and is left in place");
-      else
-        KeepFileAside("the save file could not be loaded");
+      else KeepFileAside("the save file could not be loaded");
     }
     ReportFailure("Load", failure);
     FixGameData();

@@ -55,9 +55,13 @@ class SaveGame : public Engine::Component {
   void SetStatsData(std::shared_ptr<Save::StatsData> record) { _dataContainer->_statsData = std::move(record); }
   void SetHeroData(std::shared_ptr<Save::HeroData> record) { _dataContainer->_heroData = std::move(record); }
   void SetDailyData(std::shared_ptr<Save::DailyData> record) { _dataContainer->_dailyData = std::move(record); }
-  void SetSettingsData(std::shared_ptr<Save::SettingsData> record) { _dataContainer->_settingsData = std::move(record); }
+  void SetSettingsData(std::shared_ptr<Save::SettingsData> record) {
+    _dataContainer->_settingsData = std::move(record);
+  }
   void SetEnergyData(std::shared_ptr<Save::EnergyData> record) { _dataContainer->_energyData = std::move(record); }
-  void SetTutorialData(std::shared_ptr<Save::TutorialData> record) { _dataContainer->_tutorialData = std::move(record); }
+  void SetTutorialData(std::shared_ptr<Save::TutorialData> record) {
+    _dataContainer->_tutorialData = std::move(record);
+  }
   void SetNotifData(std::shared_ptr<Save::NotifData> record) { _dataContainer->_notifData = std::move(record); }
   void SetGeneralData(std::shared_ptr<Save::GeneralData> record) { _dataContainer->_generalData = std::move(record); }
   void SetStarData(std::shared_ptr<Save::StarData> record) { _dataContainer->_starData = std::move(record); }

@@ -50,8 +50,9 @@ void StatsData::LevelEnded(bool isWon) {
   ++counts[index];
 }
 
-void StatsData::ConvertOldData(const Dictionary::BlockTypeDict& blockSeen, const Dictionary::ObstacleTypeDict& obstacleSeen,
-                               const Dictionary::IntDict& levelLose, const Dictionary::IntDict& levelWin) {
+void StatsData::ConvertOldData(const Dictionary::BlockTypeDict& blockSeen,
+                               const Dictionary::ObstacleTypeDict& obstacleSeen, const Dictionary::IntDict& levelLose,
+                               const Dictionary::IntDict& levelWin) {
   IsBlockSeen = LeadThenValues(true, blockSeen);
   IsObstacleSeen = LeadThenValues(true, obstacleSeen);
   LevelLoseDict = LeadThenValues(0, levelLose);

@@ -29,7 +29,9 @@ class SerializableDictionary : public SerializableDictionaryBase<TKey, TValue, T
   SerializableDictionary() = default;
   // Sets every entry of another map in turn (a key met twice keeps the later value).
   template <class Map>
-  explicit SerializableDictionary(const Map& other) { this->CopyFrom(other); }
+  explicit SerializableDictionary(const Map& other) {
+    this->CopyFrom(other);
+  }
 
  protected:
   void SetValue(std::vector<TValueStorage>& storage, int i, const TValue& value) override {
@@ -45,7 +47,9 @@ class SerializableDictionary<TKey, TValue, void> : public SerializableDictionary
   SerializableDictionary() = default;
   // Sets every entry of another map in turn (a key met twice keeps the later value).
   template <class Map>
-  explicit SerializableDictionary(const Map& other) { this->CopyFrom(other); }
+  explicit SerializableDictionary(const Map& other) {
+    this->CopyFrom(other);
+  }
   SerializableDictionary(std::initializer_list<std::pair<TKey, TValue>> entries) {
     for (const auto& [k, v] : entries) this->Set(k, v);
   }
@@ -62,8 +66,9 @@ class SerializableDictionary<TKey, TValue, void> : public SerializableDictionary
 // of the serializer, rather than free functions, so that derived forms never fall to the
 // library's generic container conversions.
 template <class T>
-  requires requires { typename T::serializable_dictionary_storage; } &&
-           std::is_same_v<typename T::serializable_dictionary_storage, typename T::mapped_type>
+requires requires {
+  typename T::serializable_dictionary_storage;
+} && std::is_same_v<typename T::serializable_dictionary_storage, typename T::mapped_type>
 struct nlohmann::adl_serializer<T, void> {
   static void to_json(nlohmann::json& j, const T& map) {
     nlohmann::json keys = nlohmann::json::array(), values = nlohmann::json::array();

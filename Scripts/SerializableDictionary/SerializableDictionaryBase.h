@@ -51,12 +51,22 @@ class SerializableDictionaryBase {
     BasicIterator(Slot* slots, size_t index, size_t end) : _slots(slots), _index(index), _end(end) { Skip(); }
     reference operator*() const { return *_slots[_index].entry; }
     pointer operator->() const { return &*_slots[_index].entry; }
-    BasicIterator& operator++() { ++_index; Skip(); return *this; }
-    BasicIterator operator++(int) { auto t = *this; ++*this; return t; }
+    BasicIterator& operator++() {
+      ++_index;
+      Skip();
+      return *this;
+    }
+    BasicIterator operator++(int) {
+      auto t = *this;
+      ++*this;
+      return t;
+    }
     bool operator==(const BasicIterator& o) const { return _index == o._index; }
 
    private:
-    void Skip() { while (_index < _end && !_slots[_index].entry) ++_index; }
+    void Skip() {
+      while (_index < _end && !_slots[_index].entry) ++_index;
+    }
     Slot* _slots = nullptr;
     size_t _index = 0;
     size_t _end = 0;
@@ -67,14 +77,26 @@ class SerializableDictionaryBase {
     std::optional<value_type> entry;
     size_t nextFree = 0;
     SlotEntry() = default;
-    SlotEntry(const SlotEntry& o) : nextFree(o.nextFree) { if (o.entry) entry.emplace(*o.entry); }
+    SlotEntry(const SlotEntry& o) : nextFree(o.nextFree) {
+      if (o.entry) entry.emplace(*o.entry);
+    }
     SlotEntry& operator=(const SlotEntry& o) {
-      if (this != &o) { entry.reset(); if (o.entry) entry.emplace(*o.entry); nextFree = o.nextFree; }
+      if (this != &o) {
+        entry.reset();
+        if (o.entry) entry.emplace(*o.entry);
+        nextFree = o.nextFree;
+      }
       return *this;
     }
-    SlotEntry(SlotEntry&& o) noexcept : nextFree(o.nextFree) { if (o.entry) entry.emplace(std::move(*o.entry)); }
+    SlotEntry(SlotEntry&& o) noexcept : nextFree(o.nextFree) {
+      if (o.entry) entry.emplace(std::move(*o.entry));
+    }
     SlotEntry& operator=(SlotEntry&& o) noexcept {
-      if (this != &o) { entry.reset(); if (o.entry) entry.emplace(std::move(*o.entry)); nextFree = o.nextFree; }
+      if (this != &o) {
+        entry.reset();
+        if (o.entry) entry.emplace(std::move(*o.entry));
+        nextFree = o.nextFree;
+      }
       return *this;
     }
   };

@@ -126,8 +126,7 @@ float SpineController::GetAnimationDuration(const std::string& animName) {
   Engine::Skeleton* skeleton = GetSkeletonOf();
   if (!skeleton) return 0;
   if (!skeleton->Data().FindAnimation(animName)) {
-    Engine::Debug::LogWarning(
-        Engine::Format("Animation {0} is not in skeleton {1}", animName, skeleton->Data().name));
+    Engine::Debug::LogWarning(Engine::Format("Animation {0} is not in skeleton {1}", animName, skeleton->Data().name));
     return 0;
   }
   return skeleton->Data().GetAnimationDuration(animName);

@@ -40,8 +40,8 @@ class SpineController : public Engine::Component {
                     Callback callback = nullptr, Callback customCallback = nullptr, bool debug = false);
   // Queues the named animation behind the current one of the track. A given callback replaces
   // the completion callback (with a warning when one was set); none keeps it.
-  void AddAnimation(const std::string& animationName, int trackIndex = 0, bool loop = false,
-                    float mixDuration = 0.2f, Callback callback = nullptr, bool debug = false);
+  void AddAnimation(const std::string& animationName, int trackIndex = 0, bool loop = false, float mixDuration = 0.2f,
+                    Callback callback = nullptr, bool debug = false);
   // Queues an empty animation that fades the track out over mixDuration after delay.
   void SetEmptyAnimation(int trackIndex = 0, float mixDuration = 1, float delay = 1);
   // Clears every track.

@@ -95,8 +95,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& name, const st
   clip->_frequency = info.frequency;
   clip->_channels = info.channels;
   clip->_path = path;
-  clip->_length = static_cast<float>(static_cast<double>(info.dataBytes / static_cast<uint64_t>(info.blockAlign)) /
-                                     info.frequency);
+  clip->_length =
+      static_cast<float>(static_cast<double>(info.dataBytes / static_cast<uint64_t>(info.blockAlign)) / info.frequency);
   return clip;
 }
 

@@ -10,10 +10,10 @@ using VoiceId = int;
 
 // How a voice plays its clip.
 struct VoiceSettings {
-  float volume = 1;     // 0..1, already including the source's mute and one-shot scale
-  float pitch = 1;      // playback speed; 2 plays an octave up in half the time
-  bool loop = false;    // starts over at the end until stopped
-  bool oneShot = false; // laid over the source's other sounds (PlayOneShot)
+  float volume = 1;      // 0..1, already including the source's mute and one-shot scale
+  float pitch = 1;       // playback speed; 2 plays an octave up in half the time
+  bool loop = false;     // starts over at the end until stopped
+  bool oneShot = false;  // laid over the source's other sounds (PlayOneShot)
 };
 
 class IAudioDevice {

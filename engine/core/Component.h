@@ -39,10 +39,14 @@ class Component : public Object {
   // True when the object has this tag.
   bool CompareTag(const std::string& t) const;
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
   // Starts a routine owned by this component; it runs at once up to its first wait.
   CoroutineHandle StartCoroutine(Coroutine routine);
@@ -89,7 +93,7 @@ class Component : public Object {
   bool CallMethod(const std::string& name);
 
   GameObject* _gameObject = nullptr;
-  uint64_t _order = 0;        // creation order across the world
+  uint64_t _order = 0;  // creation order across the world
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -135,9 +135,21 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   return out;
 }
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const { return _gameObject->GetComponentInChildren<T>(inc); }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return _gameObject->GetComponentsInChildren<T>(inc); }
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool inc) const {
+  return _gameObject->GetComponentInChildren<T>(inc);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return _gameObject->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+  return _gameObject->GetComponentsInChildren<T>(inc);
+}
 
 }  // namespace Engine

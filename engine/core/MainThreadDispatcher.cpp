@@ -7,8 +7,14 @@
 
 namespace Engine {
 namespace {
-std::mutex& QueueMutex() { static std::mutex m; return m; }
-std::vector<std::function<void()>>& Queue() { static std::vector<std::function<void()>> q; return q; }
+std::mutex& QueueMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::function<void()>>& Queue() {
+  static std::vector<std::function<void()>> q;
+  return q;
+}
 }  // namespace
 
 void MainThreadDispatcher::Post(std::function<void()> fn) {

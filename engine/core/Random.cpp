@@ -14,7 +14,9 @@ void XorShiftRandom::Seed(uint32_t seed) {
 
 uint32_t XorShiftRandom::NextUInt() {
   uint32_t t = _x ^ (_x << 11);
-  _x = _y; _y = _z; _z = _w;
+  _x = _y;
+  _y = _z;
+  _z = _w;
   _w = _w ^ (_w >> 19) ^ t ^ (t >> 8);
   return _w;
 }

@@ -18,8 +18,7 @@ class Ref {
     if (obj) _ptr = std::shared_ptr<T>(obj->shared_from_this(), obj);
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   // The target, or nullptr once it is destroyed.
   T* get() const {

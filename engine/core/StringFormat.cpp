@@ -26,8 +26,16 @@ std::string FormatTexts(std::string_view format, const std::vector<std::string>&
   out.reserve(format.size() + 16);
   for (size_t i = 0; i < format.size(); ++i) {
     char c = format[i];
-    if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') { out += '{'; ++i; continue; }
-    if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') { out += '}'; ++i; continue; }
+    if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
+      out += '{';
+      ++i;
+      continue;
+    }
+    if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
+      out += '}';
+      ++i;
+      continue;
+    }
     if (c == '{') {
       size_t close = format.find('}', i);
       if (close != std::string_view::npos) {

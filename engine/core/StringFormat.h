@@ -16,17 +16,12 @@ inline std::string ToText(const std::string& v) { return v; }
 inline std::string ToText(std::string_view v) { return std::string(v); }
 inline std::string ToText(const char* v) { return v ? v : ""; }
 template <class T>
-  requires std::is_integral_v<T>
-std::string ToText(T v) {
-  return std::to_string(v);
-}
+requires std::is_integral_v<T> std::string ToText(T v) { return std::to_string(v); }
 template <class T>
-  requires std::is_enum_v<T>
-std::string ToText(T v) {
-  return std::to_string(static_cast<std::underlying_type_t<T>>(v));
-}
+requires std::is_enum_v<T> std::string ToText(T v) { return std::to_string(static_cast<std::underlying_type_t<T>>(v)); }
 
-// Replaces {0}, {1}, ... with the given texts; "{{" and "}}" are literal braces. A hole without a value stays as written.
+// Replaces {0}, {1}, ... with the given texts; "{{" and "}}" are literal braces. A hole without a value stays as
+// written.
 std::string FormatTexts(std::string_view format, const std::vector<std::string>& args);
 
 // Replaces {0}, {1}, ... with the arguments' text forms.

@@ -17,7 +17,9 @@ class Template {
   const std::string& name() const { return _name; }
   explicit operator bool() const { return static_cast<bool>(_build); }
   // Fills root (called by Instantiate).
-  void Build(GameObject& root) const { if (_build) _build(root); }
+  void Build(GameObject& root) const {
+    if (_build) _build(root);
+  }
 
   // Registers a template by name for the whole process.
   static void Register(const std::string& name, Builder build);

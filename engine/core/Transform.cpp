@@ -15,7 +15,7 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
   Vector3 Apply(const Vector3& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, o.tz + tz};
   }
   Affine Inverse() const {
@@ -30,7 +30,7 @@ Affine LocalMatrix(const Transform& t) {
   float r = t.localEulerAngles.z * Mathf::Deg2Rad;
   float cs = std::cos(r), sn = std::sin(r);
   return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y,
-          t.localPosition.x, t.localPosition.y, t.localPosition.z};
+          t.localPosition.x,   t.localPosition.y,   t.localPosition.z};
 }
 
 Affine WorldMatrix(const Transform* t) {
@@ -105,7 +105,10 @@ Transform* Transform::Find(const std::string& path) const {
     std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Transform* next = nullptr;
     for (Transform* c : cur->_children)
-      if (!c->gameObject()->IsDestroyed() && c->gameObject()->name == part) { next = c; break; }
+      if (!c->gameObject()->IsDestroyed() && c->gameObject()->name == part) {
+        next = c;
+        break;
+      }
     cur = next;
     if (slash == std::string::npos) break;
     start = slash + 1;
@@ -121,9 +124,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 Vector3 Transform::position() const { return _parent ? WorldMatrix(_parent).Apply(localPosition) : localPosition; }
 
-void Transform::SetPosition(const Vector3& p) {
-  localPosition = _parent ? WorldMatrix(_parent).Inverse().Apply(p) : p;
-}
+void Transform::SetPosition(const Vector3& p) { localPosition = _parent ? WorldMatrix(_parent).Inverse().Apply(p) : p; }
 
 Vector3 Transform::eulerAngles() const {
   Vector3 e = localEulerAngles;
@@ -147,6 +148,8 @@ Vector3 Transform::lossyScale() const {
 
 Vector3 Transform::TransformPoint(const Vector3& local) const { return WorldMatrix(this).Apply(local); }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const { return WorldMatrix(this).Inverse().Apply(world); }
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  return WorldMatrix(this).Inverse().Apply(world);
+}
 
 }  // namespace Engine

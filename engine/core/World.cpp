@@ -190,10 +190,8 @@ int World::ActiveSceneIndex() const { return _scenes->GetActiveScene().buildInde
 void World::RegisterComponent(Component* c) {
   c->_order = _nextOrder++;
   if (!dynamic_cast<Transform*>(c)) _behaviours.push_back(c);
-  if (_buildDepth > 0)
-    _pendingAwake.push_back(c);
-  else
-    ApplyComponentState(c);
+  if (_buildDepth > 0) _pendingAwake.push_back(c);
+  else ApplyComponentState(c);
 }
 
 void World::EndBuild() {
@@ -278,7 +276,10 @@ void World::Destroy(Object* obj) {
 
 void World::DestroyAfter(Object* obj, double delay) {
   if (!obj) return;
-  if (delay <= 0) { Destroy(obj); return; }
+  if (delay <= 0) {
+    Destroy(obj);
+    return;
+  }
   _delayedDestroys.push_back({obj->weak_from_this(), _time.time + delay});
 }
 
@@ -331,7 +332,10 @@ void World::FlushDestroyed() {
   // Free in two steps: first drop destroyed components from live objects, then whole objects.
   std::vector<std::shared_ptr<GameObject>> freed;
   for (auto& go : _objects) {
-    if (go->_destroyed) { freed.push_back(go); continue; }
+    if (go->_destroyed) {
+      freed.push_back(go);
+      continue;
+    }
     std::erase_if(go->_components, [](const std::shared_ptr<Component>& c) { return c->_destroyed; });
   }
   std::erase_if(_objects, [](const std::shared_ptr<GameObject>& go) { return go->_destroyed; });

@@ -114,7 +114,8 @@ class World {
  private:
   void RunHooks(FramePhase phase);
   void RunPendingStarts();
-  template <class F> void ForEachBehaviour(F&& call);
+  template <class F>
+  void ForEachBehaviour(F&& call);
   void MarkDestroyed(GameObject* go);
   void CallDestroyCallbacks(GameObject* go);
   void RunDelayedDestroys();
@@ -130,18 +131,28 @@ class World {
   std::unique_ptr<InvokeScheduler> _invokes;
   std::unique_ptr<SceneManager> _scenes;
 
-  struct Hook { int id; FramePhase phase; std::function<void()> fn; };
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
   std::vector<Hook> _hooks;
   int _nextHookId = 1;
-  struct ServiceEntry { std::type_index type; std::shared_ptr<void> ptr; };
+  struct ServiceEntry {
+    std::type_index type;
+    std::shared_ptr<void> ptr;
+  };
   std::vector<ServiceEntry> _services;
 
   std::vector<std::shared_ptr<GameObject>> _objects;
-  std::vector<Component*> _behaviours;     // every non-transform component, creation order
-  std::vector<Component*> _pendingAwake;   // created while building
+  std::vector<Component*> _behaviours;    // every non-transform component, creation order
+  std::vector<Component*> _pendingAwake;  // created while building
   std::vector<Component*> _pendingStart;
   std::vector<Object*> _destroyQueue;
-  struct DelayedDestroy { std::weak_ptr<Object> target; double at; };
+  struct DelayedDestroy {
+    std::weak_ptr<Object> target;
+    double at;
+  };
   std::vector<DelayedDestroy> _delayedDestroys;
   double _fixedBacklog = 0;  // game time not yet covered by fixed steps
   uint64_t _nextOrder = 0;

@@ -11,7 +11,6 @@ namespace Engine {
 
 class Subscription;
 
-
 // A connection that unsubscribes when destroyed or reset; movable, not copyable.
 class Subscription {
  public:
@@ -19,14 +18,19 @@ class Subscription {
   explicit Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) {}
   Subscription(Subscription&& o) noexcept : _unsubscribe(std::exchange(o._unsubscribe, nullptr)) {}
   Subscription& operator=(Subscription&& o) noexcept {
-    if (this != &o) { Reset(); _unsubscribe = std::exchange(o._unsubscribe, nullptr); }
+    if (this != &o) {
+      Reset();
+      _unsubscribe = std::exchange(o._unsubscribe, nullptr);
+    }
     return *this;
   }
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
   ~Subscription() { Reset(); }
   // Unsubscribes now; later calls do nothing.
-  void Reset() { if (auto f = std::exchange(_unsubscribe, nullptr)) f(); }
+  void Reset() {
+    if (auto f = std::exchange(_unsubscribe, nullptr)) f();
+  }
   // True while connected.
   explicit operator bool() const { return static_cast<bool>(_unsubscribe); }
 
@@ -43,7 +47,9 @@ class Event {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
-  ~Event() { for (auto& l : *_listeners) l->alive = false; }
+  ~Event() {
+    for (auto& l : *_listeners) l->alive = false;
+  }
 
   // Adds a listener; it stays until the returned subscription is reset or destroyed.
   [[nodiscard]] Subscription Subscribe(Handler handler) {

@@ -7,8 +7,7 @@
 
 namespace Engine {
 
-InputAction::InputAction(std::string name, InputActionType type, std::string expectedControlType,
-                         InputActionMap* map)
+InputAction::InputAction(std::string name, InputActionType type, std::string expectedControlType, InputActionMap* map)
     : _name(std::move(name)), _type(type), _expectedControlType(std::move(expectedControlType)), _map(map) {}
 
 void InputAction::AddBinding(std::string path, std::string interactions, std::string groups) {

@@ -48,7 +48,8 @@ class InputAction {
     Vector2 vectorValue;
 
     // The value at the time of the callback (float, bool or Vector2).
-    template <class T> T ReadValue() const;
+    template <class T>
+    T ReadValue() const;
     // True when the control's value counts as pressed.
     bool ReadValueAsButton() const { return floatValue >= 0.5f; }
     // Seconds from startTime to time.
@@ -75,7 +76,8 @@ class InputAction {
   // True while a Button or press action is held.
   bool IsPressed() const { return !_pressed.empty(); }
   // The current value (float, bool or Vector2); the resting value while disabled.
-  template <class T> T ReadValue() const;
+  template <class T>
+  T ReadValue() const;
 
   // The interaction began (a press).
   Engine::Event<const CallbackContext&> started;

@@ -69,7 +69,8 @@ std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() +
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {
   const nlohmann::json* value = Typed(key, "an integer", [](const nlohmann::json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (v.is_number_unsigned())
+      return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (!v.is_number_integer()) return false;
     const auto n = v.get<std::int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();

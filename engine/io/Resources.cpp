@@ -50,7 +50,10 @@ class FileRequestQueue {
       auto pending = std::move(_pending);
       _pending.clear();
       for (auto& p : pending) {
-        if (p.frame >= frame) { keep.push_back(std::move(p)); continue; }
+        if (p.frame >= frame) {
+          keep.push_back(std::move(p));
+          continue;
+        }
         Complete(*p.request, p.path);
       }
       for (auto& p : keep) _pending.push_back(std::move(p));
@@ -71,7 +74,11 @@ class FileRequestQueue {
   }
 
  private:
-  struct Pending { std::shared_ptr<FileRequest> request; std::string path; long long frame; };
+  struct Pending {
+    std::shared_ptr<FileRequest> request;
+    std::string path;
+    long long frame;
+  };
   std::vector<Pending> _pending;
 };
 }  // namespace

@@ -14,15 +14,26 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
   // Length of the vector.
   float magnitude() const { return std::sqrt(x * x + y * y); }
   // Squared length, cheaper when only comparing.
   constexpr float sqrMagnitude() const { return x * x + y * y; }
   // Unit vector in the same direction, or zero.
-  Vector2 normalized() const { float m = magnitude(); return m > 1e-5f ? *this / m : Vector2{}; }
+  Vector2 normalized() const {
+    float m = magnitude();
+    return m > 1e-5f ? *this / m : Vector2{};
+  }
   static constexpr Vector2 zero() { return {0, 0}; }
   static constexpr Vector2 one() { return {1, 1}; }
   static constexpr Vector2 up() { return {0, 1}; }
@@ -43,12 +54,25 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vector3&) const = default;
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
-  Vector3 normalized() const { float m = magnitude(); return m > 1e-5f ? *this / m : Vector3{}; }
+  Vector3 normalized() const {
+    float m = magnitude();
+    return m > 1e-5f ? *this / m : Vector3{};
+  }
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
   static constexpr Vector3 up() { return {0, 1, 0}; }

@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-Vector2 Collider2D::worldCenter() const {
-  return Vector2(transform()->TransformPoint(Vector3(offset)));
-}
+Vector2 Collider2D::worldCenter() const { return Vector2(transform()->TransformPoint(Vector3(offset))); }
 
 }  // namespace Engine

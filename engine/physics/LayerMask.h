@@ -26,7 +26,9 @@ struct LayerMask {
   // A mask of the named layers; unknown names add nothing.
   static int GetMask(std::initializer_list<std::string> names);
   template <class... Names>
-  static int GetMask(const Names&... names) { return GetMask({std::string(names)...}); }
+  static int GetMask(const Names&... names) {
+    return GetMask({std::string(names)...});
+  }
   // Names a layer slot (an empty name clears it); false when the index is outside 0..31.
   static bool SetLayerName(int layer, const std::string& name);
   // Restores the engine's table ("Default" and "UI" only), forgetting every name set since.

@@ -94,8 +94,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
   Vector3 dir = ray.direction.normalized();
-  if (std::fabs(dir.z) < 1e-6f)
-    return Raycast(Vector2(ray.origin), Vector2(dir), distance, layerMask);
+  if (std::fabs(dir.z) < 1e-6f) return Raycast(Vector2(ray.origin), Vector2(dir), distance, layerMask);
   std::vector<Candidate> found;
   for (auto* c : Candidates(layerMask)) {
     float t = (c->transform()->position().z - ray.origin.z) / dir.z;

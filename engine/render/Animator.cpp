@@ -53,9 +53,11 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
   float t = std::max(0.0f, normalizedTime) * s.length;
   int passes = 0;
   if (s.loop && s.length > 0)
-    while (t >= s.length) { t -= s.length; ++passes; }
-  else
-    t = std::min(t, s.length);
+    while (t >= s.length) {
+      t -= s.length;
+      ++passes;
+    }
+  else t = std::min(t, s.length);
   Enter(index, t);
   _passes = passes;
 }

@@ -67,10 +67,10 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> _controller;
   std::vector<bool> _params;
   int _state = -1;
-  float _time = 0;         // seconds into the current pass
-  int _passes = 0;         // completed passes of a looping state
-  bool _fresh = true;      // the current state's events at its start time are still due
-  unsigned _serial = 0;    // bumped whenever a state is entered
+  float _time = 0;       // seconds into the current pass
+  int _passes = 0;       // completed passes of a looping state
+  bool _fresh = true;    // the current state's events at its start time are still due
+  unsigned _serial = 0;  // bumped whenever a state is entered
 };
 
 }  // namespace Engine

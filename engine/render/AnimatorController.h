@@ -30,7 +30,7 @@ class AnimatorController {
   // A named state: its length, looping and events.
   struct State {
     std::string name;
-    float length = 1.0f;   // seconds of one pass at speed 1
+    float length = 1.0f;  // seconds of one pass at speed 1
     bool loop = false;
     float speed = 1.0f;
     std::vector<AnimationEvent> events;  // sorted by time

@@ -15,9 +15,9 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 
 namespace Engine {
 
@@ -56,8 +56,8 @@ bool MirroredX(const Transform& t) { return std::cos(t.eulerAngles().y * Mathf::
 bool MirroredY(const Transform& t) { return std::cos(t.eulerAngles().x * Mathf::Deg2Rad) < 0; }
 
 // One quad per segment of a polyline; colour and width blend along its length.
-void AddPolyline(std::vector<RenderItem>& out, const RenderItem& proto, const std::vector<Vector3>& pts,
-                 Color c0, Color c1, float w0, float w1) {
+void AddPolyline(std::vector<RenderItem>& out, const RenderItem& proto, const std::vector<Vector3>& pts, Color c0,
+                 Color c1, float w0, float w1) {
   if (pts.size() < 2) return;
   std::vector<float> along(pts.size(), 0.0f);
   for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(pts[i - 1], pts[i]);

@@ -62,8 +62,6 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(const std::string& name) {
   return it == lib.sprites.end() ? nullptr : it->second;
 }
 
-void SpriteLibrary::Reset() {
-  State() = Library{};
-}
+void SpriteLibrary::Reset() { State() = Library{}; }
 
 }  // namespace Engine

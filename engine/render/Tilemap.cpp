@@ -14,10 +14,8 @@ std::shared_ptr<const Tile> Tile::FromSprite(std::shared_ptr<const Sprite> sprit
 }
 
 void Tilemap::SetTile(const Vector3Int& cell, std::shared_ptr<const Tile> tile) {
-  if (tile)
-    _tiles[cell] = std::move(tile);
-  else
-    _tiles.erase(cell);
+  if (tile) _tiles[cell] = std::move(tile);
+  else _tiles.erase(cell);
 }
 
 std::shared_ptr<const Tile> Tilemap::GetTile(const Vector3Int& cell) const {
@@ -30,8 +28,8 @@ Vector3 Tilemap::CellToWorld(const Vector3Int& cell) const {
 }
 
 Vector3 Tilemap::GetCellCenterWorld(const Vector3Int& cell) const {
-  return transform()->TransformPoint({(cell.x + tileAnchor.x) * cellSize.x, (cell.y + tileAnchor.y) * cellSize.y,
-                                      cell.z * cellSize.z});
+  return transform()->TransformPoint(
+      {(cell.x + tileAnchor.x) * cellSize.x, (cell.y + tileAnchor.y) * cellSize.y, cell.z * cellSize.z});
 }
 
 Vector3Int Tilemap::WorldToCell(const Vector3& world) const {

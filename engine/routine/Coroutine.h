@@ -37,12 +37,17 @@ class Coroutine {
   explicit Coroutine(Handle h) : _handle(h) {}
   Coroutine(Coroutine&& o) noexcept : _handle(std::exchange(o._handle, nullptr)) {}
   Coroutine& operator=(Coroutine&& o) noexcept {
-    if (this != &o) { if (_handle) _handle.destroy(); _handle = std::exchange(o._handle, nullptr); }
+    if (this != &o) {
+      if (_handle) _handle.destroy();
+      _handle = std::exchange(o._handle, nullptr);
+    }
     return *this;
   }
   Coroutine(const Coroutine&) = delete;
   Coroutine& operator=(const Coroutine&) = delete;
-  ~Coroutine() { if (_handle) _handle.destroy(); }
+  ~Coroutine() {
+    if (_handle) _handle.destroy();
+  }
 
   // Gives up ownership of the coroutine frame (the scheduler takes it).
   Handle Release() { return std::exchange(_handle, nullptr); }
@@ -59,10 +64,10 @@ class Coroutine {
 struct WaitSpec {
   enum class Kind { None, NextFrame, Seconds, SecondsRealtime, Until, While, EndOfFrame, FixedUpdate, Routine, Child };
   Kind kind = Kind::None;
-  double until = 0;                     // game or real time at which Seconds/SecondsRealtime end
-  long long frame = 0;                  // the frame (or fixed step) after which the wait may end
-  std::function<bool()> condition;      // Until/While
-  std::weak_ptr<RoutineState> other;    // Routine
+  double until = 0;                   // game or real time at which Seconds/SecondsRealtime end
+  long long frame = 0;                // the frame (or fixed step) after which the wait may end
+  std::function<bool()> condition;    // Until/While
+  std::weak_ptr<RoutineState> other;  // Routine
 
   WaitSpec() = default;
   explicit WaitSpec(Kind k, double value = 0) : kind(k), until(value) {}
@@ -73,7 +78,7 @@ struct RoutineState {
   Component* owner = nullptr;
   std::vector<Coroutine::Handle> stack;
   WaitSpec wait;
-  bool running = false;   // inside a resume; frames are destroyed only after it returns
+  bool running = false;  // inside a resume; frames are destroyed only after it returns
   bool finished = false;
   ~RoutineState();
   // Records what the top frame waits for (reads the world's clock and frame).
@@ -88,7 +93,10 @@ class CoroutineHandle {
   CoroutineHandle() = default;
   explicit CoroutineHandle(std::weak_ptr<RoutineState> s) : _state(std::move(s)) {}
   // True until the routine ends or is stopped.
-  bool IsRunning() const { auto s = _state.lock(); return s && !s->finished; }
+  bool IsRunning() const {
+    auto s = _state.lock();
+    return s && !s->finished;
+  }
   explicit operator bool() const { return !_state.expired(); }
   bool operator==(const CoroutineHandle& o) const { return _state.lock() == o._state.lock(); }
   std::shared_ptr<RoutineState> Lock() const { return _state.lock(); }
@@ -126,7 +134,9 @@ inline auto Coroutine::operator co_await() && { return detail::ChildAwaiter{std:
 // Waits the given game seconds (scaled time); always at least until the next frame.
 inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitSpec(WaitSpec::Kind::Seconds, seconds)}; }
 // Waits the given real seconds, ignoring the time scale.
-inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitSpec(WaitSpec::Kind::SecondsRealtime, seconds)}; }
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
+  return {WaitSpec(WaitSpec::Kind::SecondsRealtime, seconds)};
+}
 // Waits for the next frame.
 inline detail::WaitAwaiter WaitForNextFrame() { return {WaitSpec(WaitSpec::Kind::NextFrame)}; }
 // Waits for the end of the current frame (after LateUpdate, before destruction and drawing).

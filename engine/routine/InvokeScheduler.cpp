@@ -12,7 +12,8 @@ namespace Engine {
 
 void InvokeScheduler::Add(Component* owner, const std::string& method, double delay, double rate) {
   const TimeState& t = _world.GetTime();
-  _entries.push_back({Ref<Component>(owner), owner, method, t.time + std::max(0.0, delay), rate, t.frameCount, _nextSeq++});
+  _entries.push_back(
+      {Ref<Component>(owner), owner, method, t.time + std::max(0.0, delay), rate, t.frameCount, _nextSeq++});
 }
 
 void InvokeScheduler::Cancel(const Component* owner, const std::string& method) {
@@ -44,10 +45,14 @@ void InvokeScheduler::Run() {
     } else {
       next->cancelled = true;
     }
-    if (!owner) { next->cancelled = true; continue; }
+    if (!owner) {
+      next->cancelled = true;
+      continue;
+    }
     try {
       if (!owner->CallMethod(method))
-        Debug::LogError(Format("Trying to Invoke method: {0}.{1} couldn't be called.", owner->gameObject()->name, method));
+        Debug::LogError(
+            Format("Trying to Invoke method: {0}.{1} couldn't be called.", owner->gameObject()->name, method));
     } catch (const std::exception& e) {
       Debug::LogException(e);
     }

@@ -147,7 +147,11 @@ void RoutineScheduler::RunFramePhase() {
   for (size_t i = 0; i < n; ++i) {
     auto r = _routines[i];
     if (r->finished || r->running) continue;
-    if (r->owner && r->owner->IsDestroyed()) { Finish(*r); _dirty = true; continue; }
+    if (r->owner && r->owner->IsDestroyed()) {
+      Finish(*r);
+      _dirty = true;
+      continue;
+    }
     bool ready = false;
     try {
       ready = Ready(*r);

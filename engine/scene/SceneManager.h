@@ -68,7 +68,11 @@ class SceneManager {
   void ApplyPendingLoad();
 
  private:
-  struct Entry { int buildIndex; std::string name; Builder builder; };
+  struct Entry {
+    int buildIndex;
+    std::string name;
+    Builder builder;
+  };
   int IndexOf(const std::string& name) const;
   const Entry* Find(int buildIndex) const;
   void Activate(int buildIndex);

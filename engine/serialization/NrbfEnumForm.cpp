@@ -27,7 +27,8 @@ std::int64_t EnumValue(const ClassObject& object, std::string_view expectedClass
         if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::uint64_t>) {
           return static_cast<std::int64_t>(item);
         } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-          if (item > static_cast<std::uint64_t>(INT64_MAX)) throw Error("value__ of " + object.ClassName() + " is too large");
+          if (item > static_cast<std::uint64_t>(INT64_MAX))
+            throw Error("value__ of " + object.ClassName() + " is too large");
           return static_cast<std::int64_t>(item);
         } else {
           throw Error("value__ of " + object.ClassName() + " is not an integer but " + value.Describe());

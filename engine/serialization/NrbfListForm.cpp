@@ -20,8 +20,7 @@ std::string GenericListClassName(PrimitiveType elementType) {
   return GenericListClassName(MscorlibTypeName(elementType));
 }
 
-std::shared_ptr<ClassObject> MakeList(std::shared_ptr<PrimitiveArray> items, std::int32_t size,
-                                      std::int32_t version) {
+std::shared_ptr<ClassObject> MakeList(std::shared_ptr<PrimitiveArray> items, std::int32_t size, std::int32_t version) {
   if (!items) throw Error("a list needs its items array");
   if (size < 0 || static_cast<std::size_t>(size) > items->Length()) {
     throw Error("list size " + std::to_string(size) + " does not fit a capacity of " + std::to_string(items->Length()));

@@ -42,9 +42,8 @@ struct DateTime {
 };
 
 // Every primitive value, one alternative per PrimitiveType in code order (Boolean .. UInt64).
-using PrimitiveData = std::variant<bool, std::uint8_t, Char, Decimal, double, std::int16_t, std::int32_t,
-                                   std::int64_t, std::int8_t, float, TimeSpan, DateTime, std::uint16_t,
-                                   std::uint32_t, std::uint64_t>;
+using PrimitiveData = std::variant<bool, std::uint8_t, Char, Decimal, double, std::int16_t, std::int32_t, std::int64_t,
+                                   std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t>;
 
 // The number of primitive kinds a value can hold.
 inline constexpr std::size_t PrimitiveKindCount = std::variant_size_v<PrimitiveData>;
@@ -112,8 +111,8 @@ decltype(auto) VisitPrimitiveType(PrimitiveType type, F&& f) {
     case PrimitiveType::Null:
     case PrimitiveType::String: break;
   }
-  throw Error("primitive type " + std::string(ToString(type)) + " (" +
-              std::to_string(static_cast<int>(type)) + ") does not hold a value");
+  throw Error("primitive type " + std::string(ToString(type)) + " (" + std::to_string(static_cast<int>(type)) +
+              ") does not hold a value");
 }
 
 // One primitive value with its kind.
@@ -131,7 +130,9 @@ class Primitive {
   PrimitiveType Type() const { return PrimitiveTypeByIndex[_data.index()]; }
   // True when the value has the C++ type T.
   template <PrimitiveValue T>
-  bool Is() const { return std::holds_alternative<T>(_data); }
+  bool Is() const {
+    return std::holds_alternative<T>(_data);
+  }
   // The value as T; throws Error naming both kinds when the value has another kind.
   template <PrimitiveValue T>
   const T& As() const {

@@ -332,9 +332,9 @@ class StreamReader {
         continue;
       }
       if (nulls > count - i) {
-        throw Error("a run of " + std::to_string(nulls) + " nulls where " + std::to_string(count - i) +
-                        " values remain",
-                    offset);
+        throw Error(
+            "a run of " + std::to_string(nulls) + " nulls where " + std::to_string(count - i) + " values remain",
+            offset);
       }
       for (std::size_t j = i; j < i + nulls; ++j) {
         if (typeAt(j).Kind == BinaryType::Primitive) throw Error("a null run covers a primitive member", offset);
@@ -408,8 +408,8 @@ class StreamReader {
     std::vector<Value>& items = array->Items();
     const MemberType& type = array->ElementType();
     ReadValues(
-        count, [&](std::size_t i) { return &items[i]; }, [&](std::size_t) -> const MemberType& { return type; },
-        depth, node);
+        count, [&](std::size_t i) { return &items[i]; }, [&](std::size_t) -> const MemberType& { return type; }, depth,
+        node);
     return array;
   }
 

@@ -90,7 +90,9 @@ class Value {
   const Primitive& AsPrimitive() const;
   // The primitive as T; throws Error for another kind or another primitive kind.
   template <PrimitiveValue T>
-  const T& As() const { return AsPrimitive().As<T>(); }
+  const T& As() const {
+    return AsPrimitive().As<T>();
+  }
   // The Boolean; throws Error otherwise.
   bool AsBool() const { return As<bool>(); }
   // The Int32; throws Error otherwise.
@@ -149,7 +151,8 @@ class ClassObject {
 
   // The full class name ("Sample.Record").
   const std::string& ClassName() const { return _className; }
-  // The library name ("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"), empty for system classes.
+  // The library name ("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"), empty for system
+  // classes.
   const std::string& LibraryName() const { return _libraryName; }
   // True for a class of the system library (written as a system class record, without a library).
   bool IsSystemClass() const { return _libraryName.empty(); }

@@ -146,7 +146,8 @@ class StreamWriter {
     switch (type.Kind) {
       case BinaryType::String: return value.Kind() == ValueKind::String;
       case BinaryType::PrimitiveArray:
-        return value.Kind() == ValueKind::PrimitiveArray && value.AsPrimitiveArray().ElementType() == type.PrimitiveKind;
+        return value.Kind() == ValueKind::PrimitiveArray &&
+               value.AsPrimitiveArray().ElementType() == type.PrimitiveKind;
       case BinaryType::StringArray:
         return value.Kind() == ValueKind::ObjectArray && value.AsObjectArray().ElementType().Kind == BinaryType::String;
       case BinaryType::ObjectArray:

@@ -241,7 +241,7 @@ void AnimationState::UpdateTrack(size_t track, double delta, long long frame) {
   std::shared_ptr<TrackEntry> current = _tracks[track];
   if (!current) return;
   if (frame >= 0 && current->_bornFrame == frame) return;  // set this frame: it moves from the next one
-  if (current->delay > 0) {  // the first entry of a track waiting for its delay
+  if (current->delay > 0) {                                // the first entry of a track waiting for its delay
     const double waited = current->_waited + delta;
     if (waited + kEpsilon < current->delay) {
       current->_waited = waited;

@@ -79,7 +79,8 @@ class AnimationState {
 
   std::shared_ptr<TrackEntry> NewEntry(int trackIndex, const AnimationData* animation, bool loop, bool empty);
   std::shared_ptr<TrackEntry> SetEntry(int trackIndex, const AnimationData* animation, bool loop, bool empty);
-  std::shared_ptr<TrackEntry> AddEntry(int trackIndex, const AnimationData* animation, bool loop, float delay, bool empty);
+  std::shared_ptr<TrackEntry> AddEntry(int trackIndex, const AnimationData* animation, bool loop, float delay,
+                                       bool empty);
   const AnimationData* Find(const std::string& name) const;
   bool CheckTrack(int trackIndex);
   void EndEntry(const std::shared_ptr<TrackEntry>& entry, bool interrupted);

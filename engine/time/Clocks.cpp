@@ -6,7 +6,11 @@ namespace Engine {
 
 double RealFrameClock::NextFrameDelta() {
   auto now = std::chrono::steady_clock::now();
-  if (!_started) { _started = true; _last = now; return 1.0 / 60.0; }
+  if (!_started) {
+    _started = true;
+    _last = now;
+    return 1.0 / 60.0;
+  }
   double d = std::chrono::duration<double>(now - _last).count();
   _last = now;
   return d;

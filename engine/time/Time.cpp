@@ -15,7 +15,9 @@ double Time::realtimeSinceStartup() { return T().unscaledTime; }
 float Time::timeScale() { return static_cast<float>(T().timeScale); }
 void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
 float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
-void Time::SetFixedDeltaTime(float step) { if (step > 0) T().fixedDeltaTime = step; }
+void Time::SetFixedDeltaTime(float step) {
+  if (step > 0) T().fixedDeltaTime = step;
+}
 float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
 long long Time::frameCount() { return T().frameCount; }
 

@@ -5,9 +5,9 @@ namespace Engine {
 
 // The world's clock values; read through Time.
 struct TimeState {
-  double time = 0;            // scaled seconds since the world started
-  double unscaledTime = 0;    // real seconds since the world started
-  double deltaTime = 0;       // scaled length of this frame
+  double time = 0;          // scaled seconds since the world started
+  double unscaledTime = 0;  // real seconds since the world started
+  double deltaTime = 0;     // scaled length of this frame
   double unscaledDeltaTime = 0;
   double timeScale = 1;
   double fixedDeltaTime = 0.02;

@@ -13,8 +13,14 @@ constexpr float TwoPi = Pi * 2;
 
 float OutBounce(float t) {
   if (t < 1 / 2.75f) return 7.5625f * t * t;
-  if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
-  if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+  if (t < 2 / 2.75f) {
+    t -= 1.5f / 2.75f;
+    return 7.5625f * t * t + 0.75f;
+  }
+  if (t < 2.5f / 2.75f) {
+    t -= 2.25f / 2.75f;
+    return 7.5625f * t * t + 0.9375f;
+  }
   t -= 2.625f / 2.75f;
   return 7.5625f * t * t + 0.984375f;
 }
@@ -70,16 +76,19 @@ float Power(float t, int n) {
 }
 float InPow(float t, int n) { return Power(t, n); }
 float OutPow(float t, int n) { return 1 - Power(1 - t, n); }
-float InOutPow(float t, int n) {
-  return t < 0.5f ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2;
-}
+float InOutPow(float t, int n) { return t < 0.5f ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2; }
 
 }  // namespace
 
 float DefaultOvershoot(Ease ease) {
   switch (ease) {
-    case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic: return 1;
-    case Ease::Flash: case Ease::InFlash: case Ease::OutFlash: case Ease::InOutFlash: return 3;
+    case Ease::InElastic:
+    case Ease::OutElastic:
+    case Ease::InOutElastic: return 1;
+    case Ease::Flash:
+    case Ease::InFlash:
+    case Ease::OutFlash:
+    case Ease::InOutFlash: return 3;
     default: return 1.70158f;
   }
 }

@@ -67,10 +67,8 @@ class ValueTween : public PropertyTween<T> {
  protected:
   void Startup() override {
     PropertyTween<T>::Startup();
-    if (this->_relative)
-      _change = _end;
-    else
-      _change = _difference ? _difference(this->_start, _end) : _end - this->_start;
+    if (this->_relative) _change = _end;
+    else _change = _difference ? _difference(this->_start, _end) : _end - this->_start;
   }
 
   void Render(int loop, double t) override {

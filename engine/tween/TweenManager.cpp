@@ -102,8 +102,8 @@ bool TweenManager::IsTweening(int64_t instanceId) const {
 }
 
 int TweenManager::ActiveCount() const {
-  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
-                                        [](const auto& t) { return !t->_killed && !t->_nested; }));
+  return static_cast<int>(
+      std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->_killed && !t->_nested; }));
 }
 
 }  // namespace Engine

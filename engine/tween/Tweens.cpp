@@ -5,9 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/tween/SequenceTween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/PropertyTween.h"
 #include "engine/tween/VibrateTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,19 +31,24 @@ class TweenFactory {
     if (!setter) return {};
     typename PropertyTween<T>::Getter get;
     if (getter) get = [g = std::move(getter)](Object*) { return g(); };
-    return Property<T>(nullptr, std::move(get), [s = std::move(setter)](Object*, const T& v) { s(v); }, to, duration);
+    return Property<T>(
+        nullptr, std::move(get), [s = std::move(setter)](Object*, const T& v) { s(v); }, to, duration);
   }
 
   template <class Settings>
-  static TweenHandle Vibrate(Transform* target, PropertyTween<Vector3>::Getter get,
-                             PropertyTween<Vector3>::Setter set, const Settings& settings, float duration) {
+  static TweenHandle Vibrate(Transform* target, PropertyTween<Vector3>::Getter get, PropertyTween<Vector3>::Setter set,
+                             const Settings& settings, float duration) {
     if (!target) return {};
     return Add(std::make_shared<VibrateTween>(std::move(get), std::move(set), settings), target, duration);
   }
 
   static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
     auto tween = std::make_shared<ValueTween<float>>(
-        nullptr, [cb = std::move(onUpdate)](Object*, const float& v) { if (cb) cb(v); }, to);
+        nullptr,
+        [cb = std::move(onUpdate)](Object*, const float& v) {
+          if (cb) cb(v);
+        },
+        to);
     tween->SetFrom(from);
     return Add(tween, nullptr, duration);
   }
@@ -219,8 +224,7 @@ TweenHandle ShakeScale(Transform* target, float duration, Vector3 strength, int 
   return TweenFactory::Vibrate(target, LocalScaleGetter(), LocalScaleSetter(),
                                Shake(strength, vibrato, randomness, fadeOut), duration);
 }
-TweenHandle ShakeScale(Transform* target, float duration, float strength, int vibrato, float randomness,
-                       bool fadeOut) {
+TweenHandle ShakeScale(Transform* target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   return ShakeScale(target, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 TweenHandle ShakeRotation(Transform* target, float duration, Vector3 strength, int vibrato, float randomness,
@@ -257,9 +261,7 @@ int KillTweensOf(Object* target) { return Kill(target, false); }
 
 int KillAll(bool complete) { return TweenManager::Current().KillAll(complete); }
 
-bool IsTweening(Object* target) {
-  return target && TweenManager::Current().IsTweening(target->GetInstanceID());
-}
+bool IsTweening(Object* target) { return target && TweenManager::Current().IsTweening(target->GetInstanceID()); }
 
 }  // namespace Tweens
 }  // namespace Engine

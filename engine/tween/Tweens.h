@@ -78,11 +78,11 @@ TweenHandle Value(float from, float to, float duration, std::function<void(float
 
 // Shakes a transform's local position around where it is (vibrato: waypoints per second,
 // randomness: degrees of spread, 0..180).
-TweenHandle ShakePosition(Transform* target, float duration, Vector3 strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakePosition(Transform* target, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 // Shakes the local position in x and y with one strength.
-TweenHandle ShakePosition(Transform* target, float duration, float strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakePosition(Transform* target, float duration, float strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 // Shakes a transform's local scale.
 TweenHandle ShakeScale(Transform* target, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
                        bool fadeOut = true);
@@ -90,11 +90,11 @@ TweenHandle ShakeScale(Transform* target, float duration, Vector3 strength, int 
 TweenHandle ShakeScale(Transform* target, float duration, float strength, int vibrato = 10, float randomness = 90,
                        bool fadeOut = true);
 // Shakes a transform's local angles.
-TweenHandle ShakeRotation(Transform* target, float duration, Vector3 strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakeRotation(Transform* target, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 // Shakes the local angle about z (the 2D turn) with one strength.
-TweenHandle ShakeRotation(Transform* target, float duration, float strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakeRotation(Transform* target, float duration, float strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 // Punches a transform's local position towards an offset and springs back (elasticity 0..1).
 TweenHandle PunchPosition(Transform* target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 // Punches a transform's local scale.

@@ -45,7 +45,8 @@ void VibrateTween::Startup() {
     }
   } else {
     for (int k = 1; k <= n; ++k) {
-      const float swing = k == 1 ? 1.0f : _punch.elasticity * (1.0f - static_cast<float>(k - 1) / static_cast<float>(n));
+      const float swing =
+          k == 1 ? 1.0f : _punch.elasticity * (1.0f - static_cast<float>(k - 1) / static_cast<float>(n));
       _path[static_cast<size_t>(k)] = _punch.punch * (k % 2 == 1 ? swing : -swing);
     }
   }

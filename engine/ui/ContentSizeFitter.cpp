@@ -11,7 +11,10 @@ void ContentSizeFitter::SetLayout() {
   if (!self) return;
   LayoutGroup* group = nullptr;
   for (auto* g : gameObject()->GetComponents<LayoutGroup>())
-    if (g->enabled()) { group = g; break; }
+    if (g->enabled()) {
+      group = g;
+      break;
+    }
   if (!group) return;
   const Vector2 size = group->PreferredSize();
   if (horizontalFit != FitMode::Unconstrained) self->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);

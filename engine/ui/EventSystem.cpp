@@ -63,7 +63,11 @@ void EventSystem::ConnectInput() {
   // Maps listen to the current world; a service made for another world is fed by hand.
   if (World::TryCurrent() != &_world) return;
   _map = std::make_unique<InputActionMap>("UI");
-  struct Device { PointerDevice device; int id; const char* name; };
+  struct Device {
+    PointerDevice device;
+    int id;
+    const char* name;
+  };
   for (const Device d : {Device{PointerDevice::Mouse, -1, "Mouse"}, Device{PointerDevice::Touchscreen, 0, "Touch"},
                          Device{PointerDevice::Pen, 1, "Pen"}}) {
     InputAction* point = _map->AddAction(std::string(d.name) + "Point", InputActionType::PassThrough, "Vector2");
@@ -156,9 +160,8 @@ void EventSystem::Press(PointerState& p, GameObject* hit, double time) {
   d.pointerDrag = GetEventHandler<IDragHandler>(hit);
   if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
   if (GameObject* drag = d.pointerDrag.get())
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler* h) {
-      h->OnInitializePotentialDrag(d);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Move(PointerState& p) {
@@ -175,8 +178,7 @@ void EventSystem::Move(PointerState& p) {
       Execute<IPointerUpHandler>(press, [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
     if (d.pointerPress.get() != drag) d.pointerPress = nullptr;
   }
-  if (GameObject* target = d.pointerDrag.get())
-    Execute<IDragHandler>(target, [&](IDragHandler* h) { h->OnDrag(d); });
+  if (GameObject* target = d.pointerDrag.get()) Execute<IDragHandler>(target, [&](IDragHandler* h) { h->OnDrag(d); });
 }
 
 void EventSystem::Release(PointerState& p, GameObject* hit) {

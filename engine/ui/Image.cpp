@@ -33,7 +33,10 @@ std::vector<Vector2> Sector(Vector2 c, float start, float sweep) {
   std::vector<Vector2> fan{c, ExitPoint(c, start)};
   const float dir = sweep < 0 ? -1.0f : 1.0f;
   const float total = std::fabs(sweep);
-  struct Corner { float along; Vector2 p; };
+  struct Corner {
+    float along;
+    Vector2 p;
+  };
   std::vector<Corner> corners;
   for (Vector2 p : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
     if ((p - c).sqrMagnitude() < 1e-10f) continue;
@@ -70,10 +73,10 @@ std::vector<Image::Vertex> Image::BuildTriangles() const {
   switch (fillMethod) {
     case FillMethod::Horizontal:
       return fillOrigin == static_cast<int>(OriginHorizontal::Right) ? quad({1 - amount, 0}, {1, 1})
-                                                                      : quad({0, 0}, {amount, 1});
+                                                                     : quad({0, 0}, {amount, 1});
     case FillMethod::Vertical:
       return fillOrigin == static_cast<int>(OriginVertical::Top) ? quad({0, 1 - amount}, {1, 1})
-                                                                  : quad({0, 0}, {1, amount});
+                                                                 : quad({0, 0}, {1, amount});
     default: break;
   }
 

@@ -215,8 +215,8 @@ void ScrollRect::NotifyIfMoved() {
   RectTransform* c = content.get();
   if (!c) return;
   const Bounds cb = ContentBounds(), vb = ViewBounds();
-  const bool moved = !_hasPrev || c->anchoredPosition != _prevPosition || !(cb == _prevContentBounds) ||
-                     !(vb == _prevViewBounds);
+  const bool moved =
+      !_hasPrev || c->anchoredPosition != _prevPosition || !(cb == _prevContentBounds) || !(vb == _prevViewBounds);
   const bool first = !_hasPrev;
   _hasPrev = true;
   _prevPosition = c->anchoredPosition;

@@ -62,7 +62,8 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
   const Rect r = area->rect();
   const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
   const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-  float t = vertical ? Mathf::InverseLerp(r.yMin(), r.yMax(), local.y) : Mathf::InverseLerp(r.xMin(), r.xMax(), local.x);
+  float t =
+      vertical ? Mathf::InverseLerp(r.yMin(), r.yMax(), local.y) : Mathf::InverseLerp(r.xMin(), r.xMax(), local.x);
   if (reversed) t = 1 - t;
   SetNormalizedValue(t);
 }

@@ -24,10 +24,13 @@ const char* ToString(DependencyStatus status);
 struct EventParameter {
   using Value = std::variant<std::string, long, double>;
 
-  EventParameter(std::string parameterName, std::string text) : name(std::move(parameterName)), value(std::move(text)) {}
-  EventParameter(std::string parameterName, const char* text) : name(std::move(parameterName)), value(std::string(text ? text : "")) {}
+  EventParameter(std::string parameterName, std::string text)
+      : name(std::move(parameterName)), value(std::move(text)) {}
+  EventParameter(std::string parameterName, const char* text)
+      : name(std::move(parameterName)), value(std::string(text ? text : "")) {}
   EventParameter(std::string parameterName, long number) : name(std::move(parameterName)), value(number) {}
-  EventParameter(std::string parameterName, int number) : name(std::move(parameterName)), value(static_cast<long>(number)) {}
+  EventParameter(std::string parameterName, int number)
+      : name(std::move(parameterName)), value(static_cast<long>(number)) {}
   EventParameter(std::string parameterName, double number) : name(std::move(parameterName)), value(number) {}
 
   std::string name;

@@ -1,7 +1,7 @@
 #include "platform/crashreport/CrashReportTypes.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 

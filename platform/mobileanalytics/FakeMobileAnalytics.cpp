@@ -15,7 +15,9 @@ void FakeMobileAnalytics::Activate(const MobileAnalyticsSettings& settings, std:
   });
 }
 
-void FakeMobileAnalytics::ReportEvent(const std::string& message) { Record(MobileAnalyticsCalls::ReportEvent(message)); }
+void FakeMobileAnalytics::ReportEvent(const std::string& message) {
+  Record(MobileAnalyticsCalls::ReportEvent(message));
+}
 
 void FakeMobileAnalytics::ReportEventWithJson(const std::string& message, const std::string& json) {
   Record(MobileAnalyticsCalls::ReportEventWithJson(message, json));

@@ -13,7 +13,9 @@ void LocalMobileAnalytics::Activate(const MobileAnalyticsSettings& settings, std
   });
 }
 
-void LocalMobileAnalytics::ReportEvent(const std::string& message) { _log.Write(MobileAnalyticsCalls::ReportEvent(message)); }
+void LocalMobileAnalytics::ReportEvent(const std::string& message) {
+  _log.Write(MobileAnalyticsCalls::ReportEvent(message));
+}
 
 void LocalMobileAnalytics::ReportEventWithJson(const std::string& message, const std::string& json) {
   _log.Write(MobileAnalyticsCalls::ReportEventWithJson(message, json));

@@ -6,9 +6,8 @@ namespace Platform::MobileAnalyticsCalls {
 
 Call Activate(const MobileAnalyticsSettings& s) {
   using CallText::Bool;
-  return {"Activate", std::string(s.apiKey.empty() ? "keys: missing" : "keys: set") +
-                          " exceptionsReporting=" + Bool(s.exceptionsReporting) +
-                          " sessionTimeoutSec=" + std::to_string(s.sessionTimeoutSec) +
+  return {"Activate", std::string(s.apiKey.empty() ? "keys: missing" : "keys: set") + " exceptionsReporting=" +
+                          Bool(s.exceptionsReporting) + " sessionTimeoutSec=" + std::to_string(s.sessionTimeoutSec) +
                           " statisticsSending=" + Bool(s.statisticsSending) +
                           " locationTracking=" + Bool(s.locationTracking) + " logs=" + Bool(s.logs) +
                           " firstActivationAsUpdate=" + Bool(s.firstActivationAsUpdate)};

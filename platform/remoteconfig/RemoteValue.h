@@ -51,7 +51,8 @@ struct RemoteDefault {
   RemoteDefault(std::string defaultKey, int number) : key(std::move(defaultKey)), value(static_cast<long>(number)) {}
   RemoteDefault(std::string defaultKey, double number) : key(std::move(defaultKey)), value(number) {}
   RemoteDefault(std::string defaultKey, std::string text) : key(std::move(defaultKey)), value(std::move(text)) {}
-  RemoteDefault(std::string defaultKey, const char* text) : key(std::move(defaultKey)), value(std::string(text ? text : "")) {}
+  RemoteDefault(std::string defaultKey, const char* text)
+      : key(std::move(defaultKey)), value(std::string(text ? text : "")) {}
 
   // The value as the service keeps it: text ("true"/"false" for booleans).
   std::string Text() const;

@@ -7,7 +7,8 @@ namespace Platform::UserReportCalls {
 Call CreateReport() { return {"CreateReport", ""}; }
 
 Call SendReport(const UserReport& report) {
-  return {"SendReport", "summary=" + CallText::Quote(report.summary) + " description=" + CallText::Quote(report.description)};
+  return {"SendReport",
+          "summary=" + CallText::Quote(report.summary) + " description=" + CallText::Quote(report.description)};
 }
 
 }  // namespace Platform::UserReportCalls

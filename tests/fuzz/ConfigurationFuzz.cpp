@@ -20,9 +20,9 @@
 namespace {
 
 constexpr const char* Assets[] = {
-    "MiscConfiguration",           "VazuvadavorConfiguration", "SceneConfiguration",       "HeroConfiguration",
-    "DailyRewardConfiguration",    "FeatureConfiguration",     "CriticalDamageConfiguration", "MapConfiguration",
-    "ChestRewardConfiguration",    "ArenaConfiguration",       "AnimationsConfiguration",  "ShopConfiguration",
+    "MiscConfiguration",        "VazuvadavorConfiguration", "SceneConfiguration",          "HeroConfiguration",
+    "DailyRewardConfiguration", "FeatureConfiguration",     "CriticalDamageConfiguration", "MapConfiguration",
+    "ChestRewardConfiguration", "ArenaConfiguration",       "AnimationsConfiguration",     "ShopConfiguration",
 };
 constexpr std::size_t AssetCount = std::size(Assets);
 const std::string ConfigDir = MF_SOURCE_DIR "/content/Config";
@@ -45,11 +45,12 @@ const std::map<std::string, std::string>& Shipped() {
 void FuzzAsset(std::size_t asset, const std::string& text) {
   const std::string fuzzed = ConfigDir + "/" + Assets[asset] + ".json";
   try {
-    MF::Configuration::ConfigurationAssets::LoadAsset(ConfigDir, Assets[asset], [&](const std::string& file) -> std::optional<std::string> {
-      if (file == fuzzed) return text;
-      const auto it = Shipped().find(file);
-      return it == Shipped().end() ? std::nullopt : std::optional<std::string>(it->second);
-    });
+    MF::Configuration::ConfigurationAssets::LoadAsset(
+        ConfigDir, Assets[asset], [&](const std::string& file) -> std::optional<std::string> {
+          if (file == fuzzed) return text;
+          const auto it = Shipped().find(file);
+          return it == Shipped().end() ? std::nullopt : std::optional<std::string>(it->second);
+        });
   } catch (const MF::Configuration::ConfigurationError& error) {
     if (error.file().empty()) std::abort();  // every refusal names its file
   }
@@ -79,9 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::size_t choice = data[0] % (AssetCount + 1);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (choice == AssetCount)
-    FuzzTable(text);
-  else
-    FuzzAsset(choice, text);
+  if (choice == AssetCount) FuzzTable(text);
+  else FuzzAsset(choice, text);
   return 0;
 }

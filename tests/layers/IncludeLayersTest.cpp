@@ -59,8 +59,8 @@ std::vector<std::string> FindUpwardIncludes(const fs::path& root) {
         target = fs::exists(target) ? target.lexically_relative(root) : fs::path(spelled).lexically_normal();
         const std::string to = LayerOf(target);
         if (to.empty() || Ranks().at(to) <= rank) continue;
-        faults.push_back(entry.path().lexically_relative(root).string() + ":" + std::to_string(number) + ": #include \"" +
-                         spelled + "\" runs upward (" + folder + " may not include " + to + ")");
+        faults.push_back(entry.path().lexically_relative(root).string() + ":" + std::to_string(number) +
+                         ": #include \"" + spelled + "\" runs upward (" + folder + " may not include " + to + ")");
       }
     }
   }
@@ -100,7 +100,8 @@ TEST(IncludeLayers, CatchesEveryUpwardSpellingAndOnlyThose) {
   std::sort(faults.begin(), faults.end());
   const std::vector<std::string> expected = {
       "Scripts/Game/Grid.cpp:3: #include \"app/main.h\" runs upward (Scripts may not include app)",
-      "engine/backend/sdl/Window.cpp:2: #include \"platform/Analytics.h\" runs upward (engine may not include platform)",
+      "engine/backend/sdl/Window.cpp:2: #include \"platform/Analytics.h\" runs upward (engine may not include "
+      "platform)",
       "engine/core/Other.h:2: #include \"Scripts/Game/Block.h\" runs upward (engine may not include Scripts)",
       "platform/Analytics.h:2: #include \"../Scenes/Start/StartScene.h\" runs upward (platform may not include Scenes)",
   };

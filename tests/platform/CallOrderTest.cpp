@@ -20,15 +20,16 @@ TEST(CallOrder, OneHistoryKeepsTheOrderAcrossServicesAndKinds) {
   fakes.notifications->CancelAll();
   fakes.mobileAnalytics->ReportEventWithAttributes("first_open", {{"b", "2"}, {"a", "1"}});
 
-  EXPECT_EQ(fakes.history->Texts(), (std::vector<std::string>{
-                                        "LogEvent \"user_status\" bullet=\"100\" level=7",
-                                        "SetCustomKey \"State\" \"Menu\"",
-                                        "NewDesignEvent \"Start\"",
-                                        "LogBreadcrumb \"GM Start\"",
-                                        "LogEvent \"earn_virtual_currency\" virtual_currency_name=\"bullet\" value=1000.0",
-                                        "CancelAll",
-                                        "ReportEventWithAttributes \"first_open\" {a=\"1\" b=\"2\"}",
-                                    }));
+  EXPECT_EQ(fakes.history->Texts(),
+            (std::vector<std::string>{
+                "LogEvent \"user_status\" bullet=\"100\" level=7",
+                "SetCustomKey \"State\" \"Menu\"",
+                "NewDesignEvent \"Start\"",
+                "LogBreadcrumb \"GM Start\"",
+                "LogEvent \"earn_virtual_currency\" virtual_currency_name=\"bullet\" value=1000.0",
+                "CancelAll",
+                "ReportEventWithAttributes \"first_open\" {a=\"1\" b=\"2\"}",
+            }));
   EXPECT_EQ(fakes.history->CallsTo("LogEvent").size(), 2u);
   ASSERT_EQ(fakes.analytics->Events().size(), 2u);
   EXPECT_EQ(fakes.analytics->Events()[0].parameters[1], EventParameter("level", 7L));

@@ -8,7 +8,9 @@ namespace {
 using namespace Platform;
 
 TEST(CallText, ValuesKeepTheirTypeAndStayOnOneLine) {
-  struct Case { std::string got, want; };
+  struct Case {
+    std::string got, want;
+  };
   const Case cases[] = {
       {CallText::Quote("plain"), "\"plain\""},
       {CallText::Quote("two\nlines \"quoted\" back\\slash"), "\"two\\nlines \\\"quoted\\\" back\\\\slash\""},
@@ -21,7 +23,8 @@ TEST(CallText, ValuesKeepTheirTypeAndStayOnOneLine) {
       {CallText::Number(1.7976931348623157e308), "1.7976931348623157e+308"},
       {CallText::Bool(true), "true"},
       {CallText::Time(Engine::UtcTime(std::chrono::seconds(1'800'000'000))), "2027-01-15T08:00:00Z"},
-      {CallText::Time(Engine::UtcTime(std::chrono::microseconds(1'800'000'000'250'000))), "2027-01-15T08:00:00.250000Z"},
+      {CallText::Time(Engine::UtcTime(std::chrono::microseconds(1'800'000'000'250'000))),
+       "2027-01-15T08:00:00.250000Z"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }

@@ -13,8 +13,9 @@ TEST(FakeLocalNotifications, IdsCountUpAndCancellingForgetsOnlyWhatWasCancelled)
   FakeLocalNotifications notifications;
   notifications.SetNextId(40);
   notifications.RegisterChannel({"2", "Energy Channel", Importance::High, "Generic notifications"});
-  Notification up{"notifTitle", "notifExplanationEnergy", Engine::UtcTime(std::chrono::seconds(1'800'001'200)),
-                  "icon_0", "icon_1", "energy_up"};
+  Notification up{
+      "notifTitle", "notifExplanationEnergy", Engine::UtcTime(std::chrono::seconds(1'800'001'200)), "icon_0", "icon_1",
+      "energy_up"};
   Notification full = up;
   full.intentData = "energy_full";
   EXPECT_EQ(notifications.Schedule(up, "2"), 40);

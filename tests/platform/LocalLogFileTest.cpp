@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "engine/io/Application.h"
-#include "platform/crashreport/FakeCrashReports.h"
 #include "platform/core/LogFile.h"
+#include "platform/crashreport/FakeCrashReports.h"
 #include "platform/crashreport/LocalCrashReports.h"
 #include "platform/gameanalytics/FakeGameAnalytics.h"
 #include "platform/gameanalytics/LocalGameAnalytics.h"
@@ -49,7 +49,8 @@ TEST(LocalLogFile, WritesOneLineEachCallInTheFakesTextAndAppends) {
   EXPECT_EQ(lines, fake.History().Texts());
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[4], "NewDesignEvent \"Shop:Open\" fields={count=2 tab=\"heroes\"}");
-  EXPECT_EQ(lines[6], "NewResourceEvent flow=Source currency=\"Bullet\" amount=1000.0 itemType=\"RateUs\" itemId=\"RateUs\"");
+  EXPECT_EQ(lines[6],
+            "NewResourceEvent flow=Source currency=\"Bullet\" amount=1000.0 itemType=\"RateUs\" itemId=\"RateUs\"");
   EXPECT_EQ(lines[7], "NewProgressionEvent status=Complete parts=[\"World_1\",\"Level_3\"] score=12");
   EXPECT_EQ(lines[9], "NewErrorEvent severity=Warning message=\"two\\nlines\"");
 

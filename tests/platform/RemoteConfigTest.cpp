@@ -12,17 +12,27 @@ namespace {
 
 using namespace Platform;
 
-const std::vector<RemoteDefault> kDefaults = {
-    {"animation_wait", false}, {"hint", true}, {"map", false}, {"all_levels", "[]"}, {"rate", 2.5}, {"limit", 3}};
+const std::vector<RemoteDefault> kDefaults = {{"animation_wait", false}, {"hint", true}, {"map", false},
+                                              {"all_levels", "[]"},      {"rate", 2.5},  {"limit", 3}};
 
 TEST(RemoteValue, ReadingsAcceptTheirFormsAndRefuseTheRest) {
-  struct Case { std::string text; std::optional<bool> b; std::optional<long> l; std::optional<double> d; };
+  struct Case {
+    std::string text;
+    std::optional<bool> b;
+    std::optional<long> l;
+    std::optional<double> d;
+  };
   const Case cases[] = {
-      {"true", true, std::nullopt, std::nullopt}, {"FALSE", false, std::nullopt, std::nullopt},
-      {"1", true, 1, 1.0},                        {"0", false, 0, 0.0},
-      {"yes", true, std::nullopt, std::nullopt},  {"off", false, std::nullopt, std::nullopt},
-      {"", false, std::nullopt, std::nullopt},    {"maybe", std::nullopt, std::nullopt, std::nullopt},
-      {"12x", std::nullopt, std::nullopt, std::nullopt}, {"-7", std::nullopt, -7, -7.0},
+      {"true", true, std::nullopt, std::nullopt},
+      {"FALSE", false, std::nullopt, std::nullopt},
+      {"1", true, 1, 1.0},
+      {"0", false, 0, 0.0},
+      {"yes", true, std::nullopt, std::nullopt},
+      {"off", false, std::nullopt, std::nullopt},
+      {"", false, std::nullopt, std::nullopt},
+      {"maybe", std::nullopt, std::nullopt, std::nullopt},
+      {"12x", std::nullopt, std::nullopt, std::nullopt},
+      {"-7", std::nullopt, -7, -7.0},
       {"2.5", std::nullopt, std::nullopt, 2.5},
   };
   for (const auto& c : cases) {
@@ -61,7 +71,8 @@ TEST(RemoteConfigStore, FetchedValuesWaitForActivationAndAFailedFetchChangesNoVa
 
   std::vector<std::string> keys;
   for (const auto& [key, value] : store.All()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"all_levels", "animation_wait", "hexlings_level", "hint", "limit", "map", "rate"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"all_levels", "animation_wait", "hexlings_level", "hint", "limit", "map",
+                                            "rate"}));
 }
 
 TEST(FakeRemoteConfig, ValuesChangeOnlyWhenTheTestAnswers) {
@@ -109,7 +120,8 @@ TEST(LocalRemoteConfig, FetchSucceedsWithoutRemoteValuesSoTheDefaultsStay) {
   EXPECT_EQ(config.Info().lastStatus, FetchStatus::Success);
   auto lines = MF::Test::ReadLines(tw.dataDir() + "/platform/remoteconfig.log");
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
-            (std::vector<std::string>{"Fetch cacheExpiration=0s", "ActivateFetched", "GetValue \"hint\"", "AllValues", "Info"}));
+            (std::vector<std::string>{"Fetch cacheExpiration=0s", "ActivateFetched", "GetValue \"hint\"", "AllValues",
+                                      "Info"}));
 }
 
 }  // namespace

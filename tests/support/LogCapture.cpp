@@ -20,11 +20,13 @@ bool LogCapture::Contains(const std::string& text, Engine::LogType type) const {
 }
 
 bool LogCapture::Contains(const std::string& text) const {
-  return std::any_of(_lines.begin(), _lines.end(), [&](const Line& l) { return l.text.find(text) != std::string::npos; });
+  return std::any_of(_lines.begin(), _lines.end(),
+                     [&](const Line& l) { return l.text.find(text) != std::string::npos; });
 }
 
 size_t LogCapture::Count(Engine::LogType type) const {
-  return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.type == type; }));
+  return static_cast<size_t>(
+      std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.type == type; }));
 }
 
 }  // namespace MF::Test

@@ -9,7 +9,10 @@ namespace MF::Test {
 
 class LogCapture {
  public:
-  struct Line { Engine::LogType type; std::string text; };
+  struct Line {
+    Engine::LogType type;
+    std::string text;
+  };
   LogCapture();
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;

@@ -1,7 +1,7 @@
 #include "tests/support/TestWorld.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -20,8 +20,7 @@ std::string MakeDataDir() {
 }  // namespace
 
 TestWorld::TestWorld()
-    : _dataDir(MakeDataDir()),
-      _wallClock(std::make_shared<Engine::ManualWallClock>()),
+    : _dataDir(MakeDataDir()), _wallClock(std::make_shared<Engine::ManualWallClock>()),
       _random(std::make_shared<Engine::ScriptedRandom>(7)) {
   Engine::ApplicationSettings s = Engine::Application::DefaultSettings();
   s.persistentDataPath = _dataDir;

@@ -27,11 +27,11 @@ void CameraAnchor::Follow() {
   Engine::Camera* camera = _camera.get();
   if (!camera) return;
   _followedCameraId = camera->GetInstanceID();
-  Base::CameraTracker::Subscribe(camera, this,
-                                 [this](Base::CameraTracker::SingleCameraTracker& sender,
-                                        const Base::CameraTracker::EventArgs& args) {
-                                   OnCameraChangedHandler(sender, args);
-                                 });
+  Base::CameraTracker::Subscribe(
+      camera, this,
+      [this](Base::CameraTracker::SingleCameraTracker& sender, const Base::CameraTracker::EventArgs& args) {
+        OnCameraChangedHandler(sender, args);
+      });
   // Placed at once: a camera already tracked reports again only when its aspect ratio changes.
   UpdatePosition();
 }

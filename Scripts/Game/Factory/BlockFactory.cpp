@@ -41,9 +41,9 @@ MF::Block* BlockFactory::MakeBlock(const BlockMakeParams& params) {
 
 void BlockFactory::Awake() {
   if (s_instance && s_instance.get() != this) {
-    Engine::Debug::LogWarning(Engine::Format(
-        "Additional BlockFactory object is trying to be created. Destroying instance {0}...",
-        name() + " (MF.Factory.BlockFactory)"));
+    Engine::Debug::LogWarning(
+        Engine::Format("Additional BlockFactory object is trying to be created. Destroying instance {0}...",
+                       name() + " (MF.Factory.BlockFactory)"));
     Engine::Object::Destroy(this);
     return;
   }

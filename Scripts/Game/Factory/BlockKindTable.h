@@ -19,10 +19,10 @@ struct BlockKindRange {
 };
 
 inline constexpr std::array<BlockKindRange, 12> kBlockKindRanges = {{
-    {BlockMakeType::Simple, 0, 5},       // None is the placeholder
-    {BlockMakeType::Rocket, 0, 3},       // None is the placeholder
-    {BlockMakeType::Magnet, 1, 5},       // the five colours
-    {BlockMakeType::Stone, 0, 2},        // Full to DamagedMore; a broken stone is gone
+    {BlockMakeType::Simple, 0, 5},  // None is the placeholder
+    {BlockMakeType::Rocket, 0, 3},  // None is the placeholder
+    {BlockMakeType::Magnet, 1, 5},  // the five colours
+    {BlockMakeType::Stone, 0, 2},   // Full to DamagedMore; a broken stone is gone
     {BlockMakeType::Brick, 0, 0, true},
     {BlockMakeType::Slime, 0, 0, true},
     {BlockMakeType::TeddyBear, 0, 0, true},

@@ -6,7 +6,7 @@ namespace MF::Factory {
 
 const char* NameOf(BlockMakeType v) {
   static constexpr std::array<const char*, 15> names = {
-      "None",       "Simple",      "Rocket",    "Magnet", "Stone",  "Brick",  "Slime", "TeddyBear",
+      "None",        "Simple",    "Rocket",     "Magnet",    "Stone", "Brick",  "Slime", "TeddyBear",
       "Collectible", "WhiteRock", "MiniRocket", "Converter", "Empty", "Branch", "Canon"};
   const int i = static_cast<int>(v);
   return i >= 0 && i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : nullptr;

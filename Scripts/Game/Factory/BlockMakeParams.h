@@ -40,7 +40,7 @@ struct BlockMakeSubType {
   constexpr explicit BlockMakeSubType(int value) : _value(value) {}
   // A subtype written through any kind's view.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   constexpr BlockMakeSubType(E value) : _value(static_cast<int>(value)) {}
 
   Kinds::Simple SimpleBlockType() const { return static_cast<Kinds::Simple>(_value); }

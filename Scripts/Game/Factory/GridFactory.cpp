@@ -18,9 +18,9 @@ MF::Grid* GridFactory::MakeGrid(const GridMakeParams& params) {
 
 void GridFactory::Awake() {
   if (s_instance && s_instance.get() != this) {
-    Engine::Debug::LogWarning(Engine::Format(
-        "Additional GridFactory object is trying to be created. Destroying instance {0}...",
-        name() + " (MF.Factory.GridFactory)"));
+    Engine::Debug::LogWarning(
+        Engine::Format("Additional GridFactory object is trying to be created. Destroying instance {0}...",
+                       name() + " (MF.Factory.GridFactory)"));
     Engine::Object::Destroy(this);
     return;
   }

@@ -12,8 +12,22 @@ namespace MF::Factory {
 // record and its statistics.
 enum class ZombieType : int {
   None = 0,
-  Z1 = 1, Z2 = 2, Z3 = 3, Z4 = 4, Z5 = 5, Z6 = 6, Z7 = 7, Z8 = 8,
-  Z9 = 9, Z10 = 10, Z11 = 11, Z12 = 12, Z13 = 13, Z14 = 14, Z15 = 15, Z16 = 16,
+  Z1 = 1,
+  Z2 = 2,
+  Z3 = 3,
+  Z4 = 4,
+  Z5 = 5,
+  Z6 = 6,
+  Z7 = 7,
+  Z8 = 8,
+  Z9 = 9,
+  Z10 = 10,
+  Z11 = 11,
+  Z12 = 12,
+  Z13 = 13,
+  Z14 = 14,
+  Z15 = 15,
+  Z16 = 16,
 };
 
 // The highest zombie kind.

@@ -5,9 +5,9 @@
 #include "GrimletLevels/Scripts/Branch.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Factory/FactoryErrors.h"
-#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
@@ -19,8 +19,8 @@
 
 namespace MF {
 
-using Factory::BlockMakeType;
 using Engine::Vector3;
+using Factory::BlockMakeType;
 
 namespace {
 BlockMakeType KindOf(Block* block) {
@@ -258,9 +258,7 @@ Vector3 Grid::GetSlotPosition(const Slot* slot) const {
   return i ? GetSlotPosition2(i->first, i->second, _width, _height) : Vector3::zero();
 }
 
-Vector3 Grid::GetBlockSpawnPosition(const Slot* slot) const {
-  return GetSlotPosition(slot) + Vector3(0, PitchY(), 0);
-}
+Vector3 Grid::GetBlockSpawnPosition(const Slot* slot) const { return GetSlotPosition(slot) + Vector3(0, PitchY(), 0); }
 
 Grid::CellIndex Grid::GetSlotRowCol(const Slot* slot) const { return IndexOf(slot).value_or(CellIndex{-1, -1}); }
 
@@ -461,21 +459,21 @@ void Grid::SwapBlock(Slot* first, Slot* second) {
 // ---- event handlers ----
 
 void Grid::Awake() {
-  _popBegan = Block::PopBegan.Subscribe(
-      [this](Block* s, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(s, a); });
-  _popFinished = Block::PopFinished.Subscribe(
-      [this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
-  _replaceBlock = Block::ReplaceBlock.Subscribe(
-      [this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
+  _popBegan =
+      Block::PopBegan.Subscribe([this](Block* s, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(s, a); });
+  _popFinished =
+      Block::PopFinished.Subscribe([this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
+  _replaceBlock =
+      Block::ReplaceBlock.Subscribe([this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
   _collectiblePopped = Collectibles::CollectiblePopped.Subscribe([this] { CollectiblePopped(); });
-  _addObstacle = Slot::AddObstacle.Subscribe(
-      [this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
+  _addObstacle =
+      Slot::AddObstacle.Subscribe([this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
   _setBlocksLayers = TutorialController::SetBlocksLayers.Subscribe([this] { SetBlocksLayersHandler(); });
 }
 
 void Grid::OnDestroy() {
-  for (auto* subscription : {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle,
-                             &_setBlocksLayers})
+  for (auto* subscription :
+       {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle, &_setBlocksLayers})
     subscription->Reset();
 }
 

@@ -36,7 +36,14 @@ class Grid : public Engine::Component {
   using CellIndex = std::pair<int, int>;
 
   // The merges of two adjacent special pieces.
-  enum class ComboType : int { Rocket11 = 0, Rocket12 = 1, Rocket22 = 2, Rocket1Magnet = 3, Rocket2Magnet = 4, Magnet = 5 };
+  enum class ComboType : int {
+    Rocket11 = 0,
+    Rocket12 = 1,
+    Rocket22 = 2,
+    Rocket1Magnet = 3,
+    Rocket2Magnet = 4,
+    Magnet = 5
+  };
 
   // The board has settled after a refill.
   static inline Engine::Event<> UpdateGridCompleted;

@@ -18,7 +18,9 @@ namespace {
 
 using Combo = Grid::ComboType;
 
-bool IsOneWay(const Rocket* r) { return r && (r->RocketType() == Rocket::Type::Horizontal || r->RocketType() == Rocket::Type::Vertical); }
+bool IsOneWay(const Rocket* r) {
+  return r && (r->RocketType() == Rocket::Type::Horizontal || r->RocketType() == Rocket::Type::Vertical);
+}
 
 bool IsSpecial(const Block* b) { return dynamic_cast<const Rocket*>(b) || dynamic_cast<const Magnet*>(b); }
 
@@ -69,7 +71,9 @@ void Grid::ComboCheck() {
   ComboMergeCompleted.Invoke(found);
 }
 
-void Grid::MergeCombos(Slot* first, Slot* second) { StartCoroutine(ComboCor(Engine::Ref<Slot>(first), Engine::Ref<Slot>(second))); }
+void Grid::MergeCombos(Slot* first, Slot* second) {
+  StartCoroutine(ComboCor(Engine::Ref<Slot>(first), Engine::Ref<Slot>(second)));
+}
 
 Engine::Coroutine Grid::ComboCor(Engine::Ref<Slot> first, Engine::Ref<Slot> second) {
   if (!first || !second) co_return;

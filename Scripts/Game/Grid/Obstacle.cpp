@@ -19,10 +19,8 @@ bool Obstacle::CanPopWithNeighbour() const {
     case Type::Bubble:
     case Type::Grass:
     case Type::Chain:
-    case Type::Totem:
-      return false;
-    default:
-      return true;
+    case Type::Totem: return false;
+    default: return true;
   }
 }
 
@@ -51,16 +49,12 @@ void Obstacle::Pop() {
       BoardServices::PlaySound(AudioNames::GrassPop);
       PlayBreakAnimation();
       break;
-    case Type::Chain:
-      ClearAtOnce();
-      break;
+    case Type::Chain: ClearAtOnce(); break;
     case Type::Totem:
       BoardServices::PlaySound(AudioNames::GrassPop);
       ClearAtOnce();
       break;
-    default:
-      PlayBreakAnimation();
-      break;
+    default: PlayBreakAnimation(); break;
   }
 }
 

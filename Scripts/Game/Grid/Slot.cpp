@@ -98,7 +98,8 @@ bool Slot::CanMove() const {
 
 bool Slot::IsMoveAllowed() const {
   for (Obstacle* o : Obstacles())
-    if (const Branch* b = AsBranch(o); b && (b->BranchTypeStruct().HasTopBranch || b->BranchTypeStruct().HasBottomBranch))
+    if (const Branch* b = AsBranch(o);
+        b && (b->BranchTypeStruct().HasTopBranch || b->BranchTypeStruct().HasBottomBranch))
       return false;
   return true;
 }

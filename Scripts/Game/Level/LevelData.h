@@ -37,18 +37,54 @@ class LevelData {
     virtual bool IsSlimeGoal() const { return false; }
     virtual Kinds::Simple GetSimpleBlockType() const { return Kinds::Simple::None; }
     // Does a piece (or obstacle) of that value count for the goal.
-    virtual bool IsCurrentCombo(Kinds::Simple t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Rocket t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Magnet t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Stone t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Slime t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::TeddyBear t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Collectible t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Obstacle t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::WhiteRock t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Canon t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::Converter t) const { (void)t; return false; }
-    virtual bool IsCurrentCombo(Kinds::MiniRocket t) const { (void)t; return false; }
+    virtual bool IsCurrentCombo(Kinds::Simple t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Rocket t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Magnet t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Stone t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Slime t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::TeddyBear t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Collectible t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Obstacle t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::WhiteRock t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Canon t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::Converter t) const {
+      (void)t;
+      return false;
+    }
+    virtual bool IsCurrentCombo(Kinds::MiniRocket t) const {
+      (void)t;
+      return false;
+    }
 
     // The goal is met.
     bool IsCompleted() const { return Progress >= Count; }
@@ -73,7 +109,10 @@ class LevelData {
     bool IsSlimeGoal() const override { return SlimeType != Kinds::Slime::None; }
     Kinds::Simple GetSimpleBlockType() const override { return BlockType; }
     bool IsCurrentCombo(Kinds::Simple t) const override { return t == BlockType && BlockType != Kinds::Simple::None; }
-    bool IsCurrentCombo(Kinds::Stone t) const override { (void)t; return StoneType != Kinds::Stone::None; }
+    bool IsCurrentCombo(Kinds::Stone t) const override {
+      (void)t;
+      return StoneType != Kinds::Stone::None;
+    }
     bool IsCurrentCombo(Kinds::Slime t) const override { return t == SlimeType && SlimeType != Kinds::Slime::None; }
     bool IsCurrentCombo(Kinds::TeddyBear t) const override {
       return t == TeddyBearType && TeddyBearType != Kinds::TeddyBear::None;
@@ -81,7 +120,10 @@ class LevelData {
     bool IsCurrentCombo(Kinds::Collectible t) const override {
       return t == CollectibleType && CollectibleType != Kinds::Collectible::None;
     }
-    bool IsCurrentCombo(Kinds::WhiteRock t) const override { (void)t; return RockType != Kinds::WhiteRock::None; }
+    bool IsCurrentCombo(Kinds::WhiteRock t) const override {
+      (void)t;
+      return RockType != Kinds::WhiteRock::None;
+    }
     bool IsCurrentCombo(Kinds::Canon t) const override { return t == CanonType && CanonType != Kinds::Canon::None; }
     bool IsCurrentCombo(Kinds::Converter t) const override {
       return t == ConverterType && ConverterType != Kinds::Converter::None;

@@ -47,12 +47,14 @@ E Enum(const json& o, const char* key) {
 }
 
 json ToJson(const Factory::SlotMakeParams& s) {
-  json cell = {{"Type", static_cast<int>(s.Type)},
-               {"BlockMakeParams", {{"BlockType", static_cast<int>(s.BlockMakeParams.BlockType)},
-                                    {"SubType", s.BlockMakeParams.SubType._value}}},
-               {"TotemType", static_cast<int>(s.TotemType)},
-               {"BranchType", {s.BranchType.HasLeftBranch, s.BranchType.HasRightBranch, s.BranchType.HasTopBranch,
-                               s.BranchType.HasBottomBranch}}};
+  json cell = {
+      {"Type", static_cast<int>(s.Type)},
+      {"BlockMakeParams",
+       {{"BlockType", static_cast<int>(s.BlockMakeParams.BlockType)}, {"SubType", s.BlockMakeParams.SubType._value}}},
+      {"TotemType", static_cast<int>(s.TotemType)},
+      {"BranchType",
+       {s.BranchType.HasLeftBranch, s.BranchType.HasRightBranch, s.BranchType.HasTopBranch,
+        s.BranchType.HasBottomBranch}}};
   if (s.Obstacles) {
     json list = json::array();
     for (auto o : *s.Obstacles) list.push_back(static_cast<int>(o));
@@ -83,11 +85,10 @@ json ToJson(const Goal& g) {
   json o = {{"Type", static_cast<int>(g.Type)}, {"Count", g.Count}, {"Progress", g.Progress}};
   if (auto* b = dynamic_cast<const LevelData::BlockGoalData*>(&g)) {
     o["Kind"] = "Block";
-    o["Fields"] = {static_cast<int>(b->BlockType),     static_cast<int>(b->StoneType),
-                   static_cast<int>(b->SlimeType),     static_cast<int>(b->TeddyBearType),
-                   static_cast<int>(b->CollectibleType), static_cast<int>(b->RockType),
-                   static_cast<int>(b->CanonType),     static_cast<int>(b->ConverterType),
-                   static_cast<int>(b->MiniRocketType)};
+    o["Fields"] = {
+        static_cast<int>(b->BlockType),     static_cast<int>(b->StoneType),       static_cast<int>(b->SlimeType),
+        static_cast<int>(b->TeddyBearType), static_cast<int>(b->CollectibleType), static_cast<int>(b->RockType),
+        static_cast<int>(b->CanonType),     static_cast<int>(b->ConverterType),   static_cast<int>(b->MiniRocketType)};
   } else if (auto* c = dynamic_cast<const LevelData::ComboGoalData*>(&g)) {
     o["Kind"] = "Combo";
     o["Fields"] = {static_cast<int>(c->RocketType), static_cast<int>(c->MagnetType)};
@@ -150,13 +151,20 @@ json ToJson(const LevelData& l) {
     json zombies = json::array(), params = json::array();
     for (auto z : w.Zombies) zombies.push_back(static_cast<int>(z));
     for (const auto& p : w.ZombieMakeParams)
-      params.push_back({{"ZombieType", static_cast<int>(p.ZombieType)}, {"Lane", p.Lane}, {"Health", p.Health},
-                        {"Power", p.Power}, {"Life", p.Life}, {"Speed", p.Speed}, {"StepSize", p.StepSize},
-                        {"GoldValue", p.GoldValue}, {"StarValue", p.StarValue}});
+      params.push_back({{"ZombieType", static_cast<int>(p.ZombieType)},
+                        {"Lane", p.Lane},
+                        {"Health", p.Health},
+                        {"Power", p.Power},
+                        {"Life", p.Life},
+                        {"Speed", p.Speed},
+                        {"StepSize", p.StepSize},
+                        {"GoldValue", p.GoldValue},
+                        {"StarValue", p.StarValue}});
     waves.push_back({{"Zombies", zombies}, {"ZombieMakeParams", params}});
   }
   return {{"LevelID", l.LevelID},
-          {"GridMakeParams", {{"Width", l.GridMakeParams.Width}, {"Height", l.GridMakeParams.Height}, {"SlotColumns", columns}}},
+          {"GridMakeParams",
+           {{"Width", l.GridMakeParams.Width}, {"Height", l.GridMakeParams.Height}, {"SlotColumns", columns}}},
           {"Goals", goals},
           {"Waves", waves},
           {"BgID", l.BgID},

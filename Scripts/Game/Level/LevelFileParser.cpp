@@ -95,7 +95,8 @@ class Reader {
   std::vector<std::string_view> Row(std::size_t i) const {
     std::vector<std::string_view> tokens = SplitTokens(Filled(i));
     if (tokens.size() < static_cast<std::size_t>(LevelFileParser::Width))
-      Malformed(Engine::Format("row on line {0} has {1} tokens instead of {2}", i, tokens.size(), LevelFileParser::Width));
+      Malformed(
+          Engine::Format("row on line {0} has {1} tokens instead of {2}", i, tokens.size(), LevelFileParser::Width));
     tokens.resize(LevelFileParser::Width);
     return tokens;
   }
@@ -172,8 +173,7 @@ void ApplyBlockToken(SlotMakeParams& cell, std::string_view token) {
       CoverCell(cell, Obstacle::Totem);
       cell.TotemType = TotemDigit(token).value_or(Kinds::Totem::Fish1);
       return;
-    default:
-      throw LevelFileError(LevelFileError::Kind::UndefinedBlock, "undefined block type", std::string(token));
+    default: throw LevelFileError(LevelFileError::Kind::UndefinedBlock, "undefined block type", std::string(token));
   }
 }
 
@@ -213,11 +213,26 @@ struct BoardCounts {
 
   void Count(const SlotMakeParams& cell) {
     switch (cell.BlockMakeParams.BlockType) {
-      case BlockMakeType::Stone: ++stones; Seen(BlockMakeType::Stone); break;
-      case BlockMakeType::Slime: ++slime; Seen(BlockMakeType::Slime); break;
-      case BlockMakeType::TeddyBear: ++teddyBears; Seen(BlockMakeType::TeddyBear); break;
-      case BlockMakeType::Collectible: ++collectibles; Seen(BlockMakeType::Collectible); break;
-      case BlockMakeType::WhiteRock: ++whiteRocks; Seen(BlockMakeType::WhiteRock); break;
+      case BlockMakeType::Stone:
+        ++stones;
+        Seen(BlockMakeType::Stone);
+        break;
+      case BlockMakeType::Slime:
+        ++slime;
+        Seen(BlockMakeType::Slime);
+        break;
+      case BlockMakeType::TeddyBear:
+        ++teddyBears;
+        Seen(BlockMakeType::TeddyBear);
+        break;
+      case BlockMakeType::Collectible:
+        ++collectibles;
+        Seen(BlockMakeType::Collectible);
+        break;
+      case BlockMakeType::WhiteRock:
+        ++whiteRocks;
+        Seen(BlockMakeType::WhiteRock);
+        break;
       case BlockMakeType::Brick: Seen(BlockMakeType::Brick); break;
       default: break;
     }
@@ -293,7 +308,8 @@ std::shared_ptr<LevelData::SlotGoalData> ObstacleGoal(Obstacle obstacle, int cou
 // The waves section from line `first`; returns the line after its closing "#".
 std::size_t ReadWaves(const Reader& in, std::size_t first, const std::vector<Configuration::Zombies>& zombies,
                       LevelData& level) {
-  if (in.Filled(first)[0] != 'W') Malformed(Engine::Format("the waves section on line {0} does not open a wave", first));
+  if (in.Filled(first)[0] != 'W')
+    Malformed(Engine::Format("the waves section on line {0} does not open a wave", first));
   int total = 0;
   for (std::size_t i = first;; ++i) {
     const std::string_view line = in.Filled(i);
@@ -307,10 +323,12 @@ std::size_t ReadWaves(const Reader& in, std::size_t first, const std::vector<Con
     const std::optional<int> count = tokens.size() >= 2 ? ParseInt(tokens[1]) : std::nullopt;
     if (!kind || !count) Malformed(Engine::Format("line {0} is not a zombie line (kind and count)", i));
     const int type = *kind == 0 ? 1 : *kind;
-    if (type < 1 || type > Factory::MaxZombieType) Malformed(Engine::Format("line {0} names zombie kind {1}", i, *kind));
+    if (type < 1 || type > Factory::MaxZombieType)
+      Malformed(Engine::Format("line {0} names zombie kind {1}", i, *kind));
     if (static_cast<std::size_t>(type) > zombies.size())
       Malformed(Engine::Format("zombie kind {0} on line {1} has no almanac record", type, i));
-    if (*count > LevelFileParser::MaxZombiesPerLine || total + std::max(*count, 0) > LevelFileParser::MaxZombiesPerLevel)
+    if (*count > LevelFileParser::MaxZombiesPerLine ||
+        total + std::max(*count, 0) > LevelFileParser::MaxZombiesPerLevel)
       Malformed(Engine::Format("line {0} asks for too many zombies", i));
     const Configuration::Zombies& record = zombies[static_cast<std::size_t>(type - 1)];
     LevelData::WaveData& wave = level.Waves.back();
@@ -467,7 +485,8 @@ void AddGoals(LevelData& level, const Header& header, const BoardCounts& counts,
 
 }  // namespace
 
-ParsedLevel LevelFileParser::Parse(std::string_view text, int levelID, const std::vector<Configuration::Zombies>& zombies) {
+ParsedLevel LevelFileParser::Parse(std::string_view text, int levelID,
+                                   const std::vector<Configuration::Zombies>& zombies) {
   if (text.empty()) throw LevelFileError(LevelFileError::Kind::Empty, "the file is empty");
   if (text.size() > MaxTextSize) Malformed("the file is too long for a level file");
   const Reader in(text);

@@ -57,15 +57,17 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateLevel(int levelID) {
     switch (e.kind) {
       case LevelFileError::Kind::Empty: return fail(Engine::Format("Level {0} is empty", levelID), false);
       case LevelFileError::Kind::UndefinedBlock:
-        return fail(Engine::Format("Undefined block type: {0} in level: {1}", e.token, save ? save->GameData().LevelID : 0),
-                    true);
+        return fail(
+            Engine::Format("Undefined block type: {0} in level: {1}", e.token, save ? save->GameData().LevelID : 0),
+            true);
       case LevelFileError::Kind::Malformed:
         return fail(Engine::Format("Level {0} is not a level file: {1}", levelID, std::string(e.what())), true);
     }
   }
 
   if (parsed.FileLevelID != levelID)
-    Engine::Debug::LogWarning(Engine::Format("Level fiel with id {0} is mistaken for {1}", levelID, parsed.FileLevelID));
+    Engine::Debug::LogWarning(
+        Engine::Format("Level fiel with id {0} is mistaken for {1}", levelID, parsed.FileLevelID));
   if (!parsed.Level->IsValid()) return fail(Engine::Format("Level {0} is not a valid level", levelID), true);
 
   if (auto* save = Save::SaveGame::Instance()) {

@@ -7,9 +7,9 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
-#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Managers/ChainStepRule.h"
 #include "Scripts/Game/Misc/References.h"
@@ -402,9 +402,9 @@ std::string Presence(bool present) { return present ? "True" : "False"; }
 }  // namespace
 
 std::string DrawChain::ComboState() const {
-  return "_effectedBlocks.Len: " + std::to_string(_effectedBlocks.Count()) + "\n_blockDict.Len: " +
-         std::to_string(_blockDict.Count()) + "\n_chain.Len: " + std::to_string(_chain.size()) + "\n_bolts.Len: " +
-         std::to_string(_bolts.size()) + "\n";
+  return "_effectedBlocks.Len: " + std::to_string(_effectedBlocks.Count()) +
+         "\n_blockDict.Len: " + std::to_string(_blockDict.Count()) + "\n_chain.Len: " + std::to_string(_chain.size()) +
+         "\n_bolts.Len: " + std::to_string(_bolts.size()) + "\n";
 }
 
 void DrawChain::GatherCombo(const std::string& breadcrumb) {
@@ -465,8 +465,7 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
     } catch (const std::exception& e) {
       BoardServices::Report("MagnetRocketPop 1\nmagnetBlock: " + Presence(magnet.get() != nullptr) +
                                 "\ni: " + std::to_string(k) +
-                                "\nblocksToReplace.Len: " + std::to_string(blocks.size()) +
-                                "\nex: " + e.what(),
+                                "\nblocksToReplace.Len: " + std::to_string(blocks.size()) + "\nex: " + e.what(),
                             e);
     }
     co_await Engine::WaitForSeconds(0.1);

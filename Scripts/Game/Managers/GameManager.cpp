@@ -35,7 +35,8 @@ void GameManager::RegisterTransitions(State& s) {
   s.AddTransition(Type::LevelReplay, Type::Match3Playing, [this] { OnMatch3Start(); });
   s.AddTransition(Type::LevelStarting, Type::Match3Playing, [this] { OnLevelBegan(); });
   s.AddTransition(Type::Match3Playing, Type::Math3ToArena, [this] { OnMatch3ToArena(); });
-  s.AddTransition(Type::Math3ToArena, Type::ArenaPlaying, State::ParamAction([this](EventParam<>& p) { OnArenaStart(p); }));
+  s.AddTransition(Type::Math3ToArena, Type::ArenaPlaying,
+                  State::ParamAction([this](EventParam<>& p) { OnArenaStart(p); }));
   s.AddTransition(Type::ArenaPlaying, Type::ComboCheck, [this] { OnComboCheck(); });
   s.AddTransition(Type::ComboCheck, Type::Match3Playing, [this] { OnMatch3Start(); });
   s.AddTransition(Type::ComboCheck, Type::Math3ToArena, [this] { OnMatch3ToArena(); });

@@ -23,9 +23,18 @@ bool Ask(const std::shared_ptr<const Level::LevelData::GoalData>& goal, E value)
 }  // namespace
 
 void BlockSatisfiesGoalVisitor::Visit(SimpleBlock& b) { _doesSatisfy = Ask(_goal, b.SimpleBlockType()); }
-void BlockSatisfiesGoalVisitor::Visit(Rocket& b) { (void)b; _doesSatisfy = false; }
-void BlockSatisfiesGoalVisitor::Visit(Magnet& b) { (void)b; _doesSatisfy = false; }
-void BlockSatisfiesGoalVisitor::Visit(Brick& b) { (void)b; _doesSatisfy = false; }
+void BlockSatisfiesGoalVisitor::Visit(Rocket& b) {
+  (void)b;
+  _doesSatisfy = false;
+}
+void BlockSatisfiesGoalVisitor::Visit(Magnet& b) {
+  (void)b;
+  _doesSatisfy = false;
+}
+void BlockSatisfiesGoalVisitor::Visit(Brick& b) {
+  (void)b;
+  _doesSatisfy = false;
+}
 void BlockSatisfiesGoalVisitor::Visit(Stone& b) { _doesSatisfy = Ask(_goal, b.StoneType()); }
 void BlockSatisfiesGoalVisitor::Visit(Slime& b) { _doesSatisfy = Ask(_goal, b.SlimeType()); }
 void BlockSatisfiesGoalVisitor::Visit(TeddyBear& b) { _doesSatisfy = Ask(_goal, b.TeddyBearType()); }

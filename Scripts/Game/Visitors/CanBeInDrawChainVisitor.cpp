@@ -5,7 +5,6 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
-#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
@@ -15,6 +14,7 @@
 #include "Scripts/Game/Grid/Blocks/Stone.h"
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
 #include "Scripts/Game/Grid/Blocks/WhiteRock.h"
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Slot.h"
 #include "engine/core/StringFormat.h"
 
@@ -60,12 +60,40 @@ void CanBeInDrawChainVisitor::Visit(MiniRocket& b) {
   Include(b, static_cast<Kinds::Simple>(b.MiniRocketType()), "CanBeInDrawChainVisitor_Rocket", "block", false);
 }
 
-void CanBeInDrawChainVisitor::Visit(Stone& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
-void CanBeInDrawChainVisitor::Visit(Brick& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
-void CanBeInDrawChainVisitor::Visit(Slime& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
-void CanBeInDrawChainVisitor::Visit(TeddyBear& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
-void CanBeInDrawChainVisitor::Visit(Collectibles& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
-void CanBeInDrawChainVisitor::Visit(WhiteRock& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
-void CanBeInDrawChainVisitor::Visit(Canon& b) { (void)b; _type = Kinds::Simple::None; _canBeIncluded = false; }
+void CanBeInDrawChainVisitor::Visit(Stone& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
+void CanBeInDrawChainVisitor::Visit(Brick& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
+void CanBeInDrawChainVisitor::Visit(Slime& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
+void CanBeInDrawChainVisitor::Visit(TeddyBear& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
+void CanBeInDrawChainVisitor::Visit(Collectibles& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
+void CanBeInDrawChainVisitor::Visit(WhiteRock& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
+void CanBeInDrawChainVisitor::Visit(Canon& b) {
+  (void)b;
+  _type = Kinds::Simple::None;
+  _canBeIncluded = false;
+}
 
 }  // namespace MF

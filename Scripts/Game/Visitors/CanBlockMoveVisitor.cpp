@@ -3,7 +3,6 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
-#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
@@ -13,6 +12,7 @@
 #include "Scripts/Game/Grid/Blocks/Stone.h"
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
 #include "Scripts/Game/Grid/Blocks/WhiteRock.h"
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Slot.h"
 
 namespace MF {

@@ -19,7 +19,8 @@ class SerializationHandler {
 
   // Parses JSON text into a T (through nlohmann from_json); nothing on any failure.
   template <class T>
-  static std::optional<T> DeserializeObject(const std::string& jsonString, const ConversionPipeline& conversionPipeline = {}) {
+  static std::optional<T> DeserializeObject(const std::string& jsonString,
+                                            const ConversionPipeline& conversionPipeline = {}) {
     try {
       const std::string text = conversionPipeline ? conversionPipeline(jsonString) : jsonString;
       return nlohmann::json::parse(text).get<T>();

@@ -108,9 +108,9 @@ std::string OutsideTags(std::string_view text, Fn&& fn) {
     size_t open = text.find('<', i);
     while (open != std::string_view::npos) {
       const size_t close = text.find('>', open);
-      const bool tagStart = open + 1 < text.size() &&
-                            (text[open + 1] == '/' || text[open + 1] == '#' ||
-                             (text[open + 1] >= 'a' && text[open + 1] <= 'z') || (text[open + 1] >= 'A' && text[open + 1] <= 'Z'));
+      const bool tagStart = open + 1 < text.size() && (text[open + 1] == '/' || text[open + 1] == '#' ||
+                                                       (text[open + 1] >= 'a' && text[open + 1] <= 'z') ||
+                                                       (text[open + 1] >= 'A' && text[open + 1] <= 'Z'));
       if (close != std::string_view::npos && tagStart) break;
       open = text.find('<', open + 1);
     }

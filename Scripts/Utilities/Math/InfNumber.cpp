@@ -373,7 +373,8 @@ bool InfNumber::EqualZero() const {
 std::string InfNumber::LetterText() const {
   // An exponent past every double (after an overflow) has no suffix to count.
   if (!std::isfinite(_exponent)) return PlainText(_precision * std::pow(10.0, _exponent));
-  std::string text = _precision == 0 ? "0" : FormatDecimals(_precision * std::pow(10.0, std::fmod(_exponent, 3.0)), 2, false);
+  std::string text =
+      _precision == 0 ? "0" : FormatDecimals(_precision * std::pow(10.0, std::fmod(_exponent, 3.0)), 2, false);
   // A tiny mantissa rounds away at two decimals; it still prints as a number.
   if (text.empty() || text == "-") text = "0";
   const double power = std::floor(_exponent / 3);

@@ -8,8 +8,8 @@
 namespace MF::MathExtensions {
 
 int MathExtensions::GetDigits(double value) {
-  if (std::isnan(value)) return 3;                     // "NaN"
-  if (std::isinf(value)) return value > 0 ? 8 : 9;     // "Infinity", "-Infinity"
+  if (std::isnan(value)) return 3;                  // "NaN"
+  if (std::isinf(value)) return value > 0 ? 8 : 9;  // "Infinity", "-Infinity"
   const double magnitude = std::fabs(value);
   int digits = 0;
   if (magnitude < 1e15) {

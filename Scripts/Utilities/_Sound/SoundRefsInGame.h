@@ -20,9 +20,9 @@ struct SoundRefsInGameClips {
   SoundClip Lose;
   SoundClip BubblePop;
   SoundClip GrassPop;
-  SoundClipList AttackSounds;  // yellow, purple, blue, green
-  SoundClipList ItemSounds;    // by chain colour: red, green, purple, blue, yellow, no colour
-  SoundClipList StarbarSounds; // first, second, third star
+  SoundClipList AttackSounds;   // yellow, purple, blue, green
+  SoundClipList ItemSounds;     // by chain colour: red, green, purple, blue, yellow, no colour
+  SoundClipList StarbarSounds;  // first, second, third star
   SoundClipList PlayerDamageSounds;
   SoundClipList PlayerDeathSounds;
   SoundClipList PlayerAttackSounds;
@@ -30,8 +30,8 @@ struct SoundRefsInGameClips {
   SoundClipList ZombieDeathSounds;
   SoundClipList ZombieAttackSounds;
   SoundClipList ZombieWalkSounds;
-  SoundClipList BoostSounds;     // yellow, blue, green, purple
-  SoundClipList StarPanelSounds; // by star of the end-of-level popup, from 0
+  SoundClipList BoostSounds;      // yellow, blue, green, purple
+  SoundClipList StarPanelSounds;  // by star of the end-of-level popup, from 0
 };
 
 class SoundRefsInGame : public SoundRefsRegistry<SoundRefsInGame, SoundRefsInGameClips> {

@@ -32,7 +32,8 @@ void DrawSimple(SpriteCatalog& catalog) {
   catalog.Group("BlockSprites", group);
 
   Canvas none = Cell();
-  none.FillOutlined(RoundRect(Mid, {49, 49}, 16), VerticalGradient(14, Hex(0xB0B6C2), 114, Hex(0x6B7280)), Hex(0x2E3240), 4);
+  none.FillOutlined(RoundRect(Mid, {49, 49}, 16), VerticalGradient(14, Hex(0xB0B6C2), 114, Hex(0x6B7280)),
+                    Hex(0x2E3240), 4);
   DrawText(none, "?", {64, 66}, 56, Hex(0xF5F5F5), Hex(0x2E3240), 3);
   catalog.Add("Blocks/Simple_None", none, BoardSprite());
 
@@ -75,7 +76,8 @@ void DrawMagnets(SpriteCatalog& catalog) {
   for (int i = 0; i < 5; ++i) {
     const BoardColor& bc = BoardColors()[static_cast<size_t>(i)];
     Canvas c = Cell();
-    c.FillOutlined(Circle(Mid, 58), RadialGradient({64, 50}, 70, Hex(0x3A3F55), Hex(0x181A26)), Shade(bc.base, 0.9f), 4);
+    c.FillOutlined(Circle(Mid, 58), RadialGradient({64, 50}, 70, Hex(0x3A3F55), Hex(0x181A26)), Shade(bc.base, 0.9f),
+                   4);
     DrawMagnet(c, {64, 70}, 96, bc.base);
     DrawColorSymbol(c, i, {64, 60}, 34);
     for (float a : {-1.0f, 1.0f}) DrawBolt(c, Polar({64, 64}, 47, a * 0.75f), 20, Hex(0xFFF176));
@@ -201,7 +203,8 @@ void DrawTeddyFace(Canvas& c, Vec2 at, float s) {
 void DrawTeddyBears(SpriteCatalog& catalog) {
   Color box = Hex(0xEC407A), ribbon = Hex(0xFFD54F), line = Hex(0x4A1026);
   Canvas closed = Cell();
-  closed.FillOutlined(RoundRect({64, 76}, {46, 38}, 6), VerticalGradient(38, Shade(box, 1.15f), 114, Shade(box, 0.8f)), line, 4);
+  closed.FillOutlined(RoundRect({64, 76}, {46, 38}, 6), VerticalGradient(38, Shade(box, 1.15f), 114, Shade(box, 0.8f)),
+                      line, 4);
   closed.FillOutlined(RoundRect({64, 40}, {52, 12}, 5), Shade(box, 1.1f), line, 4);
   closed.Fill(RoundRect({64, 76}, {8, 38}, 0), ribbon);
   closed.Fill(RoundRect({64, 40}, {8, 12}, 0), ribbon);
@@ -210,7 +213,8 @@ void DrawTeddyBears(SpriteCatalog& catalog) {
   catalog.Add("Blocks/TeddyBear_Closed", closed, BoardSprite());
 
   Canvas open = Cell();
-  open.FillOutlined(RoundRect({64, 92}, {46, 24}, 6), VerticalGradient(68, Shade(box, 1.1f), 116, Shade(box, 0.8f)), line, 4);
+  open.FillOutlined(RoundRect({64, 92}, {46, 24}, 6), VerticalGradient(68, Shade(box, 1.1f), 116, Shade(box, 0.8f)),
+                    line, 4);
   DrawTeddyFace(open, {64, 58}, 84);
   open.FillOutlined(RoundRect({64, 80}, {50, 8}, 4), Shade(box, 1.1f), line, 3);
   open.Fill(RoundRect({64, 94}, {8, 22}, 0), ribbon);
@@ -269,9 +273,11 @@ void DrawCollectibles(SpriteCatalog& catalog) {
     Canvas c = Cell();
     Badge(c);
     c.FillOutlined(Subtract(Circle(Mid, 42), Circle(Mid, 14)), Hex(0xD7A15E), line, 4);
-    Shape icing = Subtract(Grow(Union(Circle({64, 60}, 36), Union(Circle({36, 78}, 8), Circle({88, 80}, 7))), 0), Circle(Mid, 17));
+    Shape icing = Subtract(Grow(Union(Circle({64, 60}, 36), Union(Circle({36, 78}, 8), Circle({88, 80}, 7))), 0),
+                           Circle(Mid, 17));
     c.Fill(Intersect(icing, Circle(Mid, 40)), Hex(0xF06292));
-    const float sprinkles[6][3] = {{44, 48, 0.3f}, {80, 44, -0.6f}, {90, 64, 1.2f}, {40, 68, 1.0f}, {64, 36, 0.0f}, {70, 88, 0.8f}};
+    const float sprinkles[6][3] = {{44, 48, 0.3f}, {80, 44, -0.6f}, {90, 64, 1.2f},
+                                   {40, 68, 1.0f}, {64, 36, 0.0f},  {70, 88, 0.8f}};
     const uint32_t colors[3] = {0xFFF176, 0x4FC3F7, 0xFFFFFF};
     for (int k = 0; k < 6; ++k) {
       Vec2 p{sprinkles[k][0], sprinkles[k][1]};
@@ -338,7 +344,8 @@ void DrawMiniRockets(SpriteCatalog& catalog) {
       DrawRocket(c, Mid, 70, a, Hex(0xFAFAFA), Shade(base, 0.85f));
       Chevron(c, Polar(Mid, 50, a), a, 11, Hex(0xFFFFFF));
       Chevron(c, Polar(Mid, 50, a + Pi), a + Pi, 11, Hex(0xFFFFFF));
-      catalog.Add(std::string("Blocks/MiniRocket_") + colour + (dir == 0 ? "_Horizontal" : "_Vertical"), c, BoardSprite());
+      catalog.Add(std::string("Blocks/MiniRocket_") + colour + (dir == 0 ? "_Horizontal" : "_Vertical"), c,
+                  BoardSprite());
     }
   }
 }
@@ -349,7 +356,8 @@ void DrawConverters(SpriteCatalog& catalog) {
     while (std::string(BoardColors()[static_cast<size_t>(i)].name) != colour) ++i;
     Color base = BoardColors()[static_cast<size_t>(i)].base;
     Canvas c = Cell();
-    c.FillOutlined(RoundRect(Mid, {56, 56}, 18), RadialGradient({64, 54}, 80, Hex(0xFFFFFF), Shade(base, 1.2f)), OutlineOf(base), 4);
+    c.FillOutlined(RoundRect(Mid, {56, 56}, 18), RadialGradient({64, 54}, 80, Hex(0xFFFFFF), Shade(base, 1.2f)),
+                   OutlineOf(base), 4);
     // Two curved arrows around the symbol: this piece turns its neighbours into its colour.
     Color arrow = Shade(base, 0.7f);
     c.Fill(Arc(Mid, 40, -2.6f, -0.5f, 9), arrow);
@@ -366,7 +374,8 @@ void DrawCanons(SpriteCatalog& catalog) {
   for (int dir = 0; dir < 2; ++dir) {
     Canvas c = Cell();
     float a = dir == 0 ? 0 : Pi / 2;
-    c.FillOutlined(RoundRect(Mid, {54, 54}, 12), VerticalGradient(10, Hex(0x8D6E63), 118, Hex(0x5D4037)), Hex(0x2B1B14), 4);
+    c.FillOutlined(RoundRect(Mid, {54, 54}, 12), VerticalGradient(10, Hex(0x8D6E63), 118, Hex(0x5D4037)), Hex(0x2B1B14),
+                   4);
     for (float y : {40.0f, 64.0f, 88.0f}) c.Fill(RoundRect({64, y}, {50, 1.5f}, 1), Color{0, 0, 0, 0.2f});
     Shape barrel = Rotate(Union(RoundRect({64, 46}, {17, 36}, 8), RoundRect({64, 14}, {21, 7}, 3)), Mid, a);
     c.FillOutlined(barrel, VerticalGradient(10, Hex(0x78909C), 100, Hex(0x37474F)), line, 4);
@@ -404,8 +413,8 @@ void DrawBlocks(SpriteCatalog& catalog) {
   // The pieces of the test-level boards, by kind: mini rocket, converter, empty cell, branch, canon.
   catalog.Group("TestItemSprites", {"Blocks/MiniRocket_Red_Horizontal", "Blocks/Converter_Yellow", "Board/Slot_Empty",
                                     "Obstacles/Branch_All", "Blocks/Canon_Vertical"});
-  catalog.Group("MagnetSprites", {"Blocks/Magnet_Red", "Blocks/Magnet_Green", "Blocks/Magnet_Blue", "Blocks/Magnet_Yellow",
-                                  "Blocks/Magnet_Purple"});
+  catalog.Group("MagnetSprites", {"Blocks/Magnet_Red", "Blocks/Magnet_Green", "Blocks/Magnet_Blue",
+                                  "Blocks/Magnet_Yellow", "Blocks/Magnet_Purple"});
 }
 
 }  // namespace Art

@@ -33,7 +33,8 @@ Paint RadialGradient(Vec2 c, float r, Color centre, Color edge) {
 }
 
 Canvas::Canvas(int width, int height, float scale, Vec2 origin)
-    : _width(width), _height(height), _scale(scale), _origin(origin), _pixels(static_cast<size_t>(width) * height, Color{0, 0, 0, 0}) {}
+    : _width(width), _height(height), _scale(scale), _origin(origin),
+      _pixels(static_cast<size_t>(width) * height, Color{0, 0, 0, 0}) {}
 
 void Canvas::Blend(int index, Color c, float coverage) {
   float a = c.a * coverage;
@@ -77,7 +78,8 @@ void Canvas::FillOutlined(const Shape& shape, const Paint& paint, Color outline,
 }
 
 void Canvas::FillAll(const Paint& paint) {
-  Fill(Shape{[](Vec2) { return -1e6f; }, {_origin.x, _origin.y, _origin.x + DesignWidth(), _origin.y + DesignHeight()}}, paint);
+  Fill(Shape{[](Vec2) { return -1e6f; }, {_origin.x, _origin.y, _origin.x + DesignWidth(), _origin.y + DesignHeight()}},
+       paint);
 }
 
 std::vector<uint8_t> Canvas::ToRgba8() const {

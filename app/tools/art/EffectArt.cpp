@@ -19,7 +19,8 @@ void DrawBursts(SpriteCatalog& catalog) {
     c.Fill(Circle(Mid, 50), RadialGradient(Mid, 50, WithAlpha(Shade(bc.base, 1.6f), 0.9f), WithAlpha(bc.base, 0)));
     for (int k = 0; k < 8; ++k) {
       float a = static_cast<float>(k) * Pi / 4 + 0.2f;
-      c.FillOutlined(Rotate(Ellipse(Polar(Mid, 44, a), 5, 12), Polar(Mid, 44, a), a), Shade(bc.base, 1.3f), OutlineOf(bc.base), 2);
+      c.FillOutlined(Rotate(Ellipse(Polar(Mid, 44, a), 5, 12), Polar(Mid, 44, a), a), Shade(bc.base, 1.3f),
+                     OutlineOf(bc.base), 2);
     }
     catalog.Add(std::string("Effects/Pop_") + bc.name, c, Effect());
   }
@@ -31,12 +32,16 @@ void DrawBursts(SpriteCatalog& catalog) {
 
 void DrawProjectiles(SpriteCatalog& catalog) {
   Canvas half(128, 64);
-  half.Fill(Polygon({{0, 24}, {90, 18}, {90, 46}, {0, 40}}), [](Vec2 p) { return Color{1, 0.6f, 0.2f, std::clamp(p.x / 90, 0.0f, 1.0f) * 0.8f}; });
+  half.Fill(Polygon({{0, 24}, {90, 18}, {90, 46}, {0, 40}}), [](Vec2 p) {
+    return Color{1, 0.6f, 0.2f, std::clamp(p.x / 90, 0.0f, 1.0f) * 0.8f};
+  });
   DrawRocket(half, {100, 32}, 52, Pi / 2, Hex(0xF5F5F5), Hex(0xE53935));
   catalog.Add("Effects/RocketHalf", half, Effect());
 
   Canvas blast(128, 64);
-  blast.Fill(Polygon({{0, 26}, {80, 16}, {80, 48}, {0, 38}}), [](Vec2 p) { return Color{0.8f, 0.8f, 0.8f, std::clamp(p.x / 80, 0.0f, 1.0f) * 0.7f}; });
+  blast.Fill(Polygon({{0, 26}, {80, 16}, {80, 48}, {0, 38}}), [](Vec2 p) {
+    return Color{0.8f, 0.8f, 0.8f, std::clamp(p.x / 80, 0.0f, 1.0f) * 0.7f};
+  });
   blast.FillOutlined(Circle({96, 32}, 22), RadialGradient({90, 26}, 30, Hex(0x78808C), Hex(0x1C1F24)), Ink, 3);
   catalog.Add("Effects/CanonBlast", blast, Effect());
 
@@ -61,7 +66,8 @@ void DrawProjectiles(SpriteCatalog& catalog) {
   catalog.Add("Effects/Explosion", boom, Effect());
 
   Canvas push(128, 128);
-  for (float r : {24.0f, 40.0f, 56.0f}) push.Fill(Arc({20, 64}, r, Pi * 0.2f, Pi * 0.8f, 9), Color{0.6f, 0.85f, 1, 0.9f});
+  for (float r : {24.0f, 40.0f, 56.0f})
+    push.Fill(Arc({20, 64}, r, Pi * 0.2f, Pi * 0.8f, 9), Color{0.6f, 0.85f, 1, 0.9f});
   catalog.Add("Effects/Push", push, Effect());
 
   Canvas shield(128, 128);
@@ -83,7 +89,8 @@ void DrawProjectiles(SpriteCatalog& catalog) {
   catalog.Add("Effects/LaserSource", source, Effect());
 
   Canvas heal(64, 64);
-  heal.FillOutlined(Union(RoundRect({32, 32}, {8, 24}, 3), RoundRect({32, 32}, {24, 8}, 3)), Hex(0x76FF03), Hex(0x1B5E20), 3);
+  heal.FillOutlined(Union(RoundRect({32, 32}, {8, 24}, 3), RoundRect({32, 32}, {24, 8}, 3)), Hex(0x76FF03),
+                    Hex(0x1B5E20), 3);
   catalog.Add("Effects/Heal", heal, Effect());
 }
 
@@ -118,16 +125,19 @@ void DrawStatus(SpriteCatalog& catalog) {
   catalog.Add("Effects/Blood", blood, Effect());
 
   Canvas link(32, 32);
-  link.FillOutlined(Subtract(RoundRect({16, 16}, {12, 7}, 7), RoundRect({16, 16}, {7, 2.5f}, 2.5f)), Hex(0xB0BEC5), Ink, 2);
+  link.FillOutlined(Subtract(RoundRect({16, 16}, {12, 7}, 7), RoundRect({16, 16}, {7, 2.5f}, 2.5f)), Hex(0xB0BEC5), Ink,
+                    2);
   catalog.Add("Effects/ChainLink", link, Effect());
 }
 
 void Shards(SpriteCatalog& catalog, const std::string& name, Color color, float alpha) {
   Canvas c(128, 128);
-  const float pieces[6][3] = {{30, 34, 0.3f}, {92, 30, -0.5f}, {100, 90, 0.9f}, {28, 96, -1.1f}, {64, 60, 0.0f}, {64, 108, 1.6f}};
+  const float pieces[6][3] = {{30, 34, 0.3f},  {92, 30, -0.5f}, {100, 90, 0.9f},
+                              {28, 96, -1.1f}, {64, 60, 0.0f},  {64, 108, 1.6f}};
   for (const auto& p : pieces) {
     Vec2 at{p[0], p[1]};
-    Shape shard = Rotate(Polygon({at + Vec2{-12, -8}, at + Vec2{10, -12}, at + Vec2{14, 6}, at + Vec2{-4, 12}}), at, p[2]);
+    Shape shard =
+        Rotate(Polygon({at + Vec2{-12, -8}, at + Vec2{10, -12}, at + Vec2{14, 6}, at + Vec2{-4, 12}}), at, p[2]);
     c.FillOutlined(shard, WithAlpha(color, alpha), WithAlpha(OutlineOf(color), alpha), 2.5f);
   }
   catalog.Add("Effects/Shards_" + name, c, Effect());

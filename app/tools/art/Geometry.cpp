@@ -67,7 +67,7 @@ Shape Polygon(std::vector<Vec2> v) {
               float h = std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
               Vec2 b = w - e * h;
               d = std::min(d, Dot(b, b));
-              bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+              bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
               if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
             }
             return s * std::sqrt(d);
@@ -86,7 +86,8 @@ Shape Star(Vec2 c, int n, float outer, float inner, float angle) {
 
 Shape RegularPolygon(Vec2 c, int n, float r, float angle) {
   std::vector<Vec2> pts;
-  for (int i = 0; i < n; ++i) pts.push_back(Polar(c, r, angle + 2 * Pi * static_cast<float>(i) / static_cast<float>(n)));
+  for (int i = 0; i < n; ++i)
+    pts.push_back(Polar(c, r, angle + 2 * Pi * static_cast<float>(i) / static_cast<float>(n)));
   return Polygon(std::move(pts));
 }
 
@@ -119,8 +120,8 @@ Shape Subtract(const Shape& a, const Shape& b) {
 }
 
 Shape Intersect(const Shape& a, const Shape& b) {
-  Box box{std::max(a.bounds.x0, b.bounds.x0), std::max(a.bounds.y0, b.bounds.y0),
-          std::min(a.bounds.x1, b.bounds.x1), std::min(a.bounds.y1, b.bounds.y1)};
+  Box box{std::max(a.bounds.x0, b.bounds.x0), std::max(a.bounds.y0, b.bounds.y0), std::min(a.bounds.x1, b.bounds.x1),
+          std::min(a.bounds.y1, b.bounds.y1)};
   return {[sa = a.sdf, sb = b.sdf](Vec2 p) { return std::max(sa(p), sb(p)); }, box};
 }
 
@@ -143,7 +144,8 @@ Shape Rotate(const Shape& a, Vec2 pivot, float angle) {
 }
 
 Shape Move(const Shape& a, Vec2 o) {
-  return {[sa = a.sdf, o](Vec2 p) { return sa(p - o); }, {a.bounds.x0 + o.x, a.bounds.y0 + o.y, a.bounds.x1 + o.x, a.bounds.y1 + o.y}};
+  return {[sa = a.sdf, o](Vec2 p) { return sa(p - o); },
+          {a.bounds.x0 + o.x, a.bounds.y0 + o.y, a.bounds.x1 + o.x, a.bounds.y1 + o.y}};
 }
 
 Shape Scale(const Shape& a, Vec2 c, float s) {

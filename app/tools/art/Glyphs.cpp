@@ -42,7 +42,8 @@ Shape GlyphShape(const Glyph& g, Vec2 topLeft, float cell) {
     return row >= 0 && row < 7 && col >= 0 && col < 5 && g[static_cast<size_t>(row)][col] == '#';
   };
   auto centre = [&](int row, int col) {
-    return Vec2{topLeft.x + (static_cast<float>(col) + 0.5f) * cell, topLeft.y + (static_cast<float>(row) + 0.5f) * cell};
+    return Vec2{topLeft.x + (static_cast<float>(col) + 0.5f) * cell,
+                topLeft.y + (static_cast<float>(row) + 0.5f) * cell};
   };
   float r = cell * 0.62f;
   Shape s{[](Vec2) { return 1e6f; }, {topLeft.x, topLeft.y, topLeft.x, topLeft.y}};

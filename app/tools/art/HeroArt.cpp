@@ -42,8 +42,10 @@ void DrawWeapon(Canvas& c, Weapon w, Vec2 hand, float line) {
   switch (w) {
     case Weapon::Rifle:
       c.FillOutlined(RoundRect({hand.x + 30, hand.y - 4}, {44, 7}, 3), metal, Ink, line);
-      c.FillOutlined(Polygon({{hand.x - 22, hand.y - 8}, {hand.x, hand.y - 8}, {hand.x + 4, hand.y + 4}, {hand.x - 20, hand.y + 16}}),
-                     wood, Ink, line);
+      c.FillOutlined(
+          Polygon(
+              {{hand.x - 22, hand.y - 8}, {hand.x, hand.y - 8}, {hand.x + 4, hand.y + 4}, {hand.x - 20, hand.y + 16}}),
+          wood, Ink, line);
       c.FillOutlined(RoundRect({hand.x + 22, hand.y + 10}, {5, 10}, 2), metal, Ink, line);
       break;
     case Weapon::Pistol:
@@ -54,11 +56,14 @@ void DrawWeapon(Canvas& c, Weapon w, Vec2 hand, float line) {
       c.FillOutlined(RoundRect({hand.x + 36, hand.y - 4}, {48, 5}, 2), metal, Ink, line);
       c.FillOutlined(RoundRect({hand.x + 18, hand.y - 16}, {16, 6}, 4), Hex(0x263238), Ink, line);
       c.Fill(Circle({hand.x + 32, hand.y - 16}, 3.5f), Hex(0x4FC3F7));
-      c.FillOutlined(Polygon({{hand.x - 26, hand.y - 8}, {hand.x, hand.y - 8}, {hand.x + 2, hand.y + 4}, {hand.x - 24, hand.y + 14}}),
-                     wood, Ink, line);
+      c.FillOutlined(
+          Polygon(
+              {{hand.x - 26, hand.y - 8}, {hand.x, hand.y - 8}, {hand.x + 2, hand.y + 4}, {hand.x - 24, hand.y + 14}}),
+          wood, Ink, line);
       break;
     case Weapon::Minigun:
-      for (float dy : {-10.0f, 0.0f, 10.0f}) c.FillOutlined(RoundRect({hand.x + 50, hand.y + dy}, {36, 4.5f}, 2), metal, Ink, line * 0.8f);
+      for (float dy : {-10.0f, 0.0f, 10.0f})
+        c.FillOutlined(RoundRect({hand.x + 50, hand.y + dy}, {36, 4.5f}, 2), metal, Ink, line * 0.8f);
       c.FillOutlined(RoundRect({hand.x + 10, hand.y}, {24, 18}, 6), Hex(0x455A64), Ink, line);
       c.FillOutlined(RoundRect({hand.x + 86, hand.y}, {5, 16}, 2), Hex(0x263238), Ink, line);
       c.FillOutlined(RoundRect({hand.x + 4, hand.y + 22}, {14, 8}, 3), Hex(0xFFB300), Ink, line);
@@ -67,8 +72,10 @@ void DrawWeapon(Canvas& c, Weapon w, Vec2 hand, float line) {
       c.FillOutlined(RoundRect({hand.x + 26, hand.y}, {36, 5}, 2), wood, Ink, line);
       c.FillOutlined(Arc({hand.x + 40, hand.y + 2}, 30, Pi * 0.15f, Pi * 0.85f, 6), metal, Ink, line);
       c.FillOutlined(Arc({hand.x + 40, hand.y - 2}, 30, -Pi * 0.85f, -Pi * 0.15f, 6), metal, Ink, line);
-      c.Fill(Capsule({hand.x + 40 - 30 * 0.45f, hand.y - 26}, {hand.x + 40 - 30 * 0.45f, hand.y + 26}, 1.2f), Hex(0xECEFF1));
-      c.FillOutlined(Polygon({{hand.x + 66, hand.y - 6}, {hand.x + 78, hand.y}, {hand.x + 66, hand.y + 6}}), Hex(0xB0BEC5), Ink, line * 0.7f);
+      c.Fill(Capsule({hand.x + 40 - 30 * 0.45f, hand.y - 26}, {hand.x + 40 - 30 * 0.45f, hand.y + 26}, 1.2f),
+             Hex(0xECEFF1));
+      c.FillOutlined(Polygon({{hand.x + 66, hand.y - 6}, {hand.x + 78, hand.y}, {hand.x + 66, hand.y + 6}}),
+                     Hex(0xB0BEC5), Ink, line * 0.7f);
       break;
   }
 }
@@ -87,7 +94,8 @@ void DrawHeadgear(Canvas& c, const HeroLook& h, Vec2 head, float r, Color accent
       Shape cap = Intersect(Circle({head.x, head.y - 2}, r + 3), RoundRect({head.x, head.y - 26}, {r + 6, r - 10}, 0));
       c.FillOutlined(cap, gear, Ink, line);
       c.FillOutlined(RoundRect({head.x + 14, head.y - 12}, {r - 4, 4}, 3), Shade(gear, 0.9f), Ink, line);
-      c.Fill(Union(RoundRect({head.x, head.y - 26}, {3.5f, 9}, 1), RoundRect({head.x, head.y - 26}, {9, 3.5f}, 1)), Hex(0xE53935));
+      c.Fill(Union(RoundRect({head.x, head.y - 26}, {3.5f, 9}, 1), RoundRect({head.x, head.y - 26}, {9, 3.5f}, 1)),
+             Hex(0xE53935));
       break;
     }
     case Gear::WideHat: {
@@ -123,8 +131,11 @@ void DrawHero(Canvas& c, const HeroLook& h, int skin) {
   Vec2 head{132, 78};
   float r = 34;
 
-  if (gold) c.Fill(Circle({128, 140}, 112), RadialGradient({128, 140}, 112, Color{1, 0.85f, 0.3f, 0.55f}, Color{1, 0.85f, 0.3f, 0}));
-  if (skin >= 6 || gold) c.FillOutlined(Polygon({{110, 100}, {146, 100}, {160, 222}, {84, 216}}), Shade(accent, 0.85f), Ink, line);
+  if (gold)
+    c.Fill(Circle({128, 140}, 112),
+           RadialGradient({128, 140}, 112, Color{1, 0.85f, 0.3f, 0.55f}, Color{1, 0.85f, 0.3f, 0}));
+  if (skin >= 6 || gold)
+    c.FillOutlined(Polygon({{110, 100}, {146, 100}, {160, 222}, {84, 216}}), Shade(accent, 0.85f), Ink, line);
   // Back arm, legs and boots.
   c.FillOutlined(Capsule({140, 114}, {168, 140}, 10), Shade(uniform, 0.8f), Ink, line);
   c.FillOutlined(Capsule({118, 172}, {112, 224}, 12), Shade(pants, 0.85f), Ink, line);
@@ -151,11 +162,13 @@ void DrawHero(Canvas& c, const HeroLook& h, int skin) {
   int chevrons = skin % 3 + 1;
   for (int k = 0; k < chevrons; ++k) {
     float y = 142 + static_cast<float>(k) * 8;
-    c.Fill(Polygon({{102, y}, {110, y + 5}, {118, y}, {118, y + 4}, {110, y + 9}, {102, y + 4}}), gold ? Hex(0xFFD54F) : accent);
+    c.Fill(Polygon({{102, y}, {110, y + 5}, {118, y}, {118, y + 4}, {110, y + 9}, {102, y + 4}}),
+           gold ? Hex(0xFFD54F) : accent);
   }
   // Neck and head, looking right.
   c.FillOutlined(Capsule({130, 108}, {132, 96}, 10), Shade(flesh, 0.9f), Ink, line);
-  c.FillOutlined(Circle(head, r), VerticalGradient(head.y - r, Shade(flesh, 1.08f), head.y + r, Shade(flesh, 0.9f)), Ink, line);
+  c.FillOutlined(Circle(head, r), VerticalGradient(head.y - r, Shade(flesh, 1.08f), head.y + r, Shade(flesh, 0.9f)),
+                 Ink, line);
   c.FillOutlined(Circle({head.x - 26, head.y + 4}, 8), Shade(flesh, 0.9f), Ink, 3);
   c.Fill(Ellipse({head.x + 12, head.y + 2}, 5, 6.5f), Ink);
   c.Fill(Circle({head.x + 13.5f, head.y}, 1.8f), Hex(0xFFFFFF));

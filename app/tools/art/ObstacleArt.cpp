@@ -62,7 +62,8 @@ void DrawChain(SpriteCatalog& catalog) {
     for (int k = -2; k <= 2; ++k) {
       Vec2 p = Mid + dir * (static_cast<float>(k) * 24);
       if (diag == 1 && k == 0) continue;
-      Shape link = k % 2 == 0 ? Subtract(RoundRect(p, {16, 10}, 10), RoundRect(p, {8, 3.5f}, 3.5f)) : RoundRect(p, {15, 4}, 4);
+      Shape link =
+          k % 2 == 0 ? Subtract(RoundRect(p, {16, 10}, 10), RoundRect(p, {8, 3.5f}, 3.5f)) : RoundRect(p, {15, 4}, 4);
       link = Rotate(link, p, a);
       c.FillOutlined(link, VerticalGradient(p.y - 12, Hex(0xE0E6EA), p.y + 12, Hex(0x8A949E)), line, 3);
     }
@@ -76,7 +77,8 @@ void DrawTotems(SpriteCatalog& catalog) {
   for (int k = 0; k < 8; ++k) {
     Canvas c(128, 128);
     Color wood = Hex(0x8D5A3B), line = Hex(0x3B2314);
-    c.FillOutlined(RoundRect(Mid, {46, 58}, 12), VerticalGradient(6, Shade(wood, 1.2f), 122, Shade(wood, 0.8f)), line, 4);
+    c.FillOutlined(RoundRect(Mid, {46, 58}, 12), VerticalGradient(6, Shade(wood, 1.2f), 122, Shade(wood, 0.8f)), line,
+                   4);
     for (float y : {30.0f, 98.0f}) c.Fill(RoundRect({64, y}, {40, 2}, 1), Color{0, 0, 0, 0.25f});
     Color fish = Hex(fishColors[k]);
     Shape body = Ellipse({58, 60}, 30, 17);
@@ -98,12 +100,25 @@ void Wall(Canvas& c, int side) {
   Color bark = Hex(0x6D4C2F), line = Hex(0x2E1C0F), leaf = Hex(0x558B2F);
   Vec2 a, b;
   switch (side) {
-    case 0: a = {10, 10}; b = {118, 10}; break;   // top
-    case 1: a = {10, 118}; b = {118, 118}; break;  // bottom
-    case 2: a = {10, 10}; b = {10, 118}; break;   // left
-    default: a = {118, 10}; b = {118, 118}; break;  // right
+    case 0:
+      a = {10, 10};
+      b = {118, 10};
+      break;  // top
+    case 1:
+      a = {10, 118};
+      b = {118, 118};
+      break;  // bottom
+    case 2:
+      a = {10, 10};
+      b = {10, 118};
+      break;  // left
+    default:
+      a = {118, 10};
+      b = {118, 118};
+      break;  // right
   }
-  c.FillOutlined(Capsule(a, b, 7), VerticalGradient(a.y - 8, Shade(bark, 1.2f), b.y + 8, Shade(bark, 0.85f)), line, 2.5f);
+  c.FillOutlined(Capsule(a, b, 7), VerticalGradient(a.y - 8, Shade(bark, 1.2f), b.y + 8, Shade(bark, 0.85f)), line,
+                 2.5f);
   for (float t : {0.3f, 0.7f}) {
     Vec2 p = a + (b - a) * t;
     float ang = (side < 2) ? (side == 0 ? Pi : 0) : (side == 2 ? Pi / 2 : -Pi / 2);

@@ -57,7 +57,8 @@ void DrawGridBackgrounds(SpriteCatalog& catalog) {
     c.FillOutlined(RoundRect({128, 128}, {122, 122}, 36),
                    VerticalGradient(0, Shade(frame, 1.2f), 256, Shade(frame, 0.75f)), OutlineOf(frame), 5);
     c.Fill(RoundRect({128, 128}, {104, 104}, 24), WithAlpha(Hex(themes[k].inner), 0.82f));
-    c.Fill(Subtract(RoundRect({128, 128}, {104, 104}, 24), RoundRect({128, 132}, {104, 102}, 24)), Color{0, 0, 0, 0.35f});
+    c.Fill(Subtract(RoundRect({128, 128}, {104, 104}, 24), RoundRect({128, 132}, {104, 102}, 24)),
+           Color{0, 0, 0, 0.35f});
     for (Vec2 p : {Vec2{26, 26}, Vec2{230, 26}, Vec2{26, 230}, Vec2{230, 230}})
       c.FillOutlined(Circle(p, 6), Shade(frame, 1.4f), OutlineOf(frame), 2);
     std::string name = "Board/GridBg_" + std::to_string(k);
@@ -82,20 +83,24 @@ void DrawProp(Canvas& c, Prop prop, float x, float groundY, float s, const Arena
   switch (prop) {
     case Prop::Trees:
       c.Fill(RoundRect({x, groundY - 18 * s}, {4 * s, 18 * s}, 2), Hex(0x5D4037));
-      c.Fill(Union(Circle({x, groundY - 44 * s}, 20 * s), Circle({x - 12 * s, groundY - 34 * s}, 14 * s)), Shade(Hex(t.hills), 0.8f));
+      c.Fill(Union(Circle({x, groundY - 44 * s}, 20 * s), Circle({x - 12 * s, groundY - 34 * s}, 14 * s)),
+             Shade(Hex(t.hills), 0.8f));
       break;
     case Prop::Fences:
-      for (int k = 0; k < 4; ++k) c.Fill(RoundRect({x + k * 14 * s, groundY - 12 * s}, {3 * s, 12 * s}, 2), Hex(0xBCAAA4));
+      for (int k = 0; k < 4; ++k)
+        c.Fill(RoundRect({x + k * 14 * s, groundY - 12 * s}, {3 * s, 12 * s}, 2), Hex(0xBCAAA4));
       c.Fill(RoundRect({x + 21 * s, groundY - 16 * s}, {26 * s, 2.5f * s}, 1), Hex(0xA1887F));
       break;
     case Prop::Tombstones:
-      c.Fill(Union(RoundRect({x, groundY - 12 * s}, {10 * s, 12 * s}, 2), Circle({x, groundY - 22 * s}, 10 * s)), Hex(0x78909C));
+      c.Fill(Union(RoundRect({x, groundY - 12 * s}, {10 * s, 12 * s}, 2), Circle({x, groundY - 22 * s}, 10 * s)),
+             Hex(0x78909C));
       c.Fill(RoundRect({x, groundY - 16 * s}, {5 * s, 1.5f * s}, 1), Hex(0x455A64));
       c.Fill(RoundRect({x, groundY - 18 * s}, {1.5f * s, 6 * s}, 1), Hex(0x455A64));
       break;
     case Prop::Houses:
       c.Fill(RoundRect({x, groundY - 18 * s}, {20 * s, 18 * s}, 1), Shade(Hex(t.ground), 1.3f));
-      c.Fill(Polygon({{x - 26 * s, groundY - 34 * s}, {x + 26 * s, groundY - 34 * s}, {x, groundY - 56 * s}}), Hex(0xA1453A));
+      c.Fill(Polygon({{x - 26 * s, groundY - 34 * s}, {x + 26 * s, groundY - 34 * s}, {x, groundY - 56 * s}}),
+             Hex(0xA1453A));
       c.Fill(RoundRect({x - 8 * s, groundY - 20 * s}, {5 * s, 5 * s}, 1), lit ? Hex(0xFFE082) : Hex(0x455A64));
       break;
     case Prop::Buildings:
@@ -103,7 +108,8 @@ void DrawProp(Canvas& c, Prop prop, float x, float groundY, float s, const Arena
       for (int r = 0; r < 6; ++r)
         for (int q = 0; q < 2; ++q)
           if ((r + q + static_cast<int>(x)) % 3 != 0)
-            c.Fill(RoundRect({x - 7 * s + q * 14 * s, groundY - 88 * s + r * 14 * s}, {3 * s, 3.5f * s}, 1), Hex(0xFFD54F));
+            c.Fill(RoundRect({x - 7 * s + q * 14 * s, groundY - 88 * s + r * 14 * s}, {3 * s, 3.5f * s}, 1),
+                   Hex(0xFFD54F));
       break;
     case Prop::Chimneys:
       c.Fill(RoundRect({x, groundY - 26 * s}, {26 * s, 26 * s}, 1), Hex(0x616161));
@@ -118,7 +124,8 @@ void DrawProp(Canvas& c, Prop prop, float x, float groundY, float s, const Arena
         float y = groundY - 14 * s - k * 16 * s;
         Shape tri = Polygon({{x - (24 - k * 6) * s, y}, {x + (24 - k * 6) * s, y}, {x, y - 28 * s}});
         c.Fill(tri, needle);
-        if (prop == Prop::SnowPines) c.Fill(Intersect(tri, RoundRect({x, y - 24 * s}, {30 * s, 6 * s}, 0)), Hex(0xFAFAFA));
+        if (prop == Prop::SnowPines)
+          c.Fill(Intersect(tri, RoundRect({x, y - 24 * s}, {30 * s, 6 * s}, 0)), Hex(0xFAFAFA));
       }
       break;
     }
@@ -137,8 +144,11 @@ void DrawProp(Canvas& c, Prop prop, float x, float groundY, float s, const Arena
       break;
     }
     case Prop::Rocks:
-      c.Fill(Grow(Polygon({{x - 20 * s, groundY}, {x - 14 * s, groundY - 20 * s}, {x + 4 * s, groundY - 28 * s},
-                           {x + 20 * s, groundY - 12 * s}, {x + 22 * s, groundY}}),
+      c.Fill(Grow(Polygon({{x - 20 * s, groundY},
+                           {x - 14 * s, groundY - 20 * s},
+                           {x + 4 * s, groundY - 28 * s},
+                           {x + 20 * s, groundY - 12 * s},
+                           {x + 22 * s, groundY}}),
                   2),
              Shade(Hex(t.ground), 0.75f));
       break;
@@ -188,7 +198,8 @@ void DrawArenaBackgrounds(SpriteCatalog& catalog) {
     hill.push_back({0, horizon + 10});
     c.Fill(Polygon(hill), Hex(t.hills));
     Dice dice(static_cast<uint32_t>(k) + 1);
-    for (int p = 0; p < 5; ++p) DrawProp(c, t.prop, 30 + p * 110 + dice.Range(-20, 20), horizon + 4, dice.Range(0.7f, 1.1f), t, t.night);
+    for (int p = 0; p < 5; ++p)
+      DrawProp(c, t.prop, 30 + p * 110 + dice.Range(-20, 20), horizon + 4, dice.Range(0.7f, 1.1f), t, t.night);
     c.Fill(RoundRect({W / 2, (horizon + H) / 2 + 2}, {W / 2 + 2, (H - horizon) / 2 + 2}, 0),
            VerticalGradient(horizon, Shade(Hex(t.ground), 1.1f), H, Shade(Hex(t.ground), 0.7f)));
     // Five lanes: faint stripes across the ground where the zombies walk.
@@ -207,7 +218,8 @@ void DrawMaps(SpriteCatalog& catalog) {
     c.Fill(RoundRect({128, 128}, {124, 124}, 24), VerticalGradient(0, Hex(0x4FC3F7), 256, Hex(0x0277BD)));
     Dice dice(static_cast<uint32_t>(k) + 40);
     std::vector<Vec2> island;
-    for (int i = 0; i < 14; ++i) island.push_back(Polar({128, 130}, dice.Range(70, 100), 2 * Pi * static_cast<float>(i) / 14));
+    for (int i = 0; i < 14; ++i)
+      island.push_back(Polar({128, 130}, dice.Range(70, 100), 2 * Pi * static_cast<float>(i) / 14));
     Shape shape = Grow(Polygon(island), 10);
     c.FillOutlined(shape, Hex(land[k]), Hex(0xFFF3C4), 6);
     for (int i = 0; i < 6; ++i) {
@@ -222,7 +234,8 @@ void DrawMaps(SpriteCatalog& catalog) {
   const uint32_t fills[3] = {0x42A5F5, 0x78909C, 0xFFCA28};
   for (int s = 0; s < 3; ++s) {
     Canvas c(96, 96);
-    c.FillOutlined(Circle({48, 50}, 38), VerticalGradient(10, Shade(Hex(fills[s]), 1.3f), 90, Shade(Hex(fills[s]), 0.8f)),
+    c.FillOutlined(Circle({48, 50}, 38),
+                   VerticalGradient(10, Shade(Hex(fills[s]), 1.3f), 90, Shade(Hex(fills[s]), 0.8f)),
                    OutlineOf(Hex(fills[s])), 5);
     c.Fill(Ellipse({48, 30}, 24, 9), Color{1, 1, 1, 0.35f});
     if (s == 1) {

@@ -80,7 +80,8 @@ void Tune(Clip& c, float bpm, const std::vector<std::vector<int>>& chords, bool 
     for (int b = 0; b < 4; ++b) {
       float t = t0 + static_cast<float>(b) * beat;
       c.Add(Tone(Wave::Triangle, Midi(ch[0] - 24), Midi(ch[0] - 24), beat * 0.9f, 0.32f, 1.2f), t);
-      if (minorDrive) c.Add(Tone(Wave::Triangle, Midi(ch[0] - 12), Midi(ch[0] - 12), beat * 0.4f, 0.15f, 2), t + beat / 2);
+      if (minorDrive)
+        c.Add(Tone(Wave::Triangle, Midi(ch[0] - 12), Midi(ch[0] - 12), beat * 0.4f, 0.15f, 2), t + beat / 2);
       if (b % 2 == 0) c.Add(Tone(Wave::Sine, 130, 45, 0.16f, 0.45f, 2), t);
       else c.Add(Noise(0.12f, 0.2f, 4000, 600, 3), t);
       c.Add(Noise(0.04f, 0.07f, 9000, 3000, 3), t + beat / 2);
@@ -97,7 +98,9 @@ void Tune(Clip& c, float bpm, const std::vector<std::vector<int>>& chords, bool 
 
 std::vector<Recipe> Recipes() {
   std::vector<Recipe> r;
-  auto add = [&](const std::string& name, float seconds, std::function<void(Clip&)> draw) { r.push_back({name, seconds, std::move(draw)}); };
+  auto add = [&](const std::string& name, float seconds, std::function<void(Clip&)> draw) {
+    r.push_back({name, seconds, std::move(draw)});
+  };
 
   add("DailyReward", 0.9f, [](Clip& c) {
     const int notes[4] = {72, 76, 79, 84};
@@ -122,8 +125,8 @@ std::vector<Recipe> Recipes() {
   add("ButtonClick", 0.06f, [](Clip& c) { c.Add(Tone(Wave::Square, 1300, 900, 0.05f, 0.4f, 3)); });
   add("ButtonClick_2", 0.06f, [](Clip& c) { c.Add(Tone(Wave::Square, 1000, 700, 0.05f, 0.4f, 3)); });
   // One chain note per colour, in the chain's colour order; the game lowers and raises their pitch.
-  const std::pair<const char*, int> chain[6] = {{"Chain_Red", 72},    {"Chain_Green", 74},  {"Chain_Purple", 76},
-                                                {"Chain_Blue", 79},   {"Chain_Yellow", 81}, {"Chain", 84}};
+  const std::pair<const char*, int> chain[6] = {{"Chain_Red", 72},  {"Chain_Green", 74},  {"Chain_Purple", 76},
+                                                {"Chain_Blue", 79}, {"Chain_Yellow", 81}, {"Chain", 84}};
   for (const auto& [name, note] : chain) {
     int n = note;
     add(name, 0.25f, [n](Clip& c) { Pluck(c, Midi(n), 0, 0.25f, 0.6f); });
@@ -152,7 +155,8 @@ std::vector<Recipe> Recipes() {
   add("IceBreak", 0.4f, [](Clip& c) {
     c.Add(Noise(0.25f, 0.5f, 9000, 2500, 3));
     const float tinkles[4] = {2600, 3100, 2300, 3500};
-    for (int k = 0; k < 4; ++k) c.Add(Tone(Wave::Sine, tinkles[k], tinkles[k], 0.12f, 0.25f, 4), 0.04f + 0.06f * static_cast<float>(k));
+    for (int k = 0; k < 4; ++k)
+      c.Add(Tone(Wave::Sine, tinkles[k], tinkles[k], 0.12f, 0.25f, 4), 0.04f + 0.06f * static_cast<float>(k));
   });
   add("Pop", 0.14f, [](Clip& c) { c.Add(Tone(Wave::Sine, 700, 280, 0.13f, 0.7f, 3)); });
   add("PlayerDamage", 0.3f, [](Clip& c) {
@@ -241,18 +245,21 @@ std::vector<Recipe> Recipes() {
   });
   add("CollectAntidote", 0.35f, [](Clip& c) {
     const float f[3] = {600, 800, 1050};
-    for (int k = 0; k < 3; ++k) c.Add(Tone(Wave::Sine, f[k], f[k] * 1.3f, 0.09f, 0.5f, 2), 0.09f * static_cast<float>(k));
+    for (int k = 0; k < 3; ++k)
+      c.Add(Tone(Wave::Sine, f[k], f[k] * 1.3f, 0.09f, 0.5f, 2), 0.09f * static_cast<float>(k));
   });
   add("Win", 1.3f, [](Clip& c) {
     const int notes[4] = {72, 76, 79, 84};
-    for (int k = 0; k < 3; ++k) c.Add(Tone(Wave::Square, Midi(notes[k]), Midi(notes[k]), 0.16f, 0.25f, 1.5f), 0.14f * static_cast<float>(k));
+    for (int k = 0; k < 3; ++k)
+      c.Add(Tone(Wave::Square, Midi(notes[k]), Midi(notes[k]), 0.16f, 0.25f, 1.5f), 0.14f * static_cast<float>(k));
     for (int n : {72, 76, 79, 84}) c.Add(Tone(Wave::Triangle, Midi(n), Midi(n), 0.85f, 0.22f, 1.2f), 0.45f);
     c.Add(Tone(Wave::Square, Midi(notes[3]), Midi(notes[3]), 0.8f, 0.15f, 1.2f), 0.45f);
   });
   add("Lose", 1.3f, [](Clip& c) {
     const int notes[4] = {67, 66, 65, 64};
     for (int k = 0; k < 4; ++k) {
-      Voice v = Tone(Wave::Triangle, Midi(notes[k]), Midi(notes[k]) * (k == 3 ? 0.94f : 1.0f), k == 3 ? 0.7f : 0.28f, 0.45f, 1.2f);
+      Voice v = Tone(Wave::Triangle, Midi(notes[k]), Midi(notes[k]) * (k == 3 ? 0.94f : 1.0f), k == 3 ? 0.7f : 0.28f,
+                     0.45f, 1.2f);
       if (k == 3) {
         v.vibratoDepth = 0.01f;
         v.vibratoHz = 5;
@@ -288,7 +295,9 @@ std::vector<Recipe> Recipes() {
       c.Add(Noise(0.2f, 0.05f, 12000, 6000, 2), 0.05f);
     });
   }
-  add("MainMusic", 8.0f, [](Clip& c) { Tune(c, 120, {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}, false); });
+  add("MainMusic", 8.0f, [](Clip& c) {
+    Tune(c, 120, {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}, false);
+  });
   add("GameMusic", 7.5f, [](Clip& c) { Tune(c, 128, {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}, true); });
   return r;
 }
@@ -309,8 +318,8 @@ nlohmann::ordered_json Registries() {
   common["CollectBullet"] = "CollectBullet";
   common["ButtonClicks"] = Names({"ButtonClick", "ButtonClick_2"});
   nlohmann::ordered_json game;
-  for (const char* n : {"GetHealth", "Boss", "Boost", "SlimeSpread", "SlimePop", "StoneBreak", "IceBreak", "Pop", "Rocket", "Win",
-                        "Lose", "BubblePop", "GrassPop"})
+  for (const char* n : {"GetHealth", "Boss", "Boost", "SlimeSpread", "SlimePop", "StoneBreak", "IceBreak", "Pop",
+                        "Rocket", "Win", "Lose", "BubblePop", "GrassPop"})
     game[n] = n;
   game["AttackSounds"] = Names({"YellowAttack", "PurpleAttack", "BlueAttack", "GreenAttack"});
   game["ItemSounds"] = Names({"Chain_Red", "Chain_Green", "Chain_Purple", "Chain_Blue", "Chain_Yellow", "Chain"});
@@ -393,7 +402,8 @@ SoundReport WriteSounds(const std::string& audioDir) {
     out << "  " << nlohmann::ordered_json(registry).dump() << ": {\n";
     size_t f = 0;
     for (const auto& [field, value] : fields.items())
-      out << "   " << nlohmann::ordered_json(field).dump() << ": " << value.dump() << (++f < fields.size() ? ",\n" : "\n");
+      out << "   " << nlohmann::ordered_json(field).dump() << ": " << value.dump()
+          << (++f < fields.size() ? ",\n" : "\n");
     out << "  }" << (++r < registries.size() ? ",\n" : "\n");
   }
   out << " }\n}\n";

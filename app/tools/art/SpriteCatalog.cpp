@@ -84,7 +84,8 @@ bool SpriteCatalog::WriteManifest() {
   std::filesystem::path path = std::filesystem::path(_dir) / "manifest.json";
   std::ofstream out(path, std::ios::binary);
   out << "{\n \"sprites\": [\n";
-  for (size_t i = 0; i < sprites.size(); ++i) out << "  " << sprites[i].dump() << (i + 1 < sprites.size() ? ",\n" : "\n");
+  for (size_t i = 0; i < sprites.size(); ++i)
+    out << "  " << sprites[i].dump() << (i + 1 < sprites.size() ? ",\n" : "\n");
   out << " ],\n \"groups\": {\n";
   size_t k = 0;
   for (const auto& [group, names] : groups.items())

@@ -101,10 +101,12 @@ void DrawRocket(Canvas& canvas, Vec2 c, float l, float angle, Color body, Color 
   Color line = Hex(0x1F1F2E);
   float w = 0.035f * l;
   auto t = [&](const Shape& s) { return Turned(s, c, angle); };
-  Shape finL = Polygon({At(c, l, -0.12f, 0.04f), At(c, l, -0.3f, 0.32f), At(c, l, -0.28f, 0.4f), At(c, l, -0.1f, 0.28f)});
+  Shape finL =
+      Polygon({At(c, l, -0.12f, 0.04f), At(c, l, -0.3f, 0.32f), At(c, l, -0.28f, 0.4f), At(c, l, -0.1f, 0.28f)});
   Shape finR = MirrorX(finL, c.x);
-  Shape hull = Union(Capsule(At(c, l, 0, -0.18f), At(c, l, 0, 0.26f), 0.13f * l),
-                     Grow(Polygon({At(c, l, -0.11f, -0.16f), At(c, l, 0.11f, -0.16f), At(c, l, 0, -0.44f)}), 0.03f * l));
+  Shape hull =
+      Union(Capsule(At(c, l, 0, -0.18f), At(c, l, 0, 0.26f), 0.13f * l),
+            Grow(Polygon({At(c, l, -0.11f, -0.16f), At(c, l, 0.11f, -0.16f), At(c, l, 0, -0.44f)}), 0.03f * l));
   Shape nose = Intersect(hull, RoundRect(At(c, l, 0, -0.38f), {0.2f * l, 0.14f * l}, 0));
   Shape flameOut = Ellipse(At(c, l, 0, 0.44f), 0.09f * l, 0.12f * l);
   Shape flameIn = Ellipse(At(c, l, 0, 0.42f), 0.045f * l, 0.07f * l);
@@ -136,7 +138,8 @@ void DrawMagnet(Canvas& canvas, Vec2 c, float s, Color color) {
 void DrawStar(Canvas& canvas, Vec2 c, float r, bool filled) {
   Shape star = Grow(Star(c, 5, r * 0.92f, r * 0.42f), r * 0.06f);
   if (filled) {
-    canvas.FillOutlined(star, VerticalGradient(c.y - r, Hex(0xFFF176), c.y + r, Hex(0xFFA000)), Hex(0x8D5A00), r * 0.1f);
+    canvas.FillOutlined(star, VerticalGradient(c.y - r, Hex(0xFFF176), c.y + r, Hex(0xFFA000)), Hex(0x8D5A00),
+                        r * 0.1f);
     canvas.Fill(Intersect(star, Ellipse({c.x - r * 0.2f, c.y - r * 0.3f}, r * 0.3f, r * 0.16f)), Color{1, 1, 1, 0.5f});
   } else {
     canvas.FillOutlined(star, Hex(0x5C6070), Hex(0x2A2D38), r * 0.1f);
@@ -145,7 +148,8 @@ void DrawStar(Canvas& canvas, Vec2 c, float r, bool filled) {
 
 void DrawSkull(Canvas& canvas, Vec2 c, float s, Color bone) {
   Color line = Hex(0x263238);
-  Shape head = Union(Circle(At(c, s, 0, -0.08f), 0.36f * s), RoundRect(At(c, s, 0, 0.22f), {0.21f * s, 0.16f * s}, 0.07f * s));
+  Shape head =
+      Union(Circle(At(c, s, 0, -0.08f), 0.36f * s), RoundRect(At(c, s, 0, 0.22f), {0.21f * s, 0.16f * s}, 0.07f * s));
   canvas.FillOutlined(head, bone, line, 0.05f * s);
   canvas.Fill(Ellipse(At(c, s, -0.14f, -0.04f), 0.11f * s, 0.12f * s), line);
   canvas.Fill(Ellipse(At(c, s, 0.14f, -0.04f), 0.11f * s, 0.12f * s), line);
@@ -175,7 +179,8 @@ void DrawVial(Canvas& canvas, Vec2 c, float h) {
   canvas.FillOutlined(body, Color{0.85f, 0.95f, 0.92f, 1}, line, 0.04f * h);
   Shape liquid = Intersect(Grow(body, -0.03f * h), RoundRect(At(c, h, 0, 0.25f), {0.3f * h, 0.2f * h}, 0));
   canvas.Fill(liquid, VerticalGradient(c.y, Hex(0x9CFF57), c.y + 0.4f * h, Hex(0x2E9E2E)));
-  canvas.FillOutlined(RoundRect(At(c, h, 0, -0.36f), {0.13f * h, 0.07f * h}, 0.03f * h), Hex(0x8D6E63), line, 0.03f * h);
+  canvas.FillOutlined(RoundRect(At(c, h, 0, -0.36f), {0.13f * h, 0.07f * h}, 0.03f * h), Hex(0x8D6E63), line,
+                      0.03f * h);
   canvas.Fill(Union(RoundRect(At(c, h, 0, 0.24f), {0.035f * h, 0.11f * h}, 0.01f * h),
                     RoundRect(At(c, h, 0, 0.24f), {0.11f * h, 0.035f * h}, 0.01f * h)),
               Hex(0xFFFFFF));
@@ -198,8 +203,8 @@ void DrawBattery(Canvas& canvas, Vec2 c, float w, bool full) {
 }
 
 void DrawBolt(Canvas& canvas, Vec2 c, float h, Color color) {
-  Shape bolt = Polygon({At(c, h, 0.12f, -0.5f), At(c, h, -0.26f, 0.06f), At(c, h, -0.02f, 0.06f), At(c, h, -0.12f, 0.5f),
-                        At(c, h, 0.26f, -0.08f), At(c, h, 0.02f, -0.08f)});
+  Shape bolt = Polygon({At(c, h, 0.12f, -0.5f), At(c, h, -0.26f, 0.06f), At(c, h, -0.02f, 0.06f),
+                        At(c, h, -0.12f, 0.5f), At(c, h, 0.26f, -0.08f), At(c, h, 0.02f, -0.08f)});
   canvas.FillOutlined(bolt, color, OutlineOf(color), 0.05f * h);
 }
 
@@ -218,7 +223,8 @@ void DrawSnowflake(Canvas& canvas, Vec2 c, float r, Color color) {
 void DrawFlame(Canvas& canvas, Vec2 c, float h) {
   auto drop = [&](float k, float dy) {
     return Union(Circle(At(c, h, 0, 0.18f * k + dy), 0.28f * h * k),
-                 Polygon({At(c, h, -0.26f * k, 0.1f * k + dy), At(c, h, 0.26f * k, 0.1f * k + dy), At(c, h, 0.06f, -0.48f * k + dy)}));
+                 Polygon({At(c, h, -0.26f * k, 0.1f * k + dy), At(c, h, 0.26f * k, 0.1f * k + dy),
+                          At(c, h, 0.06f, -0.48f * k + dy)}));
   };
   canvas.FillOutlined(drop(1.0f, 0), Hex(0xFF5722), Hex(0x8C1D00), 0.04f * h);
   canvas.Fill(drop(0.65f, 0.12f), Hex(0xFFA726));
@@ -226,11 +232,12 @@ void DrawFlame(Canvas& canvas, Vec2 c, float h) {
 }
 
 void DrawBomb(Canvas& canvas, Vec2 c, float r) {
-  canvas.FillOutlined(Capsule({c.x + 0.5f * r, c.y - 0.6f * r}, {c.x + 0.8f * r, c.y - 1.0f * r}, 0.1f * r), Hex(0xA1887F),
-                      Hex(0x3E2723), 0.06f * r);
+  canvas.FillOutlined(Capsule({c.x + 0.5f * r, c.y - 0.6f * r}, {c.x + 0.8f * r, c.y - 1.0f * r}, 0.1f * r),
+                      Hex(0xA1887F), Hex(0x3E2723), 0.06f * r);
   canvas.FillOutlined(RoundRect({c.x + 0.45f * r, c.y - 0.62f * r}, {0.2f * r, 0.16f * r}, 0.05f * r), Hex(0x546E7A),
                       Hex(0x111111), 0.06f * r);
-  canvas.FillOutlined(Circle(c, r * 0.82f), RadialGradient({c.x - 0.3f * r, c.y - 0.3f * r}, r * 1.2f, Hex(0x5F6470), Hex(0x15171C)),
+  canvas.FillOutlined(Circle(c, r * 0.82f),
+                      RadialGradient({c.x - 0.3f * r, c.y - 0.3f * r}, r * 1.2f, Hex(0x5F6470), Hex(0x15171C)),
                       Hex(0x0A0A0A), 0.07f * r);
   canvas.Fill(Ellipse({c.x - 0.32f * r, c.y - 0.32f * r}, 0.18f * r, 0.12f * r), Color{1, 1, 1, 0.5f});
   canvas.Fill(Star({c.x + 0.85f * r, c.y - 1.05f * r}, 6, 0.28f * r, 0.12f * r), Hex(0xFFEB3B));

@@ -28,15 +28,18 @@ void DrawButtons(SpriteCatalog& catalog) {
 
 void DrawPanels(SpriteCatalog& catalog) {
   Canvas panel(96, 96);
-  panel.FillOutlined(RoundRect({48, 48}, {44, 44}, 22), VerticalGradient(4, Hex(0xFFF8E7), 92, Hex(0xF0DFC0)), Hex(0x6B4F2A), 3);
+  panel.FillOutlined(RoundRect({48, 48}, {44, 44}, 22), VerticalGradient(4, Hex(0xFFF8E7), 92, Hex(0xF0DFC0)),
+                     Hex(0x6B4F2A), 3);
   catalog.Add("UI/Panel", panel, UiSprite(32));
 
   Canvas dark(96, 96);
-  dark.FillOutlined(RoundRect({48, 48}, {44, 44}, 22), Color{0.12f, 0.14f, 0.24f, 0.9f}, Color{0.5f, 0.6f, 0.9f, 0.9f}, 3);
+  dark.FillOutlined(RoundRect({48, 48}, {44, 44}, 22), Color{0.12f, 0.14f, 0.24f, 0.9f}, Color{0.5f, 0.6f, 0.9f, 0.9f},
+                    3);
   catalog.Add("UI/PanelDark", dark, UiSprite(32));
 
   Canvas popup(128, 128);
-  popup.FillOutlined(RoundRect({64, 64}, {60, 60}, 30), VerticalGradient(4, Hex(0x5C6BC0), 124, Hex(0x283593)), Hex(0x10163A), 4);
+  popup.FillOutlined(RoundRect({64, 64}, {60, 60}, 30), VerticalGradient(4, Hex(0x5C6BC0), 124, Hex(0x283593)),
+                     Hex(0x10163A), 4);
   popup.Fill(RoundRect({64, 66}, {48, 48}, 20), VerticalGradient(16, Hex(0xFFF8E7), 114, Hex(0xEBDDC3)));
   catalog.Add("UI/Popup", popup, UiSprite(48));
 
@@ -68,8 +71,9 @@ void DrawPanels(SpriteCatalog& catalog) {
 void Bar(SpriteCatalog& catalog, const std::string& name, int w, int h, const Paint& paint, Color outline) {
   Canvas c(w, h);
   float r = static_cast<float>(h) / 2 - 1;
-  c.FillOutlined(RoundRect({static_cast<float>(w) / 2, static_cast<float>(h) / 2}, {static_cast<float>(w) / 2 - 2, r - 1}, r), paint,
-                 outline, 1.5f);
+  c.FillOutlined(
+      RoundRect({static_cast<float>(w) / 2, static_cast<float>(h) / 2}, {static_cast<float>(w) / 2 - 2, r - 1}, r),
+      paint, outline, 1.5f);
   catalog.Add(name, c, UiSprite(h / 2));
 }
 
@@ -105,7 +109,8 @@ void Icon(SpriteCatalog& catalog, const std::string& name, F&& draw) {
 
 void Gear(Canvas& c, Color color) {
   Shape g = Circle(Mid, 38);
-  for (int k = 0; k < 8; ++k) g = Union(g, Rotate(RoundRect({64, 20}, {10, 14}, 3), Mid, static_cast<float>(k) * Pi / 4));
+  for (int k = 0; k < 8; ++k)
+    g = Union(g, Rotate(RoundRect({64, 20}, {10, 14}, 3), Mid, static_cast<float>(k) * Pi / 4));
   c.FillOutlined(Subtract(g, Circle(Mid, 16)), color, Ink, 4);
 }
 
@@ -114,7 +119,8 @@ void Speaker(Canvas& c) {
 }
 
 void Note(Canvas& c) {
-  c.FillOutlined(Union(Union(Capsule({56, 92}, {56, 28}, 5), Capsule({96, 82}, {96, 20}, 5)), Polygon({{51, 24}, {101, 14}, {101, 34}, {51, 44}})),
+  c.FillOutlined(Union(Union(Capsule({56, 92}, {56, 28}, 5), Capsule({96, 82}, {96, 20}, 5)),
+                       Polygon({{51, 24}, {101, 14}, {101, 34}, {51, 44}})),
                  Hex(0xECEFF1), Ink, 4);
   c.FillOutlined(Ellipse({44, 94}, 16, 12), Hex(0xECEFF1), Ink, 4);
   c.FillOutlined(Ellipse({84, 84}, 16, 12), Hex(0xECEFF1), Ink, 4);
@@ -167,7 +173,8 @@ void DrawIcons(SpriteCatalog& catalog) {
     c.Fill(Ellipse({52, 40}, 10, 7), Color{1, 1, 1, 0.8f});
   });
   Icon(catalog, "Home", [](Canvas& c) {
-    c.FillOutlined(Union(Polygon({{14, 62}, {64, 16}, {114, 62}}), RoundRect({64, 82}, {36, 30}, 4)), Hex(0xFFB74D), Ink, 4);
+    c.FillOutlined(Union(Polygon({{14, 62}, {64, 16}, {114, 62}}), RoundRect({64, 82}, {36, 30}, 4)), Hex(0xFFB74D),
+                   Ink, 4);
     c.FillOutlined(RoundRect({64, 94}, {12, 18}, 3), Hex(0x6D4C41), Ink, 3);
   });
   Icon(catalog, "Close", [](Canvas& c) { Cross(c); });
@@ -207,7 +214,8 @@ void DrawIcons(SpriteCatalog& catalog) {
     c.FillOutlined(Grow(Polygon({{50, 36}, {94, 64}, {50, 92}}), 3), Hex(0xFFFFFF), Ink, 3);
   });
   Icon(catalog, "Map", [](Canvas& c) {
-    c.FillOutlined(Polygon({{12, 30}, {44, 18}, {84, 30}, {116, 18}, {116, 98}, {84, 110}, {44, 98}, {12, 110}}), Hex(0xFFE0B2), Ink, 4);
+    c.FillOutlined(Polygon({{12, 30}, {44, 18}, {84, 30}, {116, 18}, {116, 98}, {84, 110}, {44, 98}, {12, 110}}),
+                   Hex(0xFFE0B2), Ink, 4);
     c.Fill(Polygon({{44, 18}, {84, 30}, {84, 110}, {44, 98}}), Hex(0xFFCC80));
     c.FillOutlined(Union(Circle({70, 54}, 14), Polygon({{58, 60}, {82, 60}, {70, 84}})), Hex(0xE53935), Ink, 3);
   });
@@ -218,7 +226,8 @@ void DrawIcons(SpriteCatalog& catalog) {
   });
   Icon(catalog, "Shop", [](Canvas& c) {
     c.FillOutlined(Arc({64, 46}, 20, -Pi / 2, Pi / 2, 7), Hex(0x8D6E63), Ink, 3);
-    c.FillOutlined(Polygon({{22, 48}, {106, 48}, {98, 112}, {30, 112}}), VerticalGradient(48, Hex(0x4FC3F7), 112, Hex(0x0288D1)), Ink, 4);
+    c.FillOutlined(Polygon({{22, 48}, {106, 48}, {98, 112}, {30, 112}}),
+                   VerticalGradient(48, Hex(0x4FC3F7), 112, Hex(0x0288D1)), Ink, 4);
     DrawCartridge(c, {64, 82}, 40, 0.4f);
   });
   Icon(catalog, "Almanac", [](Canvas& c) {
@@ -238,7 +247,8 @@ void DrawIcons(SpriteCatalog& catalog) {
   });
   Icon(catalog, "Retry", [](Canvas& c) {
     c.FillOutlined(Arc(Mid, 38, -2.6f, 1.8f, 14), Hex(0x42A5F5), Ink, 4);
-    c.FillOutlined(Polygon({Polar(Mid, 14, -2.2f), Polar(Mid, 62, -2.2f), Polar(Mid, 38, -3.2f)}), Hex(0x42A5F5), Ink, 3);
+    c.FillOutlined(Polygon({Polar(Mid, 14, -2.2f), Polar(Mid, 62, -2.2f), Polar(Mid, 38, -3.2f)}), Hex(0x42A5F5), Ink,
+                   3);
   });
   Icon(catalog, "Magnet", [](Canvas& c) { DrawMagnet(c, {64, 70}, 118, Hex(0xE53935)); });
   Icon(catalog, "Clock", [](Canvas& c) {
@@ -265,13 +275,17 @@ void DrawBoosts(SpriteCatalog& catalog) {
     const char* almanac;
     uint32_t color;
   };
-  const BoostLook looks[5] = {{"Bullet", "bullet", 0xFDD835}, {"Bomb", "bomb", 0x8E24AA}, {"Freeze", "freeze", 0x1E88E5},
-                              {"GreenBullet", "green", 0x43A047}, {"Fire", "fire", 0xE53935}};
+  const BoostLook looks[5] = {{"Bullet", "bullet", 0xFDD835},
+                              {"Bomb", "bomb", 0x8E24AA},
+                              {"Freeze", "freeze", 0x1E88E5},
+                              {"GreenBullet", "green", 0x43A047},
+                              {"Fire", "fire", 0xE53935}};
   std::vector<std::string> group;
   for (int k = 0; k < 5; ++k) {
     Color base = Hex(looks[k].color);
     Canvas c(128, 128);
-    c.FillOutlined(Circle(Mid, 56), RadialGradient({64, 48}, 72, Shade(base, 1.4f), Shade(base, 0.75f)), OutlineOf(base), 5);
+    c.FillOutlined(Circle(Mid, 56), RadialGradient({64, 48}, 72, Shade(base, 1.4f), Shade(base, 0.75f)),
+                   OutlineOf(base), 5);
     c.Fill(Ellipse({64, 30}, 34, 12), Color{1, 1, 1, 0.3f});
     switch (k) {
       case 0: DrawCartridge(c, Mid, 96, Pi / 2); break;
@@ -311,22 +325,24 @@ void Chest(Canvas& c, bool star, bool open) {
   Color wood = star ? Hex(0x3949AB) : Hex(0x558B2F);
   Color band = Hex(0xFFC107);
   if (open) {
-    c.Fill(Circle({128, 120}, 110), RadialGradient({128, 120}, 110, Color{1, 0.95f, 0.6f, 0.8f}, Color{1, 0.95f, 0.6f, 0}));
-    c.FillOutlined(RoundRect({128, 70}, {92, 34}, 16), VerticalGradient(36, Shade(wood, 1.2f), 104, Shade(wood, 0.8f)), Ink, 5);
+    c.Fill(Circle({128, 120}, 110),
+           RadialGradient({128, 120}, 110, Color{1, 0.95f, 0.6f, 0.8f}, Color{1, 0.95f, 0.6f, 0}));
+    c.FillOutlined(RoundRect({128, 70}, {92, 34}, 16), VerticalGradient(36, Shade(wood, 1.2f), 104, Shade(wood, 0.8f)),
+                   Ink, 5);
     c.Fill(Ellipse({128, 126}, 82, 16), Hex(0xFFF59D));
   }
-  c.FillOutlined(RoundRect({128, 170}, {96, 58}, 14), VerticalGradient(112, Shade(wood, 1.15f), 228, Shade(wood, 0.75f)), Ink, 5);
+  c.FillOutlined(RoundRect({128, 170}, {96, 58}, 14),
+                 VerticalGradient(112, Shade(wood, 1.15f), 228, Shade(wood, 0.75f)), Ink, 5);
   for (float x : {56.0f, 200.0f}) c.Fill(RoundRect({x, 170}, {10, 58}, 2), band);
   if (!open) {
     c.FillOutlined(Intersect(Ellipse({128, 120}, 100, 70), RoundRect({128, 90}, {100, 40}, 0)),
                    VerticalGradient(50, Shade(wood, 1.3f), 130, Shade(wood, 0.9f)), Ink, 5);
-    for (float x : {56.0f, 200.0f}) c.Fill(Intersect(Ellipse({128, 120}, 98, 68), RoundRect({x, 90}, {10, 40}, 0)), band);
+    for (float x : {56.0f, 200.0f})
+      c.Fill(Intersect(Ellipse({128, 120}, 98, 68), RoundRect({x, 90}, {10, 40}, 0)), band);
   }
   c.FillOutlined(RoundRect({128, open ? 140.0f : 128.0f}, {22, 24}, 6), band, Ink, 4);
-  if (star)
-    DrawStar(c, {128, open ? 140.0f : 128.0f}, 16, true);
-  else
-    DrawSkull(c, {128, open ? 140.0f : 128.0f}, 34, Hex(0xF5F5F0));
+  if (star) DrawStar(c, {128, open ? 140.0f : 128.0f}, 16, true);
+  else DrawSkull(c, {128, open ? 140.0f : 128.0f}, 34, Hex(0xF5F5F0));
 }
 
 void DrawChests(SpriteCatalog& catalog) {
@@ -388,12 +404,11 @@ void DrawRewardsAndAlmanac(SpriteCatalog& catalog) {
     c.Fill(RoundRect({128, 64}, {124, 60}, 24), Color{0, 0, 0, 0.25f});
     DrawColorTile(c, i, {56, 64}, 84);
     DrawColorSymbol(c, i, {56, 66}, 56);
-    c.FillOutlined(Union(RoundRect({118, 64}, {16, 7}, 3), Polygon({{130, 48}, {150, 64}, {130, 80}})), Hex(0xFFFFFF), Ink, 3);
+    c.FillOutlined(Union(RoundRect({118, 64}, {16, 7}, 3), Polygon({{130, 48}, {150, 64}, {130, 80}})), Hex(0xFFFFFF),
+                   Ink, 3);
     Vec2 e{200, 64};
     switch (i) {
-      case 0:
-        c.FillOutlined(Union(RoundRect(e, {12, 36}, 5), RoundRect(e, {36, 12}, 5)), Hex(0x66BB6A), Ink, 4);
-        break;
+      case 0: c.FillOutlined(Union(RoundRect(e, {12, 36}, 5), RoundRect(e, {36, 12}, 5)), Hex(0x66BB6A), Ink, 4); break;
       case 1:
         c.FillOutlined(RoundRect(e, {40, 7}, 6), Hex(0x76FF03), Hex(0x1B5E20), 3);
         c.Fill(RoundRect(e, {40, 2.5f}, 2), Hex(0xFFFFFF));

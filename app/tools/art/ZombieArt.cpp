@@ -9,7 +9,24 @@
 
 namespace Art {
 namespace {
-enum class Extra { None, Crawl, Hurl, Horns, Shield, Scream, Miner, Chain, Flames, Icicles, Hood, Armour, Crown, Belly, Runner, Brute };
+enum class Extra {
+  None,
+  Crawl,
+  Hurl,
+  Horns,
+  Shield,
+  Scream,
+  Miner,
+  Chain,
+  Flames,
+  Icicles,
+  Hood,
+  Armour,
+  Crown,
+  Belly,
+  Runner,
+  Brute
+};
 
 struct ZombieLook {
   const char* id;
@@ -137,7 +154,8 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
   hem.push_back({left, 160});
   c.Fill(p.Up(Grow(Polygon(hem), line)), Ink);
   c.Fill(p.Up(Polygon(hem)), shirt);
-  c.FillOutlined(p.Up(torso), VerticalGradient(p.Up(Vec2{0, 96}).y, Shade(shirt, 1.15f), p.Up(Vec2{0, 176}).y, Shade(shirt, 0.8f)),
+  c.FillOutlined(p.Up(torso),
+                 VerticalGradient(p.Up(Vec2{0, 96}).y, Shade(shirt, 1.15f), p.Up(Vec2{0, 176}).y, Shade(shirt, 0.8f)),
                  Ink, line);
   c.Fill(p.Up(Ellipse({140, 150}, 8, 6)), skin);
   c.Fill(p.Up(Capsule({112, 124}, {128, 140}, 2.5f)), WithAlpha(Shade(shirt, 0.6f), 0.8f));
@@ -172,15 +190,19 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
     case Extra::Horns:
       for (float dx : {-18.0f, 14.0f}) {
         Vec2 b{head.x + dx * z.head, head.y - 30 * z.head};
-        c.FillOutlined(p.Up(Polygon({b + Vec2{-7, 4}, b + Vec2{7, 4}, b + Vec2{dx > 0 ? 8.0f : -6.0f, -22}})), Hex(0xFFF3E0), Ink, line);
+        c.FillOutlined(p.Up(Polygon({b + Vec2{-7, 4}, b + Vec2{7, 4}, b + Vec2{dx > 0 ? 8.0f : -6.0f, -22}})),
+                       Hex(0xFFF3E0), Ink, line);
       }
       c.FillOutlined(p.Up(Capsule({150, 170}, {176, 150}, 4)), Hex(0xEF5350), Ink, line * 0.8f);
       c.FillOutlined(p.Up(Polygon({{172, 140}, {186, 148}, {174, 156}})), Hex(0xEF5350), Ink, line * 0.8f);
       break;
     case Extra::Shield: {
       Shape shield = RoundRect({60, 140}, {26, 52}, 12);
-      c.FillOutlined(p.Up(shield), VerticalGradient(p.Up(Vec2{0, 88}).y, Hex(0xCFD8DC), p.Up(Vec2{0, 192}).y, Hex(0x607D8B)), Ink, line);
-      c.FillOutlined(p.Up(Subtract(RoundRect({60, 140}, {18, 44}, 8), RoundRect({60, 140}, {14, 40}, 6))), Hex(0x90A4AE), Ink, 1);
+      c.FillOutlined(p.Up(shield),
+                     VerticalGradient(p.Up(Vec2{0, 88}).y, Hex(0xCFD8DC), p.Up(Vec2{0, 192}).y, Hex(0x607D8B)), Ink,
+                     line);
+      c.FillOutlined(p.Up(Subtract(RoundRect({60, 140}, {18, 44}, 8), RoundRect({60, 140}, {14, 40}, 6))),
+                     Hex(0x90A4AE), Ink, 1);
       for (float y : {100.0f, 180.0f}) c.Fill(p.Up(Circle({60, y}, 4)), Hex(0x455A64));
       c.FillOutlined(p.Up(Star({60, 140}, 5, 14, 6)), Hex(0xFFC107), Ink, 2);
       break;
@@ -191,9 +213,11 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
       break;
     case Extra::Miner: {
       Vec2 top{head.x, head.y - 6};
-      c.FillOutlined(p.Up(Intersect(Circle(top, 40), RoundRect({top.x, top.y - 24}, {44, 24}, 0))), Hex(0xFDD835), Ink, line);
+      c.FillOutlined(p.Up(Intersect(Circle(top, 40), RoundRect({top.x, top.y - 24}, {44, 24}, 0))), Hex(0xFDD835), Ink,
+                     line);
       c.FillOutlined(p.Up(RoundRect({top.x - 2, top.y + 2}, {46, 5}, 3)), Hex(0xF9A825), Ink, line);
-      c.Fill(p.Up(Polygon({{top.x - 44, top.y - 22}, {top.x - 118, top.y - 48}, {top.x - 118, top.y + 10}})), Color{1, 1, 0.7f, 0.35f});
+      c.Fill(p.Up(Polygon({{top.x - 44, top.y - 22}, {top.x - 118, top.y - 48}, {top.x - 118, top.y + 10}})),
+             Color{1, 1, 0.7f, 0.35f});
       c.FillOutlined(p.Up(Circle({top.x - 38, top.y - 22}, 9)), Hex(0xFFFDE7), Ink, line);
       break;
     }
@@ -201,7 +225,8 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
       Vec2 a = hand;
       for (int k = 0; k < 5; ++k) {
         Vec2 q{a.x - 4 - static_cast<float>(k) * 5, a.y + 16 + static_cast<float>(k) * 17};
-        Shape link = k % 2 == 0 ? Subtract(RoundRect(q, {7, 11}, 7), RoundRect(q, {2.5f, 6}, 2.5f)) : RoundRect(q, {2.5f, 10}, 2.5f);
+        Shape link = k % 2 == 0 ? Subtract(RoundRect(q, {7, 11}, 7), RoundRect(q, {2.5f, 6}, 2.5f))
+                                : RoundRect(q, {2.5f, 10}, 2.5f);
         c.FillOutlined(p.Up(link), Hex(0xB0BEC5), Ink, line * 0.7f);
       }
       break;
@@ -218,14 +243,16 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
       break;
     }
     case Extra::Hood: {
-      Shape hood = Subtract(Circle({head.x + 4, head.y - 4}, headR + 12), Ellipse({head.x - 14, head.y + 8}, headR * 0.8f, headR * 0.85f));
+      Shape hood = Subtract(Circle({head.x + 4, head.y - 4}, headR + 12),
+                            Ellipse({head.x - 14, head.y + 8}, headR * 0.8f, headR * 0.85f));
       c.FillOutlined(p.Up(hood), Hex(0x37474F), Ink, line);
       break;
     }
     case Extra::Armour: {
       Vec2 top{head.x, head.y - 4};
       Shape helmet = Intersect(Circle(top, headR + 6), RoundRect({top.x, top.y - 12}, {headR + 8, headR}, 0));
-      c.FillOutlined(p.Up(helmet), VerticalGradient(p.Up(top).y - 40, Hex(0xCFD8DC), p.Up(top).y, Hex(0x78909C)), Ink, line);
+      c.FillOutlined(p.Up(helmet), VerticalGradient(p.Up(top).y - 40, Hex(0xCFD8DC), p.Up(top).y, Hex(0x78909C)), Ink,
+                     line);
       c.Fill(p.Up(RoundRect({top.x - 14, top.y - 4}, {20, 3.5f}, 2)), Ink);
       c.Fill(p.Up(Capsule({top.x, top.y - 40}, {top.x + 4, top.y - 54}, 4)), Hex(0xE53935));
       break;
@@ -234,7 +261,8 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
       Vec2 b{head.x, head.y - headR * 0.8f};
       Shape crown = Polygon({b + Vec2{-26, 6}, b + Vec2{26, 6}, b + Vec2{30, -24}, b + Vec2{14, -8}, b + Vec2{0, -30},
                              b + Vec2{-14, -8}, b + Vec2{-30, -24}});
-      c.FillOutlined(p.Up(crown), VerticalGradient(p.Up(b).y - 30, Hex(0xFFF176), p.Up(b).y + 6, Hex(0xF9A825)), Ink, line);
+      c.FillOutlined(p.Up(crown), VerticalGradient(p.Up(b).y - 30, Hex(0xFFF176), p.Up(b).y + 6, Hex(0xF9A825)), Ink,
+                     line);
       c.Fill(p.Up(Circle(b + Vec2{0, -6}, 5)), Hex(0xE53935));
       c.Fill(p.Up(Circle(b + Vec2{-16, -2}, 3.5f)), Hex(0x42A5F5));
       c.Fill(p.Up(Circle(b + Vec2{16, -2}, 3.5f)), Hex(0x66BB6A));
@@ -244,8 +272,7 @@ void DrawStanding(Canvas& c, const ZombieLook& z, const Pose& p) {
       for (float y : {150.0f, 170.0f, 190.0f}) c.Fill(Capsule({196, y}, {236, y}, 3), Color{1, 1, 1, 0.7f});
       c.Fill(p.Up(RoundRect({128, 122}, {32 * w, 4}, 2)), Hex(0xFFFFFF));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -253,7 +280,8 @@ void DrawCrawler(Canvas& c, const ZombieLook& z, const Pose& p) {
   Color skin = Hex(z.skin), shirt = Hex(z.shirt);
   float line = p.Len(4);
   c.FillOutlined(p.Low(Capsule({140, 206}, {84, 238}, 9)), Shade(skin, 0.85f), Ink, line);
-  c.FillOutlined(p.Low(RoundRect({166, 208}, {54, 24}, 20)), VerticalGradient(184, Shade(shirt, 1.1f), 232, Shade(shirt, 0.8f)), Ink, line);
+  c.FillOutlined(p.Low(RoundRect({166, 208}, {54, 24}, 20)),
+                 VerticalGradient(184, Shade(shirt, 1.1f), 232, Shade(shirt, 0.8f)), Ink, line);
   c.FillOutlined(p.Low(Capsule({214, 214}, {236, 226}, 12)), Hex(0x5D4037), Ink, line);
   c.Fill(p.Low(Ellipse({176, 214}, 8, 5)), skin);
   Pose headPose = p;
@@ -266,10 +294,8 @@ void DrawZombie(Canvas& c, const ZombieLook& z) {
   Pose pose;
   pose.scale = z.scale;
   pose.lean = z.lean;
-  if (z.extra == Extra::Crawl)
-    DrawCrawler(c, z, pose);
-  else
-    DrawStanding(c, z, pose);
+  if (z.extra == Extra::Crawl) DrawCrawler(c, z, pose);
+  else DrawStanding(c, z, pose);
 }
 
 Vec2 HeadCentre(const ZombieLook& z) {

@@ -34,7 +34,10 @@ struct Board {
     for (auto& column : block) column.fill("-");
     for (auto& column : obstacle) column.fill("-");
   }
-  Board& Put(int c, int r, const std::string& t) { block[c][r] = t; return *this; }
+  Board& Put(int c, int r, const std::string& t) {
+    block[c][r] = t;
+    return *this;
+  }
   Board& Cells(std::initializer_list<Cell> cells, const std::string& t) {
     for (auto [c, r] : cells) Put(c, r, t);
     return *this;
@@ -127,92 +130,140 @@ std::map<int, Level> Designs() {
   {  // first chains (tutorial): yellow three, then red four
     Level& l = L(1);
     l.note = "tutorial: first chains";
-    l.goal = "e"; l.goalCount = 8; l.moves = 12; l.waves = {{{1, 1}}, {{1, 2}}};
+    l.goal = "e";
+    l.goalCount = 8;
+    l.moves = 12;
+    l.waves = {{{1, 1}}, {{1, 2}}};
     l.board.Cells({{2, 3}, {3, 3}, {4, 2}}, "e").Cells({{1, 5}, {2, 5}, {1, 3}, {2, 2}}, "b").Put(2, 4, "c");
   }
   {  // a six-chain makes a rocket (tutorial)
     Level& l = L(2);
     l.note = "tutorial: long chain makes a rocket";
-    l.goal = "c"; l.goalCount = 14; l.moves = 14; l.waves = {{{1, 2}}, {{1, 2}}};
-    l.board.Cells({{2, 5}, {3, 5}, {4, 5}, {5, 4}, {4, 3}, {4, 2}}, "c").Cells({{3, 3}, {2, 3}}, "e").Cells({{1, 4}, {1, 3}}, "b");
+    l.goal = "c";
+    l.goalCount = 14;
+    l.moves = 14;
+    l.waves = {{{1, 2}}, {{1, 2}}};
+    l.board.Cells({{2, 5}, {3, 5}, {4, 5}, {5, 4}, {4, 3}, {4, 2}}, "c")
+        .Cells({{3, 3}, {2, 3}}, "e")
+        .Cells({{1, 4}, {1, 3}}, "b");
   }
   {  // an eight-chain (tutorial)
     Level& l = L(3);
     l.note = "tutorial: eight-chain";
-    l.goal = "a"; l.goalCount = 18; l.moves = 15; l.waves = {{{1, 2}}, {{1, 3}}};
+    l.goal = "a";
+    l.goalCount = 18;
+    l.moves = 15;
+    l.waves = {{{1, 2}}, {{1, 3}}};
     l.board.Cells({{2, 4}, {2, 3}, {2, 2}, {2, 1}, {3, 2}, {4, 2}, {4, 1}, {5, 1}}, "a")
-        .Cells({{3, 3}, {4, 4}, {1, 2}, {1, 3}}, "e").Cells({{5, 3}, {5, 4}}, "d");
+        .Cells({{3, 3}, {4, 4}, {1, 2}, {1, 3}}, "e")
+        .Cells({{5, 3}, {5, 4}}, "d");
   }
   {  // a ten-chain makes a magnet (tutorial); the crawler arrives
     Level& l = L(4);
     l.note = "tutorial: ten-chain makes a magnet";
-    l.goal = "d"; l.goalCount = 20; l.moves = 16; l.waves = {{{1, 2}}, {{2, 1}, {1, 1}}};
+    l.goal = "d";
+    l.goalCount = 20;
+    l.moves = 16;
+    l.waves = {{{1, 2}}, {{2, 1}, {1, 1}}};
     l.board.Cells({{0, 5}, {0, 4}, {1, 3}, {2, 2}, {3, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {6, 2}}, "d")
         .Cells({{4, 3}, {5, 3}, {1, 4}, {1, 2}}, "a");
   }
   {  // two rockets side by side merge into a combo (tutorial)
     Level& l = L(5);
     l.note = "tutorial: neighbouring specials combine";
-    l.goal = "e"; l.goalCount = 15; l.moves = 15; l.waves = {{{1, 2}}, {{2, 2}}};
+    l.goal = "e";
+    l.goalCount = 15;
+    l.moves = 15;
+    l.waves = {{{1, 2}}, {{2, 2}}};
     l.board.Cells({{1, 3}, {2, 3}, {3, 3}}, "e").Put(4, 5, "f").Put(5, 5, "g");
   }
   {  // first combo goal: horizontal rockets
     Level& l = L(6);
     l.note = "make rockets";
-    l.goal = "f"; l.goalCount = 2; l.moves = 18; l.waves = {{{1, 2}}, {{2, 2}}};
+    l.goal = "f";
+    l.goalCount = 2;
+    l.moves = 18;
+    l.waves = {{{1, 2}}, {{2, 2}}};
   }
   {  // stones
     Level& l = L(7);
     l.note = "new: stones";
-    l.goal = "b"; l.goalCount = 15; l.moves = 18; l.waves = {{{1, 2}}, {{2, 2}}};
+    l.goal = "b";
+    l.goalCount = 15;
+    l.moves = 18;
+    l.waves = {{{1, 2}}, {{2, 2}}};
     l.board.Cells({{3, 4}, {2, 3}, {4, 3}, {3, 2}}, "0");
   }
   {  // bubbles
     Level& l = L(8);
     l.note = "new: bubbles";
-    l.goal = "c"; l.goalCount = 15; l.moves = 18; l.waves = {{{1, 3}}, {{2, 2}}};
+    l.goal = "c";
+    l.goalCount = 15;
+    l.moves = 18;
+    l.waves = {{{1, 3}}, {{2, 2}}};
     l.board.Rect(1, 0, 5, 0, "L").Cells({{2, 1}, {4, 1}}, "L");
   }
   {  // magnets on the board and a magnet goal
     Level& l = L(9);
     l.note = "make red magnets";
-    l.goal = "ib"; l.goalCount = 2; l.moves = 20; l.waves = {{{1, 2}, {2, 1}}, {{2, 2}}};
+    l.goal = "ib";
+    l.goalCount = 2;
+    l.moves = 20;
+    l.waves = {{{1, 2}, {2, 1}}, {{2, 2}}};
     l.board.Put(3, 3, "ib").Cells({{1, 1}, {5, 1}}, "0");
   }
   {  // the first boost (tutorial); the sprinter arrives
     Level& l = L(10);
     l.note = "tutorial: boost; new: sprinter";
-    l.goal = "d"; l.goalCount = 18; l.moves = 18; l.waves = {{{1, 2}}, {{4, 1}, {1, 1}}, {{2, 2}}};
+    l.goal = "d";
+    l.goalCount = 18;
+    l.moves = 18;
+    l.waves = {{{1, 2}}, {{4, 1}, {1, 1}}, {{2, 2}}};
     l.board.Cells({{1, 4}, {5, 4}}, "0").Rect(2, 0, 4, 0, "L");
   }
   {  // ice
     Level& l = L(11);
     l.note = "new: ice";
-    l.goal = "a"; l.goalCount = 15; l.moves = 18; l.waves = {{{1, 2}, {4, 1}}, {{2, 2}}};
+    l.goal = "a";
+    l.goalCount = 15;
+    l.moves = 18;
+    l.waves = {{{1, 2}, {4, 1}}, {{2, 2}}};
     l.board.Rect(2, 0, 4, 2, "I");
   }
   {  // teddy bears
     Level& l = L(12);
     l.note = "new: teddy bears";
-    l.goal = "e"; l.goalCount = 15; l.moves = 18; l.waves = {{{1, 2}}, {{2, 2}, {4, 1}}};
+    l.goal = "e";
+    l.goalCount = 15;
+    l.moves = 18;
+    l.waves = {{{1, 2}}, {{2, 2}, {4, 1}}};
     l.board.Cells({{1, 1}, {5, 1}, {1, 5}, {5, 5}}, "A");
   }
   {  // two-way rockets
     Level& l = L(13);
     l.note = "make two-way rockets";
-    l.goal = "h"; l.goalCount = 2; l.moves = 20; l.waves = {{{2, 2}}, {{4, 2}, {1, 1}}};
+    l.goal = "h";
+    l.goalCount = 2;
+    l.moves = 20;
+    l.waves = {{{2, 2}}, {{4, 2}, {1, 1}}};
     l.board.Put(3, 3, "h").Cells({{0, 2}, {6, 2}}, "A");
   }
   {  // cracked stones and ice together
     Level& l = L(14);
     l.note = "stones in every stage with ice";
-    l.goal = "b"; l.goalCount = 18; l.moves = 20; l.waves = {{{1, 2}, {2, 1}}, {{4, 2}}, {{2, 2}}};
+    l.goal = "b";
+    l.goalCount = 18;
+    l.moves = 20;
+    l.waves = {{{1, 2}, {2, 1}}, {{4, 2}}, {{2, 2}}};
     l.board.Mirror({{1, 4}}, "0").Mirror({{2, 5}}, "1").Put(3, 5, "2").Rect(1, 0, 5, 1, "I");
   }
   {  // boss: the brute
     Level& l = L(15);
     l.note = "boss: brute";
-    l.goal = "c"; l.goalCount = 20; l.moves = 22; l.waves = {{{1, 3}}, {{2, 2}, {4, 1}}, {{3, 1}, {1, 2}}};
+    l.goal = "c";
+    l.goalCount = 20;
+    l.moves = 22;
+    l.waves = {{{1, 3}}, {{2, 2}, {4, 1}}, {{3, 1}, {1, 2}}};
     l.board.Mirror({{1, 3}}, "0").Mirror({{0, 0}, {1, 0}}, "L").Put(3, 5, "A");
   }
 
@@ -220,92 +271,137 @@ std::map<int, Level> Designs() {
   {
     Level& l = L(16);
     l.note = "new: grass; new: bloater";
-    l.goal = "d"; l.goalCount = 18; l.moves = 20; l.waves = {{{1, 2}, {2, 1}}, {{5, 1}, {1, 1}}};
+    l.goal = "d";
+    l.goalCount = 18;
+    l.moves = 20;
+    l.waves = {{{1, 2}, {2, 1}}, {{5, 1}, {1, 1}}};
     l.board.Rect(0, 0, 6, 0, "G").Cells({{1, 1}, {3, 1}, {5, 1}}, "G");
   }
   {
     Level& l = L(17);
     l.note = "new: bricks and holes";
-    l.goal = "b"; l.goalCount = 18; l.moves = 20; l.waves = {{{1, 2}, {4, 1}}, {{5, 1}, {2, 1}}};
+    l.goal = "b";
+    l.goalCount = 18;
+    l.moves = 20;
+    l.waves = {{{1, 2}, {4, 1}}, {{5, 1}, {2, 1}}};
     l.board.Corners("*").Mirror({{0, 3}}, "B").Put(3, 3, "B");
   }
   {
     Level& l = L(18);
     l.note = "new: slime";
-    l.goal = "a"; l.goalCount = 18; l.moves = 20; l.waves = {{{2, 2}}, {{5, 1}, {4, 1}}};
+    l.goal = "a";
+    l.goalCount = 18;
+    l.moves = 20;
+    l.waves = {{{2, 2}}, {{5, 1}, {4, 1}}};
     l.board.Rect(2, 0, 4, 0, "S").Cells({{3, 1}}, "S");
   }
   {
     Level& l = L(19);
     l.note = "make vertical rockets";
-    l.goal = "g"; l.goalCount = 3; l.moves = 22; l.waves = {{{1, 2}, {2, 2}}, {{5, 2}}};
+    l.goal = "g";
+    l.goalCount = 3;
+    l.moves = 22;
+    l.waves = {{{1, 2}, {2, 2}}, {{5, 2}}};
     l.board.Put(3, 3, "g").Mirror({{1, 0}}, "G").Mirror({{2, 2}}, "0");
   }
   {
     Level& l = L(20);
     l.note = "new: collectibles (steaks)";
-    l.goal = "e"; l.goalCount = 15; l.moves = 22; l.waves = {{{1, 2}, {4, 1}}, {{5, 1}, {2, 2}}, {{3, 1}}};
+    l.goal = "e";
+    l.goalCount = 15;
+    l.moves = 22;
+    l.waves = {{{1, 2}, {4, 1}}, {{5, 1}, {2, 2}}, {{3, 1}}};
     l.collectibles = Collectibles{"0", "0", {{1, 6}, {3, 6}, {5, 6}}};
   }
   {
     Level& l = L(21);
     l.note = "new: chains";
-    l.goal = "c"; l.goalCount = 18; l.moves = 22; l.waves = {{{2, 2}, {4, 1}}, {{5, 2}}};
+    l.goal = "c";
+    l.goalCount = 18;
+    l.moves = 22;
+    l.waves = {{{2, 2}, {4, 1}}, {{5, 2}}};
     l.board.Rect(1, 1, 5, 1, "C");
   }
   {
     Level& l = L(22);
     l.note = "slime and bubbles; new: shieldbearer";
-    l.goal = "b"; l.goalCount = 18; l.moves = 22; l.waves = {{{1, 2}, {2, 1}}, {{8, 1}, {4, 1}}};
+    l.goal = "b";
+    l.goalCount = 18;
+    l.moves = 22;
+    l.waves = {{{1, 2}, {2, 1}}, {{8, 1}, {4, 1}}};
     l.board.Mirror({{1, 0}, {2, 0}}, "S").Rect(2, 3, 4, 3, "L");
   }
   {
     Level& l = L(23);
     l.note = "make blue magnets; teddy bears in the grass";
-    l.goal = "ic"; l.goalCount = 2; l.moves = 22; l.waves = {{{2, 2}, {5, 1}}, {{8, 1}, {1, 2}}};
+    l.goal = "ic";
+    l.goalCount = 2;
+    l.moves = 22;
+    l.waves = {{{2, 2}, {5, 1}}, {{8, 1}, {1, 2}}};
     l.board.Mirror({{1, 2}}, "A").Rect(0, 0, 6, 0, "G");
   }
   {
     Level& l = L(24);
     l.note = "collectibles (wheat) between bricks";
-    l.goal = "a"; l.goalCount = 18; l.moves = 22; l.waves = {{{4, 2}, {5, 1}}, {{8, 1}, {2, 2}}};
+    l.goal = "a";
+    l.goalCount = 18;
+    l.moves = 22;
+    l.waves = {{{4, 2}, {5, 1}}, {{8, 1}, {2, 2}}};
     l.collectibles = Collectibles{"0", "1", {{2, 6}, {4, 6}}};
     l.board.Mirror({{1, 3}}, "B").Put(3, 3, "B").Corners("*");
   }
   {
     Level& l = L(25);
     l.note = "new: stacked obstacles (ice under grass)";
-    l.goal = "d"; l.goalCount = 18; l.moves = 24; l.waves = {{{1, 3}, {2, 1}}, {{8, 1}, {5, 1}}};
+    l.goal = "d";
+    l.goalCount = 18;
+    l.moves = 24;
+    l.waves = {{{1, 3}, {2, 1}}, {{8, 1}, {5, 1}}};
     l.board.Rect(1, 0, 5, 1, "I").OverRect(2, 0, 4, 1, "G");
   }
   {
     Level& l = L(26);
     l.note = "chains and grass; new: screamer";
-    l.goal = "e"; l.goalCount = 20; l.moves = 24; l.waves = {{{2, 2}, {4, 1}}, {{9, 1}, {5, 1}}, {{9, 1}, {8, 1}}};
+    l.goal = "e";
+    l.goalCount = 20;
+    l.moves = 24;
+    l.waves = {{{2, 2}, {4, 1}}, {{9, 1}, {5, 1}}, {{9, 1}, {8, 1}}};
     l.board.Mirror({{1, 2}, {2, 2}}, "C").Rect(0, 0, 6, 0, "G");
   }
   {
     Level& l = L(27);
     l.note = "teddy bears frozen in ice";
-    l.goal = "b"; l.goalCount = 20; l.moves = 24; l.waves = {{{5, 2}}, {{9, 1}, {8, 1}, {1, 1}}};
+    l.goal = "b";
+    l.goalCount = 20;
+    l.moves = 24;
+    l.waves = {{{5, 2}}, {{9, 1}, {8, 1}, {1, 1}}};
     l.board.Mirror({{1, 1}, {2, 4}}, "A").OverCells({{1, 1}, {5, 1}, {2, 4}, {4, 4}}, "I");
   }
   {
     Level& l = L(28);
     l.note = "make two-way rockets; slime and chains";
-    l.goal = "h"; l.goalCount = 3; l.moves = 24; l.waves = {{{2, 2}, {9, 1}}, {{8, 2}}};
+    l.goal = "h";
+    l.goalCount = 3;
+    l.moves = 24;
+    l.waves = {{{2, 2}, {9, 1}}, {{8, 2}}};
     l.board.Rect(2, 0, 4, 0, "S").Mirror({{0, 2}, {1, 2}}, "C");
   }
   {
     Level& l = L(29);
     l.note = "forest mix";
-    l.goal = "c"; l.goalCount = 22; l.moves = 24; l.waves = {{{1, 2}, {2, 2}}, {{5, 1}, {9, 1}}, {{8, 2}}};
+    l.goal = "c";
+    l.goalCount = 22;
+    l.moves = 24;
+    l.waves = {{{1, 2}, {2, 2}}, {{5, 1}, {9, 1}}, {{8, 2}}};
     l.board.Mirror({{0, 4}}, "B").Mirror({{1, 1}}, "0").Put(3, 1, "S").Rect(2, 5, 4, 5, "L").OverCells({{3, 5}}, "G");
   }
   {
     Level& l = L(30);
     l.note = "boss: hurler";
-    l.goal = "a"; l.goalCount = 22; l.moves = 26; l.waves = {{{2, 2}, {4, 1}}, {{9, 1}, {8, 1}}, {{6, 1}, {1, 2}}};
+    l.goal = "a";
+    l.goalCount = 22;
+    l.moves = 26;
+    l.waves = {{{2, 2}, {4, 1}}, {{9, 1}, {8, 1}}, {{6, 1}, {1, 2}}};
     l.board.Corners("*").Mirror({{1, 1}}, "A").Rect(2, 0, 4, 0, "C").OverCells({{3, 0}}, "L");
   }
 
@@ -313,93 +409,138 @@ std::map<int, Level> Designs() {
   {
     Level& l = L(31);
     l.note = "new: white rocks";
-    l.goal = "d"; l.goalCount = 20; l.moves = 22; l.waves = {{{1, 2}, {2, 2}}, {{5, 1}, {8, 1}}};
+    l.goal = "d";
+    l.goalCount = 20;
+    l.moves = 22;
+    l.waves = {{{1, 2}, {2, 2}}, {{5, 1}, {8, 1}}};
     l.board.Mirror({{1, 2}, {2, 4}}, "W0");
   }
   {
     Level& l = L(32);
     l.note = "new: fish totems";
-    l.goal = "e"; l.goalCount = 20; l.moves = 22; l.waves = {{{2, 2}, {4, 1}}, {{9, 1}, {5, 1}}};
+    l.goal = "e";
+    l.goalCount = 20;
+    l.moves = 22;
+    l.waves = {{{2, 2}, {4, 1}}, {{9, 1}, {5, 1}}};
     l.board.Cells({{2, 0}, {4, 0}}, "TF_0").Put(3, 1, "TF_1");
   }
   {
     Level& l = L(33);
     l.note = "cracked white rocks among stones";
-    l.goal = "b"; l.goalCount = 22; l.moves = 24; l.waves = {{{1, 2}, {8, 1}}, {{9, 1}, {5, 1}}, {{2, 2}}};
+    l.goal = "b";
+    l.goalCount = 22;
+    l.moves = 24;
+    l.waves = {{{1, 2}, {8, 1}}, {{9, 1}, {5, 1}}, {{2, 2}}};
     l.board.Mirror({{1, 3}}, "W1").Mirror({{2, 1}}, "0").Put(3, 4, "W0");
   }
   {
     Level& l = L(34);
     l.note = "new: miner";
-    l.goal = "c"; l.goalCount = 22; l.moves = 24; l.waves = {{{2, 2}, {5, 1}}, {{10, 1}, {4, 1}}};
+    l.goal = "c";
+    l.goalCount = 22;
+    l.moves = 24;
+    l.waves = {{{2, 2}, {5, 1}}, {{10, 1}, {4, 1}}};
     l.board.Rect(1, 0, 5, 0, "I").Mirror({{1, 4}}, "W0");
   }
   {
     Level& l = L(35);
     l.note = "collectibles (whistles)";
-    l.goal = "a"; l.goalCount = 22; l.moves = 24; l.waves = {{{8, 1}, {2, 2}}, {{10, 1}, {9, 1}}};
+    l.goal = "a";
+    l.goalCount = 22;
+    l.moves = 24;
+    l.waves = {{{8, 1}, {2, 2}}, {{10, 1}, {9, 1}}};
     l.collectibles = Collectibles{"1", "0", {{1, 6}, {3, 6}, {5, 6}}};
     l.board.Mirror({{0, 2}}, "W0");
   }
   {
     Level& l = L(36);
     l.note = "totems and chains";
-    l.goal = "d"; l.goalCount = 22; l.moves = 24; l.waves = {{{5, 1}, {4, 2}}, {{10, 1}, {8, 1}}};
+    l.goal = "d";
+    l.goalCount = 22;
+    l.moves = 24;
+    l.waves = {{{5, 1}, {4, 2}}, {{10, 1}, {8, 1}}};
     l.board.Cells({{1, 0}, {5, 0}}, "TF_2").Put(3, 0, "TF_3").Mirror({{2, 2}}, "C");
   }
   {
     Level& l = L(37);
     l.note = "make yellow magnets; white rocks";
-    l.goal = "ie"; l.goalCount = 2; l.moves = 24; l.waves = {{{9, 1}, {2, 2}}, {{10, 1}, {5, 1}}};
+    l.goal = "ie";
+    l.goalCount = 2;
+    l.moves = 24;
+    l.waves = {{{9, 1}, {2, 2}}, {{10, 1}, {5, 1}}};
     l.board.Put(3, 3, "ie").Mirror({{1, 1}, {2, 5}}, "W0");
   }
   {
     Level& l = L(38);
     l.note = "new: chainer";
-    l.goal = "e"; l.goalCount = 22; l.moves = 26; l.waves = {{{2, 2}, {8, 1}}, {{11, 1}, {4, 1}}, {{9, 1}, {5, 1}}};
+    l.goal = "e";
+    l.goalCount = 22;
+    l.moves = 26;
+    l.waves = {{{2, 2}, {8, 1}}, {{11, 1}, {4, 1}}, {{9, 1}, {5, 1}}};
     l.board.Mirror({{1, 2}}, "W0").Rect(2, 0, 4, 0, "S");
   }
   {
     Level& l = L(39);
     l.note = "stones under ice, grass below";
-    l.goal = "b"; l.goalCount = 22; l.moves = 26; l.waves = {{{10, 1}, {1, 2}}, {{11, 1}, {8, 1}}};
+    l.goal = "b";
+    l.goalCount = 22;
+    l.moves = 26;
+    l.waves = {{{10, 1}, {1, 2}}, {{11, 1}, {8, 1}}};
     l.board.Mirror({{1, 3}, {2, 4}}, "0").OverCells({{1, 3}, {5, 3}, {2, 4}, {4, 4}}, "I").Rect(0, 0, 6, 0, "G");
   }
   {
     Level& l = L(40);
     l.note = "boss: hurler with a miner";
-    l.goal = "c"; l.goalCount = 24; l.moves = 26; l.waves = {{{2, 2}, {9, 1}}, {{10, 1}, {8, 1}}, {{6, 1}, {11, 1}}};
+    l.goal = "c";
+    l.goalCount = 24;
+    l.moves = 26;
+    l.waves = {{{2, 2}, {9, 1}}, {{10, 1}, {8, 1}}, {{6, 1}, {11, 1}}};
     l.board.Corners("*").Mirror({{1, 2}}, "W1").Cells({{2, 0}, {4, 0}}, "TF_4").Put(3, 3, "A");
   }
   {
     Level& l = L(41);
     l.note = "make purple magnets; teddy bears and bubbles";
-    l.goal = "id"; l.goalCount = 3; l.moves = 26; l.waves = {{{5, 1}, {9, 1}}, {{10, 1}, {11, 1}}};
+    l.goal = "id";
+    l.goalCount = 3;
+    l.moves = 26;
+    l.waves = {{{5, 1}, {9, 1}}, {{10, 1}, {11, 1}}};
     l.board.Mirror({{1, 3}}, "A").Rect(1, 0, 5, 0, "L");
   }
   {
     Level& l = L(42);
     l.note = "collectibles (first-aid kits) and chains";
-    l.goal = "d"; l.goalCount = 24; l.moves = 26; l.waves = {{{8, 1}, {2, 2}}, {{11, 1}, {10, 1}}};
+    l.goal = "d";
+    l.goalCount = 24;
+    l.moves = 26;
+    l.waves = {{{8, 1}, {2, 2}}, {{11, 1}, {10, 1}}};
     l.collectibles = Collectibles{"2", "0", {{0, 6}, {3, 6}, {6, 6}}};
     l.board.Mirror({{1, 1}, {2, 1}}, "C");
   }
   {
     Level& l = L(43);
     l.note = "totems in the grass; new: firestarter";
-    l.goal = "a"; l.goalCount = 24; l.moves = 26; l.waves = {{{9, 1}, {5, 1}}, {{12, 1}, {8, 1}}, {{12, 1}, {11, 1}}};
+    l.goal = "a";
+    l.goalCount = 24;
+    l.moves = 26;
+    l.waves = {{{9, 1}, {5, 1}}, {{12, 1}, {8, 1}}, {{12, 1}, {11, 1}}};
     l.board.Cells({{1, 1}, {3, 1}, {5, 1}}, "TF_5").Rect(0, 0, 6, 0, "G");
   }
   {
     Level& l = L(44);
     l.note = "desert mix";
-    l.goal = "e"; l.goalCount = 24; l.moves = 26; l.waves = {{{10, 1}, {2, 2}}, {{12, 1}, {9, 1}}, {{11, 1}, {8, 1}}};
+    l.goal = "e";
+    l.goalCount = 24;
+    l.moves = 26;
+    l.waves = {{{10, 1}, {2, 2}}, {{12, 1}, {9, 1}}, {{11, 1}, {8, 1}}};
     l.board.Mirror({{0, 3}}, "B").Mirror({{1, 5}}, "W0").Mirror({{1, 1}}, "0").Put(3, 0, "S").Put(3, 4, "TF_6");
   }
   {
     Level& l = L(45);
     l.note = "boss: hurler; new: frostbitten";
-    l.goal = "b"; l.goalCount = 26; l.moves = 28; l.waves = {{{12, 1}, {8, 1}}, {{13, 1}, {10, 1}}, {{6, 1}, {13, 1}}};
+    l.goal = "b";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{12, 1}, {8, 1}}, {{13, 1}, {10, 1}}, {{6, 1}, {13, 1}}};
     l.board.Corners("*").Mirror({{1, 1}}, "W0").Rect(2, 0, 4, 0, "I").OverCells({{3, 0}}, "G").Put(3, 4, "0");
   }
 
@@ -407,97 +548,151 @@ std::map<int, Level> Designs() {
   {
     Level& l = L(46);
     l.note = "a frozen field; new: stalker";
-    l.goal = "c"; l.goalCount = 24; l.moves = 26; l.waves = {{{9, 1}, {13, 1}}, {{14, 1}, {8, 1}}};
+    l.goal = "c";
+    l.goalCount = 24;
+    l.moves = 26;
+    l.waves = {{{9, 1}, {13, 1}}, {{14, 1}, {8, 1}}};
     l.board.Rect(0, 0, 6, 1, "I").OverCells({{0, 0}, {3, 0}, {6, 0}}, "I");
   }
   {
     Level& l = L(47);
     l.note = "make green magnets; stones and chains";
-    l.goal = "ia"; l.goalCount = 3; l.moves = 26; l.waves = {{{12, 1}, {5, 1}}, {{14, 1}, {11, 1}}};
+    l.goal = "ia";
+    l.goalCount = 3;
+    l.moves = 26;
+    l.waves = {{{12, 1}, {5, 1}}, {{14, 1}, {11, 1}}};
     l.board.Mirror({{1, 4}}, "0").Mirror({{2, 1}}, "C").Put(3, 1, "C");
   }
   {
     Level& l = L(48);
     l.note = "collectibles (pills) past bubbles";
-    l.goal = "d"; l.goalCount = 24; l.moves = 26; l.waves = {{{13, 1}, {9, 1}}, {{14, 1}, {12, 1}}};
+    l.goal = "d";
+    l.goalCount = 24;
+    l.moves = 26;
+    l.waves = {{{13, 1}, {9, 1}}, {{14, 1}, {12, 1}}};
     l.collectibles = Collectibles{"2", "1", {{1, 6}, {5, 6}}};
     l.board.Rect(0, 2, 6, 2, "L");
   }
   {
     Level& l = L(49);
     l.note = "white rocks wrapped in bubbles";
-    l.goal = "e"; l.goalCount = 26; l.moves = 28; l.waves = {{{10, 1}, {13, 1}}, {{14, 1}, {11, 1}}, {{12, 2}}};
+    l.goal = "e";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{10, 1}, {13, 1}}, {{14, 1}, {11, 1}}, {{12, 2}}};
     l.board.Mirror({{1, 2}, {2, 4}}, "W0").OverCells({{1, 2}, {5, 2}, {2, 4}, {4, 4}}, "L").Rect(2, 0, 4, 0, "L");
   }
   {
     Level& l = L(50);
     l.note = "boss: juggernaut";
-    l.goal = "a"; l.goalCount = 26; l.moves = 28; l.waves = {{{13, 1}, {8, 1}}, {{14, 1}, {12, 1}}, {{15, 1}, {9, 1}}};
+    l.goal = "a";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{13, 1}, {8, 1}}, {{14, 1}, {12, 1}}, {{15, 1}, {9, 1}}};
     l.board.Corners("*").Mirror({{1, 1}}, "A").Mirror({{2, 3}}, "W1").Rect(2, 0, 4, 0, "G");
   }
   {
     Level& l = L(51);
     l.note = "teddy bears in chains";
-    l.goal = "b"; l.goalCount = 26; l.moves = 28; l.waves = {{{11, 1}, {13, 1}}, {{14, 1}, {10, 1}}};
+    l.goal = "b";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{11, 1}, {13, 1}}, {{14, 1}, {10, 1}}};
     l.board.Mirror({{1, 2}, {2, 4}}, "A").OverCells({{1, 2}, {5, 2}}, "I").Rect(2, 1, 4, 1, "C");
   }
   {
     Level& l = L(52);
     l.note = "collectibles of a surprise kind";
-    l.goal = "c"; l.goalCount = 26; l.moves = 28; l.waves = {{{12, 1}, {13, 1}}, {{14, 1}, {11, 1}}};
+    l.goal = "c";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{12, 1}, {13, 1}}, {{14, 1}, {11, 1}}};
     l.collectibles = Collectibles{"0", "9", {{0, 6}, {2, 6}, {4, 6}, {6, 6}}};
     l.board.Mirror({{1, 1}}, "0").Put(3, 1, "W0");
   }
   {
     Level& l = L(53);
     l.note = "slime between bricks and holes";
-    l.goal = "d"; l.goalCount = 26; l.moves = 28; l.waves = {{{13, 1}, {9, 1}}, {{14, 1}, {12, 1}}, {{11, 1}, {10, 1}}};
+    l.goal = "d";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{13, 1}, {9, 1}}, {{14, 1}, {12, 1}}, {{11, 1}, {10, 1}}};
     l.board.Corners("*").Mirror({{0, 3}, {2, 3}}, "B").Rect(1, 0, 5, 0, "S");
   }
   {
     Level& l = L(54);
     l.note = "every fish totem";
-    l.goal = "e"; l.goalCount = 26; l.moves = 28; l.waves = {{{12, 1}, {14, 1}}, {{13, 1}, {11, 1}}};
+    l.goal = "e";
+    l.goalCount = 26;
+    l.moves = 28;
+    l.waves = {{{12, 1}, {14, 1}}, {{13, 1}, {11, 1}}};
     for (int c = 0; c < 7; ++c) l.board.Put(c, 0, "TF_" + std::to_string(c));
     l.board.Put(3, 1, "TF_7");
   }
   {
     Level& l = L(55);
     l.note = "new: overlord";
-    l.goal = "a"; l.goalCount = 26; l.moves = 30; l.waves = {{{13, 1}, {12, 1}}, {{14, 1}, {15, 1}}, {{16, 1}}};
+    l.goal = "a";
+    l.goalCount = 26;
+    l.moves = 30;
+    l.waves = {{{13, 1}, {12, 1}}, {{14, 1}, {15, 1}}, {{16, 1}}};
     l.board.Mirror({{1, 1}}, "0").Mirror({{2, 4}}, "W0").Rect(2, 0, 4, 0, "I");
   }
   {
     Level& l = L(56);
     l.note = "make horizontal rockets under pressure";
-    l.goal = "f"; l.goalCount = 4; l.moves = 28; l.waves = {{{14, 1}, {11, 1}}, {{15, 1}, {13, 1}}};
+    l.goal = "f";
+    l.goalCount = 4;
+    l.moves = 28;
+    l.waves = {{{14, 1}, {11, 1}}, {{15, 1}, {13, 1}}};
     l.board.Mirror({{1, 3}}, "A").Rect(0, 0, 6, 0, "G").OverCells({{0, 0}, {6, 0}}, "L");
   }
   {
     Level& l = L(57);
     l.note = "ice, chains and totems stacked";
-    l.goal = "b"; l.goalCount = 28; l.moves = 30; l.waves = {{{12, 1}, {14, 1}}, {{13, 1}, {15, 1}}, {{11, 2}}};
+    l.goal = "b";
+    l.goalCount = 28;
+    l.moves = 30;
+    l.waves = {{{12, 1}, {14, 1}}, {{13, 1}, {15, 1}}, {{11, 2}}};
     l.board.Rect(1, 0, 5, 0, "I").OverCells({{1, 0}, {5, 0}}, "C").Put(3, 2, "TF_3").Mirror({{1, 4}}, "W0");
   }
   {
     Level& l = L(58);
     l.note = "collectibles (donuts) through the rocks";
-    l.goal = "c"; l.goalCount = 28; l.moves = 30; l.waves = {{{14, 1}, {12, 1}}, {{15, 1}, {13, 1}}, {{16, 1}}};
+    l.goal = "c";
+    l.goalCount = 28;
+    l.moves = 30;
+    l.waves = {{{14, 1}, {12, 1}}, {{15, 1}, {13, 1}}, {{16, 1}}};
     l.collectibles = Collectibles{"0", "3", {{1, 6}, {3, 6}, {5, 6}}};
     l.board.Mirror({{1, 3}}, "W0").Put(3, 3, "0").Mirror({{0, 0}, {2, 0}}, "I");
   }
   {
     Level& l = L(59);
     l.note = "ice fields mix";
-    l.goal = "d"; l.goalCount = 28; l.moves = 30; l.waves = {{{13, 1}, {11, 1}}, {{14, 1}, {15, 1}}, {{16, 1}, {12, 1}}};
-    l.board.Corners("*").Mirror({{0, 3}}, "B").Mirror({{1, 1}}, "A").Mirror({{2, 4}}, "W0").Rect(2, 0, 4, 0, "S")
-        .Put(3, 3, "TF_7").OverCells({{1, 1}, {5, 1}}, "I");
+    l.goal = "d";
+    l.goalCount = 28;
+    l.moves = 30;
+    l.waves = {{{13, 1}, {11, 1}}, {{14, 1}, {15, 1}}, {{16, 1}, {12, 1}}};
+    l.board.Corners("*")
+        .Mirror({{0, 3}}, "B")
+        .Mirror({{1, 1}}, "A")
+        .Mirror({{2, 4}}, "W0")
+        .Rect(2, 0, 4, 0, "S")
+        .Put(3, 3, "TF_7")
+        .OverCells({{1, 1}, {5, 1}}, "I");
   }
   {
     Level& l = L(60);
     l.note = "final boss: overlord";
-    l.goal = "e"; l.goalCount = 30; l.moves = 32; l.waves = {{{14, 1}, {13, 1}}, {{15, 1}, {12, 1}}, {{6, 1}, {16, 1}}};
-    l.board.Corners("*").Mirror({{1, 1}}, "0").Mirror({{2, 4}}, "W0").Put(3, 2, "A").Rect(1, 0, 5, 0, "G")
+    l.goal = "e";
+    l.goalCount = 30;
+    l.moves = 32;
+    l.waves = {{{14, 1}, {13, 1}}, {{15, 1}, {12, 1}}, {{6, 1}, {16, 1}}};
+    l.board.Corners("*")
+        .Mirror({{1, 1}}, "0")
+        .Mirror({{2, 4}}, "W0")
+        .Put(3, 2, "A")
+        .Rect(1, 0, 5, 0, "G")
         .OverCells({{3, 0}}, "I");
   }
   return d;

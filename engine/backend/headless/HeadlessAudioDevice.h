@@ -15,8 +15,8 @@ class HeadlessAudioDevice : public IAudioDevice {
   struct Played {
     VoiceId voice = 0;
     std::string clip;
-    float volume = 1;      // as last set
-    float pitch = 1;       // as last set
+    float volume = 1;  // as last set
+    float pitch = 1;   // as last set
     bool loop = false;
     bool oneShot = false;
     double time = 0;       // game time of the request

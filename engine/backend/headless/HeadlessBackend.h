@@ -18,7 +18,8 @@ class HeadlessBackend : public IBackend {
   bool PumpEvents() override { return true; }
   void Present() override {
     if (_frameLength <= 0) return;
-    auto next = _last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_frameLength));
+    auto next = _last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(_frameLength));
     auto now = std::chrono::steady_clock::now();
     if (next > now) std::this_thread::sleep_until(next);
     _last = std::max(next, now);

@@ -42,7 +42,7 @@ class SdlAudioDevice : public IAudioDevice {
   Uint16 _format = 0;
   int _channels = 0;
   std::map<std::pair<std::string, int>, Mix_Chunk*> _chunks;  // nullptr: failed before
-  std::vector<VoiceId> _owners;                                // voice per mixer channel
+  std::vector<VoiceId> _owners;                               // voice per mixer channel
   VoiceId _nextVoice = 1;
 };
 

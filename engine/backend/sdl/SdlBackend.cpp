@@ -261,7 +261,8 @@ void SdlBackend::Present() {
   Impl& s = *_impl;
   if (!s.world || !s.renderer) return;
   ++s.frame;
-  const bool shoot = !s.settings.screenshotPath.empty() && !s.screenshotWritten && s.frame == s.settings.screenshotFrame;
+  const bool shoot =
+      !s.settings.screenshotPath.empty() && !s.screenshotWritten && s.frame == s.settings.screenshotFrame;
   // Offscreen, only the frame to keep is drawn.
   if (s.window || shoot) Draw();
   if (shoot) s.screenshotWritten = SaveScreenshot(s.settings.screenshotPath);

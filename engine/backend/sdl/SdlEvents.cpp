@@ -30,8 +30,7 @@ SdlEvents::Result SdlEvents::Handle(const SDL_Event& event, World& world, Vector
   auto fromTouch = [&](float x, float y) { return Vector2(x * outputSize.x, (1 - y) * outputSize.y); };
 
   switch (event.type) {
-    case SDL_QUIT:
-      return Result::Close;
+    case SDL_QUIT: return Result::Close;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       _background = true;
@@ -58,18 +57,20 @@ SdlEvents::Result SdlEvents::Handle(const SDL_Event& event, World& world, Vector
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-        input.QueuePointerDown(PointerDevice::Mouse, fromWindow(static_cast<float>(event.button.x),
-                                                                 static_cast<float>(event.button.y)), time);
+        input.QueuePointerDown(PointerDevice::Mouse,
+                               fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                               time);
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-        input.QueuePointerUp(PointerDevice::Mouse, fromWindow(static_cast<float>(event.button.x),
-                                                               static_cast<float>(event.button.y)), time);
+        input.QueuePointerUp(PointerDevice::Mouse,
+                             fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), time);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
-        input.QueuePointerMove(PointerDevice::Mouse, fromWindow(static_cast<float>(event.motion.x),
-                                                                 static_cast<float>(event.motion.y)), time);
+        input.QueuePointerMove(PointerDevice::Mouse,
+                               fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+                               time);
       break;
     case SDL_FINGERDOWN:
       // The first finger down is the primary touch until it lifts.
@@ -89,8 +90,7 @@ SdlEvents::Result SdlEvents::Handle(const SDL_Event& event, World& world, Vector
         input.QueuePointerUp(PointerDevice::Touchscreen, fromTouch(event.tfinger.x, event.tfinger.y), time);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return Result::Continue;
 }

@@ -14,8 +14,8 @@ SDL_Color ToSdlColor(const Color& c) {
 std::array<SDL_FPoint, 4> RegionUv(SDL_Texture* texture, const Rect& region, bool flipX, bool flipY) {
   float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
   int w = 0, h = 0;
-  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0 &&
-      region.width > 0 && region.height > 0) {
+  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0 && region.width > 0 &&
+      region.height > 0) {
     const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
     u0 = region.xMin() / fw;
     u1 = region.xMax() / fw;

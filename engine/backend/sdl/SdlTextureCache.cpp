@@ -25,10 +25,8 @@ SDL_Texture* SdlTextureCache::Get(const std::string& relativePath) {
   } else {
     const std::string full = Application::contentPath() + "/Sprites/" + relativePath;
     tex = IMG_LoadTexture(_renderer, full.c_str());
-    if (tex)
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    else
-      Debug::LogWarning("Texture " + full + " cannot be loaded: " + IMG_GetError());
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    else Debug::LogWarning("Texture " + full + " cannot be loaded: " + IMG_GetError());
   }
   _textures.emplace(relativePath, tex);
   return tex;

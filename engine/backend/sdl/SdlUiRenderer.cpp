@@ -13,8 +13,8 @@ namespace {
 // A texture coordinate of a point given as a fraction of a region (y up).
 SDL_FPoint RegionPointUv(SDL_Texture* texture, const Rect& region, Vector2 f) {
   int w = 0, h = 0;
-  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 ||
-      region.width <= 0 || region.height <= 0)
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 || region.width <= 0 ||
+      region.height <= 0)
     return {f.x, 1 - f.y};
   return {(region.x + f.x * region.width) / static_cast<float>(w),
           1 - (region.y + f.y * region.height) / static_cast<float>(h)};
@@ -50,10 +50,8 @@ bool SdlUiRenderer::Clip(const UIDrawItem& item, SdlQuadBatch& batch) {
 
 void SdlUiRenderer::Draw(const UIDrawItem& item, SdlQuadBatch& batch) {
   if (item.color.a <= 0 || !Clip(item, batch)) return;
-  if (item.kind == UIDrawItem::Kind::Image)
-    DrawImage(item, batch);
-  else
-    DrawText(item, batch);
+  if (item.kind == UIDrawItem::Kind::Image) DrawImage(item, batch);
+  else DrawText(item, batch);
 }
 
 void SdlUiRenderer::Unclip(SdlQuadBatch& batch) {

@@ -41,22 +41,23 @@ TEST_F(AnalyticsControllerTest, HeldCallsFollowStartOneSecondAfterEachMenuStart)
   EXPECT_EQ(Calls(started.size()), Texts{});
 
   tw.StepSeconds(0.1);
-  EXPECT_EQ(Calls(started.size()), (Texts{
-                                        R"(NewDesignEvent "Start")",
-                                        R"(NewDesignEvent "ZeroEnergy")",
-                                        R"(NewDesignEvent "Valued" value=2.5 fields={hero="1"})",
-                                        R"(NewResourceEvent flow=Source currency="Bullet" amount=1000.0 itemType="RateUs" itemId="RateUs")",
-                                        R"(NewProgressionEvent status=Complete parts=["World_1","Level_3"] score=12)",
-                                        R"(NewErrorEvent severity=Warning message="late")",
-                                        R"(SetCustomDimension01 "Hexlings_True")",
-                                    }));
+  EXPECT_EQ(Calls(started.size()),
+            (Texts{
+                R"(NewDesignEvent "Start")",
+                R"(NewDesignEvent "ZeroEnergy")",
+                R"(NewDesignEvent "Valued" value=2.5 fields={hero="1"})",
+                R"(NewResourceEvent flow=Source currency="Bullet" amount=1000.0 itemType="RateUs" itemId="RateUs")",
+                R"(NewProgressionEvent status=Complete parts=["World_1","Level_3"] score=12)",
+                R"(NewErrorEvent severity=Warning message="late")",
+                R"(SetCustomDimension01 "Hexlings_True")",
+            }));
 
   // The next menu visit: "Start" again, nothing held is sent twice.
   const std::size_t before = fakes.history->Size();
   analytics->InitializeGameAnalytics();
   tw.StepSeconds(1.05);
-  EXPECT_EQ(Calls(before), (Texts{R"(SetBuild ")" + Engine::Application::version() + R"(")",
-                                   "Initialize keys: missing", "StartSession", R"(NewDesignEvent "Start")"}));
+  EXPECT_EQ(Calls(before), (Texts{R"(SetBuild ")" + Engine::Application::version() + R"(")", "Initialize keys: missing",
+                                  "StartSession", R"(NewDesignEvent "Start")"}));
 }
 
 TEST_F(AnalyticsControllerTest, ProgressionPartsCountFromTheLastPresentOneAndMarkersLeaveValuesOut) {

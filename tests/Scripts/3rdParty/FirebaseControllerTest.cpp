@@ -93,7 +93,8 @@ TEST_F(FirebaseControllerTest, EveryHeldCallIsReplayedOnceOnTheMainThreadInTheOr
   firebase->SendCustomEvent("daily_gift_collected");
   const std::size_t before = fakes.history->Size();
   MakeReady(*firebase);
-  EXPECT_EQ(Calls(before - 1), (Texts{R"(LogEvent "daily_gift_collected")", "CheckDependencies", kStatus, "GetInstanceId"}));
+  EXPECT_EQ(Calls(before - 1),
+            (Texts{R"(LogEvent "daily_gift_collected")", "CheckDependencies", kStatus, "GetInstanceId"}));
   EXPECT_TRUE(threads->AllOn(std::this_thread::get_id()));
 }
 
@@ -107,10 +108,8 @@ TEST_F(FirebaseControllerTest, ASingleParameterEventTakesTheFirstPresentValue) {
   };
   const std::vector<Case> cases = {
       {"", "x", 1.5, 3, R"(LogEvent "e")"},  // no parameter name: bare, whatever the values
-      {"p", "x", 1.5, 3, R"(LogEvent "e" p="x")"},
-      {"p", "", 1.5, 3, R"(LogEvent "e" p=1.5)"},
-      {"p", "", NoDouble, 3, R"(LogEvent "e" p=3)"},
-      {"p", "", NoDouble, NoInt, ""},
+      {"p", "x", 1.5, 3, R"(LogEvent "e" p="x")"},   {"p", "", 1.5, 3, R"(LogEvent "e" p=1.5)"},
+      {"p", "", NoDouble, 3, R"(LogEvent "e" p=3)"}, {"p", "", NoDouble, NoInt, ""},
   };
   auto* firebase = Create<FirebaseController>("FirebaseController");
   auto sendAll = [&] {
@@ -140,12 +139,12 @@ TEST_F(FirebaseControllerTest, StandardEventsCarryThePresentArgumentsWhateverThe
   MakeReady(*firebase);
   const std::size_t before = fakes.history->Size();
 
-  firebase->SendMoneyEarnEvent(0, I::shop, C::antidote, 5);            // count 0: bare
-  firebase->SendMoneyEarnEvent(2, I::none, C::bullet, 1000);           // item none: currency and value
+  firebase->SendMoneyEarnEvent(0, I::shop, C::antidote, 5);   // count 0: bare
+  firebase->SendMoneyEarnEvent(2, I::none, C::bullet, 1000);  // item none: currency and value
   firebase->SendMoneySpendEvent(3, I::out_of_moves_2, C::antidote, 2);
-  firebase->SendMoneySpendEvent(5, I::none, C::none, NoDouble);        // a count too high adds nothing
-  firebase->SendMoneySpendEvent(1, I::combo, C::magnet, 1);            // nor does one too low drop anything
-  firebase->SendLevelUpEvent(2, "", NoInt);                            // nothing present: an empty list
+  firebase->SendMoneySpendEvent(5, I::none, C::none, NoDouble);  // a count too high adds nothing
+  firebase->SendMoneySpendEvent(1, I::combo, C::magnet, 1);      // nor does one too low drop anything
+  firebase->SendLevelUpEvent(2, "", NoInt);                      // nothing present: an empty list
   firebase->SendLevelStartEvent(0, "Level_3");
   firebase->SendLevelEndEvent(2, "Level_3", "");
   firebase->SendAdImpressionEvent(2, "", "banner", "", "", "", 0.5);
@@ -156,20 +155,22 @@ TEST_F(FirebaseControllerTest, StandardEventsCarryThePresentArgumentsWhateverThe
   assigned.ParamValueStrings = {"2"};
   firebase->SendCustomEventParam("hero_selected", assigned);
 
-  EXPECT_EQ(Calls(before), (Texts{
-                               R"(LogEvent "earn_virtual_currency")",
-                               R"(LogEvent "earn_virtual_currency" virtual_currency_name="bullet" value=1000.0)",
-                               R"(LogEvent "spend_virtual_currency" item_name="out_of_moves_2" virtual_currency_name="antidote" value=2.0)",
-                               R"(LogEvent "spend_virtual_currency")",
-                               R"(LogEvent "spend_virtual_currency" item_name="combo" virtual_currency_name="magnet" value=1.0)",
-                               R"(LogEvent "level_up")",
-                               R"(LogEvent "level_start")",
-                               R"(LogEvent "level_end" level_name="Level_3")",
-                               R"(LogEvent "ad_impression" ad_format="banner" value=0.5)",
-                               R"(LogEvent "no_bag")",
-                               R"(LogEvent "uneven" a="1" b="2")",
-                               R"(LogEvent "hero_selected" hero_index="2")",
-                           }));
+  EXPECT_EQ(
+      Calls(before),
+      (Texts{
+          R"(LogEvent "earn_virtual_currency")",
+          R"(LogEvent "earn_virtual_currency" virtual_currency_name="bullet" value=1000.0)",
+          R"(LogEvent "spend_virtual_currency" item_name="out_of_moves_2" virtual_currency_name="antidote" value=2.0)",
+          R"(LogEvent "spend_virtual_currency")",
+          R"(LogEvent "spend_virtual_currency" item_name="combo" virtual_currency_name="magnet" value=1.0)",
+          R"(LogEvent "level_up")",
+          R"(LogEvent "level_start")",
+          R"(LogEvent "level_end" level_name="Level_3")",
+          R"(LogEvent "ad_impression" ad_format="banner" value=0.5)",
+          R"(LogEvent "no_bag")",
+          R"(LogEvent "uneven" a="1" b="2")",
+          R"(LogEvent "hero_selected" hero_index="2")",
+      }));
 }
 
 TEST_F(FirebaseControllerTest, AFailedCheckKeepsEveryQueueForALaterCheck) {
@@ -180,7 +181,8 @@ TEST_F(FirebaseControllerTest, AFailedCheckKeepsEveryQueueForALaterCheck) {
 
   MakeReady(*firebase, DependencyStatus::UnavailableMissing);
   EXPECT_FALSE(firebase->IsReady());
-  EXPECT_TRUE(tw.logs().Contains("Could not resolve all Firebase dependencies: UnavailableMissing", Engine::LogType::Error));
+  EXPECT_TRUE(
+      tw.logs().Contains("Could not resolve all Firebase dependencies: UnavailableMissing", Engine::LogType::Error));
   firebase->SetCrashlyticsLog("still held");
   EXPECT_EQ(Calls(), Texts{"CheckDependencies"});
 

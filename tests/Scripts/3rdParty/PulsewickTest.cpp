@@ -18,8 +18,9 @@ class PulsewickTest : public MF::Test::WrapperTest {};
 
 TEST_F(PulsewickTest, EventsWaitForActivationThenFollowFirstOpen) {
   auto* pulsewick = Create<Pulsewick>("Pulsewick");
-  EXPECT_EQ(Calls(), (Texts{"Activate keys: missing exceptionsReporting=true sessionTimeoutSec=10 statisticsSending=true "
-                            "locationTracking=false logs=false firstActivationAsUpdate=false"}));
+  EXPECT_EQ(Calls(),
+            (Texts{"Activate keys: missing exceptionsReporting=true sessionTimeoutSec=10 statisticsSending=true "
+                   "locationTracking=false logs=false firstActivationAsUpdate=false"}));
   pulsewick->SendQuorraEvent("map_event", Params{{"level", "3"}});
   pulsewick->SendQuorraEvent("json_event", R"({"a":1})");
   pulsewick->SendQuorraEvent("plain_event");

@@ -107,7 +107,8 @@ class WrapperTest : public ::testing::Test {
 
   // Starts the dependency check, answers it on a worker thread and runs the frame that hands
   // the answer to the main thread.
-  void MakeReady(FirebaseController& firebase, Platform::DependencyStatus status = Platform::DependencyStatus::Available) {
+  void MakeReady(FirebaseController& firebase,
+                 Platform::DependencyStatus status = Platform::DependencyStatus::Available) {
     firebase.InitializeFirebase();
     const auto worker = fakes.analytics->AnswerDependencyCheckOnWorker(status);
     EXPECT_NE(worker, std::this_thread::get_id());

@@ -1,10 +1,10 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
 #include <set>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -59,8 +59,8 @@ TEST(ShippedConfiguration, LoadsAndFitsTheGame) {
 class BrokenConfiguration : public ::testing::Test {
  protected:
   void SetUp() override {
-    _dir = fs::temp_directory_path() / ("mf-config-" + std::to_string(::getpid()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _dir = fs::temp_directory_path() / ("mf-config-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(_dir);
     fs::create_directories(_dir);
     for (const auto& e : fs::directory_iterator(kShippedConfig)) fs::copy_file(e.path(), _dir / e.path().filename());
@@ -96,22 +96,36 @@ TEST_F(BrokenConfiguration, EachFaultNamesTheFileAndTheField) {
     const char* field;
   };
   const Case cases[] = {
-      {"missing field", "HeroConfiguration", [](json& j) { j["Heroes"][2].erase("BaseHealth"); }, "Heroes[2].BaseHealth: missing field"},
-      {"wrong type", "MiscConfiguration", [](json& j) { j["LastLevel"] = "sixty"; }, "LastLevel: expected a whole number"},
-      {"fraction for an int", "DailyRewardConfiguration", [](json& j) { j["RewardCount"] = 2.5; }, "RewardCount: expected a whole number"},
+      {"missing field", "HeroConfiguration", [](json& j) { j["Heroes"][2].erase("BaseHealth"); },
+       "Heroes[2].BaseHealth: missing field"},
+      {"wrong type", "MiscConfiguration", [](json& j) { j["LastLevel"] = "sixty"; },
+       "LastLevel: expected a whole number"},
+      {"fraction for an int", "DailyRewardConfiguration", [](json& j) { j["RewardCount"] = 2.5; },
+       "RewardCount: expected a whole number"},
       {"misspelt field", "CriticalDamageConfiguration",
-       [](json& j) { j["CriticalDamageInfo"]["CriticalDamageThreshold1"] = 5; }, "CriticalDamageInfo.CriticalDamageThreshold1: unknown field"},
-      {"unknown enum name", "ChestRewardConfiguration", [](json& j) { j["ChestRewards"][1]["Type"] = "Gold"; }, "ChestRewards[1].Type: unknown value"},
-      {"zombie id off by one", "VazuvadavorConfiguration", [](json& j) { j["Zombies"][4]["ZombieId"] = 5; }, "Zombies[4].ZombieId"},
-      {"colour twice", "VazuvadavorConfiguration", [](json& j) { j["Items"][1]["BlockType"] = 1; }, "Items[1].BlockType: appears twice"},
+       [](json& j) { j["CriticalDamageInfo"]["CriticalDamageThreshold1"] = 5; },
+       "CriticalDamageInfo.CriticalDamageThreshold1: unknown field"},
+      {"unknown enum name", "ChestRewardConfiguration", [](json& j) { j["ChestRewards"][1]["Type"] = "Gold"; },
+       "ChestRewards[1].Type: unknown value"},
+      {"zombie id off by one", "VazuvadavorConfiguration", [](json& j) { j["Zombies"][4]["ZombieId"] = 5; },
+       "Zombies[4].ZombieId"},
+      {"colour twice", "VazuvadavorConfiguration", [](json& j) { j["Items"][1]["BlockType"] = 1; },
+       "Items[1].BlockType: appears twice"},
       {"hero index", "HeroConfiguration", [](json& j) { j["Heroes"][1]["HeroIndex"] = 0; }, "Heroes[1].HeroIndex"},
       {"map gap", "MapConfiguration", [](json& j) { j["Maps"][1]["LevelRangeMin"] = 17; }, "Maps: level 16"},
-      {"energy row", "ChestRewardConfiguration", [](json& j) { j["ChestRewards"][3]["Type"] = "Bullet"; }, "ChestRewards[3].Type"},
+      {"energy row", "ChestRewardConfiguration", [](json& j) { j["ChestRewards"][3]["Type"] = "Bullet"; },
+       "ChestRewards[3].Type"},
       {"bands out of order", "CriticalDamageConfiguration",
-       [](json& j) { j["CriticalDamageInfo"]["CriticalDamageTreshold2"] = 5; }, "CriticalDamageTreshold2: must be above"},
-      {"praise arrays", "ArenaConfiguration", [](json& j) { j["PraiseTextTresholds"].erase(0); }, "PraiseTextTresholds"},
+       [](json& j) { j["CriticalDamageInfo"]["CriticalDamageTreshold2"] = 5; },
+       "CriticalDamageTreshold2: must be above"},
+      {"praise arrays", "ArenaConfiguration", [](json& j) { j["PraiseTextTresholds"].erase(0); },
+       "PraiseTextTresholds"},
       {"font pairs", "MiscConfiguration", [](json& j) { j["FontMaterialRU"].erase(0); }, "FontMaterialRU"},
-      {"two stars only", "MiscConfiguration", [](json& j) { j["StarGoldValues"] = {10, 20}; }, "StarGoldValues"},
+      {"two stars only", "MiscConfiguration",
+       [](json& j) {
+         j["StarGoldValues"] = {10, 20};
+       },
+       "StarGoldValues"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -150,10 +164,10 @@ TEST_F(BrokenConfiguration, ErrorCarriesFileAndFieldSeparately) {
 // other wrong value, naming the file and the field, in every asset that holds numbers.
 TEST(ConfigurationNumbers, AnOverflowOrAnOutOfRangeIntegerNamesTheFileAndTheField) {
   const std::pair<const char*, const char*> intFields[] = {
-      {"ChestRewardConfiguration", "Amount"},       {"CriticalDamageConfiguration", "CriticalDamageTreshold1"},
-      {"DailyRewardConfiguration", "RewardCount"},  {"FeatureConfiguration", "HintWaitDuration"},
-      {"HeroConfiguration", "MaxHeroLevel"},        {"MapConfiguration", "MapIndex"},
-      {"MiscConfiguration", "LastLevel"},           {"ShopConfiguration", "ItemType"},
+      {"ChestRewardConfiguration", "Amount"},      {"CriticalDamageConfiguration", "CriticalDamageTreshold1"},
+      {"DailyRewardConfiguration", "RewardCount"}, {"FeatureConfiguration", "HintWaitDuration"},
+      {"HeroConfiguration", "MaxHeroLevel"},       {"MapConfiguration", "MapIndex"},
+      {"MiscConfiguration", "LastLevel"},          {"ShopConfiguration", "ItemType"},
       {"VazuvadavorConfiguration", "ZombieId"},
   };
   const std::pair<const char*, const char*> values[] = {
@@ -197,7 +211,8 @@ TEST(ConfigurationNumbers, TheLargestLastLevelIsCheckedAgainstThePagesAtOnce) {
       if (file.ends_with("/MiscConfiguration.json"))
         text = std::regex_replace(text, std::regex("\"LastLevel\": [0-9]+"), "\"LastLevel\": 2147483647");
       if (file.ends_with("/MapConfiguration.json"))
-        text = std::regex_replace(text, std::regex("\"LevelRangeMax\": 60"), std::string("\"LevelRangeMax\": ") + lastRangeMax);
+        text = std::regex_replace(text, std::regex("\"LevelRangeMax\": 60"),
+                                  std::string("\"LevelRangeMax\": ") + lastRangeMax);
       return text;
     };
   };

@@ -35,9 +35,9 @@ TEST(PlayerController, ScriptedPointerEventsDrawAndPopAChain) {
   ChainFixture f;
   f.Build({"a a a a", "b b b a"});
   f.Draw({{0, 0}, {1, 0}, {2, 0}});
-  EXPECT_EQ(f.events, (std::vector<std::string>{"ChainChanged 1 1", "ChainChanged 2 2", "ChainChanged 3 3",
-                                                "PopBegan (0,0)", "PopBegan (1,0)", "PopBegan (2,0)",
-                                                "DrawCompleted 3 3"}));
+  EXPECT_EQ(f.events,
+            (std::vector<std::string>{"ChainChanged 1 1", "ChainChanged 2 2", "ChainChanged 3 3", "PopBegan (0,0)",
+                                      "PopBegan (1,0)", "PopBegan (2,0)", "DrawCompleted 3 3"}));
 }
 
 TEST(PlayerController, AFastDragCountsEveryCellItCrossesInOrder) {
@@ -87,8 +87,8 @@ TEST(PlayerController, AnnouncesPressesHoldsReleasesAndContacts) {
     f.Press({0, 0});
     f.tw.Step(2);
     f.Release({0, 0});
-    EXPECT_EQ(said.log, (std::vector<std::string>{"touch start", "block 0,0", "block 0,0", "block 0,0",
-                                                  "released", "touch end"}));
+    EXPECT_EQ(said.log, (std::vector<std::string>{"touch start", "block 0,0", "block 0,0", "block 0,0", "released",
+                                                  "touch end"}));
   }
   {
     SCOPED_TRACE("a press beside the board points at nothing");

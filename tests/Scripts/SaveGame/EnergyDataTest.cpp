@@ -8,8 +8,8 @@
 
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
-#include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/SaveGame/EnergyData.h"
+#include "Scripts/SaveGame/SaveGame.h"
 #include "tests/Scripts/3rdParty/WrapperTestSupport.h"
 #include "tests/support/TestWorld.h"
 
@@ -28,9 +28,7 @@ struct RaiseCounter {
 
 class EnergyDataTest : public ::testing::Test {
  protected:
-  double Now() {
-    return std::chrono::duration<double>(tw.wallClock().UtcNow().time_since_epoch()).count();
-  }
+  double Now() { return std::chrono::duration<double>(tw.wallClock().UtcNow().time_since_epoch()).count(); }
   TestWorld tw;
 };
 
@@ -223,11 +221,12 @@ TEST_F(EnergyReportTest, AddingReportsWhatFittedAndAnEmptyMeterIsReportedOnce) {
   energy.AddEnergy(2);  // nothing fits, still reported
   energy.Energy = 0;
   energy.RemoveEnergy();
-  EXPECT_EQ(Calls(before), (Texts{
-                               R"(NewResourceEvent flow=Source currency="Battery" amount=1.0 itemType="Energy" itemId="Energy")",
-                               R"(NewResourceEvent flow=Source currency="Battery" amount=0.0 itemType="Energy" itemId="Energy")",
-                               R"(NewDesignEvent "ZeroEnergy")",
-                           }));
+  EXPECT_EQ(Calls(before),
+            (Texts{
+                R"(NewResourceEvent flow=Source currency="Battery" amount=1.0 itemType="Energy" itemId="Energy")",
+                R"(NewResourceEvent flow=Source currency="Battery" amount=0.0 itemType="Energy" itemId="Energy")",
+                R"(NewDesignEvent "ZeroEnergy")",
+            }));
 }
 
 // Both analytics services hear every change: the earn and spend events of the crash-report
@@ -243,14 +242,15 @@ TEST_F(EnergyReportTest, EveryChangeReachesBothAnalytics) {
   energy.AddEnergy(4);  // two units fit
   energy.Energy = 1;
   energy.RemoveEnergy();  // the last unit
-  EXPECT_EQ(Calls(before), (Texts{
-                               R"(LogEvent "earn_virtual_currency" virtual_currency_name="battery" value=2.0)",
-                               R"(NewResourceEvent flow=Source currency="Battery" amount=2.0 itemType="Energy" itemId="Energy")",
-                               R"(LogEvent "zero_energy")",
-                               R"(NewDesignEvent "ZeroEnergy")",
-                               R"(LogEvent "spend_virtual_currency" item_name="energy" virtual_currency_name="battery" value=1.0)",
-                               R"(NewResourceEvent flow=Sink currency="Battery" amount=1.0 itemType="Energy" itemId="Energy")",
-                           }));
+  EXPECT_EQ(Calls(before),
+            (Texts{
+                R"(LogEvent "earn_virtual_currency" virtual_currency_name="battery" value=2.0)",
+                R"(NewResourceEvent flow=Source currency="Battery" amount=2.0 itemType="Energy" itemId="Energy")",
+                R"(LogEvent "zero_energy")",
+                R"(NewDesignEvent "ZeroEnergy")",
+                R"(LogEvent "spend_virtual_currency" item_name="energy" virtual_currency_name="battery" value=1.0)",
+                R"(NewResourceEvent flow=Sink currency="Battery" amount=1.0 itemType="Energy" itemId="Energy")",
+            }));
 }
 
 }  // namespace

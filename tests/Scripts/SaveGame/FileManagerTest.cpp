@@ -258,7 +258,8 @@ TEST_F(FileManagerTest, AFileThatIsNotARecordFailsAndAMissingOneIsNothing) {
       {"a number", FileManager::Encrypt("12")},
       {"nested far too deep", FileManager::Encrypt(std::string(200000, '[') + std::string(200000, ']'))},
       {"two objects", FileManager::Encrypt(good + good)},
-      {"too long", std::vector<std::uint8_t>(FileManager::MaxFileSize + 1, static_cast<std::uint8_t>(' ' ^ FileManager::XorKey))},
+      {"too long",
+       std::vector<std::uint8_t>(FileManager::MaxFileSize + 1, static_cast<std::uint8_t>(' ' ^ FileManager::XorKey))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -18,10 +18,10 @@
 namespace MF::Test {
 namespace {
 
+using Engine::PlayerPrefs;
 using Save::FileManager;
 using Save::SaveFile;
 using Save::SaveGame;
-using Engine::PlayerPrefs;
 
 // The seen flags that a new player starts with clear, and which of them are set now.
 std::vector<std::size_t> SetAmongStartingClear(const std::vector<bool>& flags, const std::vector<bool>& fresh) {

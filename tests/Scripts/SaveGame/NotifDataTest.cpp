@@ -38,8 +38,9 @@ class NotifDataTest : public MF::Test::WrapperTest {
       EXPECT_FALSE(s.notification.title.empty());
       EXPECT_FALSE(s.notification.text.empty());
       ids.push_back(id);
-      plan.emplace_back(s.notification.intentData,
-                        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(s.notification.fireTime - now).count()));
+      plan.emplace_back(
+          s.notification.intentData,
+          static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(s.notification.fireTime - now).count()));
     }
     EXPECT_EQ(ids, storedIds);
     return plan;
@@ -87,8 +88,8 @@ TEST_F(NotifDataTest, EnergyChangesReplanAndAFullMeterLeavesThePlanAsItWas) {
 }
 
 TEST_F(NotifDataTest, SevenRemindersOverFourWeeksReplacedAtEveryPlan) {
-  const Plan reminders = {{"general_1", 86400},      {"general_2", 2 * 86400},  {"general_3", 3 * 86400},
-                          {"general_5", 5 * 86400},  {"general_7", 7 * 86400},  {"general_15", 15 * 86400},
+  const Plan reminders = {{"general_1", 86400},      {"general_2", 2 * 86400}, {"general_3", 3 * 86400},
+                          {"general_5", 5 * 86400},  {"general_7", 7 * 86400}, {"general_15", 15 * 86400},
                           {"general_29", 29 * 86400}};
   Notif().SendGeneralNotif();
   EXPECT_EQ(Scheduled("1", Notif().GeneralNotifIds), reminders);
@@ -170,7 +171,8 @@ TEST_F(NotifDataTest, AnOpeningFromANotificationIsReportedOncePerRun) {
   Notif().CheckNotificationIntent();  // back in the menu later in the same run
   const auto clicks = fakes.history->CallsTo("LogEvent");
   ASSERT_EQ(clicks.size(), 2u);  // "user_status" at readiness, then the click
-  EXPECT_EQ(clicks[1].Text(), R"(LogEvent "notification_click" notif_type="general_3" notif_time="Fri Jan 15 08:00:00 2027")");
+  EXPECT_EQ(clicks[1].Text(),
+            R"(LogEvent "notification_click" notif_type="general_3" notif_time="Fri Jan 15 08:00:00 2027")");
   EXPECT_EQ(fakes.history->CallsTo("OpeningIntent").size(), 1u);
 }
 
@@ -182,7 +184,7 @@ TEST_F(NotifDataTest, NoIntentOrAnEmptyOneReportsNothingButCountsAsChecked) {
 
   Notif().CheckNotificationIntent();  // not opened from a notification
   EXPECT_TRUE(session->NotifEventChecked);
-  session->NotifEventChecked = false;  // as in a new run
+  session->NotifEventChecked = false;   // as in a new run
   Platform::NotificationIntent intent;  // opened from one without intent data
   fakes.notifications->SetOpeningIntent(intent);
   Notif().CheckNotificationIntent();

@@ -65,11 +65,11 @@ TEST_F(RecordsTest, UpgradeHero) {
     const char* bulletsAfter;  // from 1000 bullets
   };
   const Case cases[] = {
-      {0, 1, 10, 900, true, 2, "1K"},   // the tutorial's first upgrade is free
-      {0, 2, 10, 900, true, 3, "100"},  // later ones are charged
-      {3, 1, 10, 0, true, 2, "1K"},     // buying a hero costs no bullets here
-      {3, 5, 5, 900, false, 5, "1K"},   // at the maximum nothing changes
-      {11, 0, 10, 900, false, 0, "1K"}, // no such hero
+      {0, 1, 10, 900, true, 2, "1K"},    // the tutorial's first upgrade is free
+      {0, 2, 10, 900, true, 3, "100"},   // later ones are charged
+      {3, 1, 10, 0, true, 2, "1K"},      // buying a hero costs no bullets here
+      {3, 5, 5, 900, false, 5, "1K"},    // at the maximum nothing changes
+      {11, 0, 10, 900, false, 0, "1K"},  // no such hero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "hero " << c.hero << " at level " << c.level);
@@ -162,19 +162,21 @@ class RecordReportTest : public WrapperTest {
 TEST_F(RecordReportTest, BalancesAndUpgradesSetTheirKeysAndReportTheSpend) {
   save->PlayerData().ChangeBullets(-1000.0f);
   save->PlayerData().ChangeAntidotes(2);
-  EXPECT_EQ(Calls(from), (std::vector<std::string>{R"(SetCustomKey "Bullets" "0")", R"(SetCustomKey "Antidotes" "7")"}));
+  EXPECT_EQ(Calls(from),
+            (std::vector<std::string>{R"(SetCustomKey "Bullets" "0")", R"(SetCustomKey "Antidotes" "7")"}));
 
   save->PlayerData().Bullets = InfNumber(1000.0);
   from = Calls().size();
   save->HeroData().HeroLevels[2] = 1;
   save->HeroData().SelectedHeroIndex = 2;
   ASSERT_TRUE(save->HeroData().UpgradeHero(2, 10, 900));
-  EXPECT_EQ(Calls(from), (std::vector<std::string>{
-                             R"(SetCustomKey "Bullets" "100")",
-                             R"(SetCustomKey "Current_Hero_Level" "2")",
-                             R"(LogEvent "spend_virtual_currency" item_name="hero" virtual_currency_name="bullet" value=900.0)",
-                             R"(NewResourceEvent flow=Sink currency="Bullet" amount=900.0 itemType="HeroUpgrade" itemId="2")",
-                         }));
+  EXPECT_EQ(Calls(from),
+            (std::vector<std::string>{
+                R"(SetCustomKey "Bullets" "100")",
+                R"(SetCustomKey "Current_Hero_Level" "2")",
+                R"(LogEvent "spend_virtual_currency" item_name="hero" virtual_currency_name="bullet" value=900.0)",
+                R"(NewResourceEvent flow=Sink currency="Bullet" amount=900.0 itemType="HeroUpgrade" itemId="2")",
+            }));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 #include <unistd.h>
 
-#include "Scripts/Utilities/Math/InfNumber.h"
 #include "Scripts/SaveGame/SaveFileCodec.h"
+#include "Scripts/Utilities/Math/InfNumber.h"
 #include "engine/serialization/NrbfEnumForm.h"
 #include "engine/serialization/NrbfListForm.h"
 #include "engine/serialization/NrbfReader.h"
@@ -156,12 +156,11 @@ struct Bytes {
 // A container holding only GeneralData and LevelIdData, written byte by byte.
 std::vector<std::uint8_t> HandMadeStream() {
   const std::string lib = std::string(SaveFileCodec::LibraryName);
-  const char* records[] = {"_gameData",    "_playerData",   "_statsData", "_heroData",  "_dailyData", "_settingsData",
-                           "_energyData",  "_tutorialData", "_notifData", "_generalData", "_starData", "_levelIdData"};
-  const char* classes[] = {"MF.Save.GameData",     "MF.Save.PlayerData",   "MF.Save.StatsData",
-                           "MF.Save.HeroData",     "MF.Save.DailyData",    "MF.Save.SettingsData",
-                           "MF.Save.EnergyData",   "MF.Save.TutorialData", "MF.Save.NotifData",
-                           "MF.Save.GeneralData",  "MF.Save.StarData",     "LevelIdData"};
+  const char* records[] = {"_gameData",   "_playerData",   "_statsData", "_heroData",    "_dailyData", "_settingsData",
+                           "_energyData", "_tutorialData", "_notifData", "_generalData", "_starData",  "_levelIdData"};
+  const char* classes[] = {"MF.Save.GameData",  "MF.Save.PlayerData",   "MF.Save.StatsData",  "MF.Save.HeroData",
+                           "MF.Save.DailyData", "MF.Save.SettingsData", "MF.Save.EnergyData", "MF.Save.TutorialData",
+                           "MF.Save.NotifData", "MF.Save.GeneralData",  "MF.Save.StarData",   "LevelIdData"};
   Bytes b;
   b.U8(0).I32(1).I32(-1).I32(1).I32(0);  // header: root 1
   b.U8(12).I32(2).Str(lib);              // library 2
@@ -172,9 +171,9 @@ std::vector<std::uint8_t> HandMadeStream() {
   b.U8(8);
   for (const char* name : classes) b.Str(name).I32(2);
   b.I32(2);
-  b.I32(2);                                   // SaveVersion
-  for (int i = 0; i < 9; ++i) b.U8(10);       // nine missing records
-  b.U8(9).I32(3).U8(10).U8(9).I32(4);         // _generalData, no _starData, _levelIdData
+  b.I32(2);                              // SaveVersion
+  for (int i = 0; i < 9; ++i) b.U8(10);  // nine missing records
+  b.U8(9).I32(3).U8(10).U8(9).I32(4);    // _generalData, no _starData, _levelIdData
   b.U8(5).I32(3).Str("MF.Save.GeneralData").I32(5);
   b.Str("IsDataTransferred").Str("IsDataTransferred2").Str("SouldUserGroupSet").Str("IsUserGroupSet").Str("UserGroup");
   b.U8(0).U8(0).U8(0).U8(0).U8(4).U8(1).U8(1).U8(1).U8(1).Str("MF.Save.UserGroup").I32(2).I32(2);
@@ -260,8 +259,8 @@ TEST(SaveFileCodec, MonoReadsWhatTheGameWrites) {
   const auto sample = Sample();
   {
     const auto bytes = SaveFileCodec::Write(*sample);
-    std::ofstream(dir / "ours.bin", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                            static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir / "ours.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   const std::string echo = "mono " + exe.string() + " echo " + (dir / "ours.bin").string() + " " +
                            (dir / "theirs.bin").string() + " > " + (dir / "summary.txt").string();
@@ -328,8 +327,10 @@ TEST(SaveFileCodec, RejectsWhatIsNotASaveFile) {
        }},
       {"an enumeration of another class",
        [](Value& g) {
-         g.AsObject().Get("_generalData").AsObject().Set("UserGroup",
-                                                        Value(Engine::Nrbf::MakeEnum("MF.Save.Other", "x", 1)));
+         g.AsObject()
+             .Get("_generalData")
+             .AsObject()
+             .Set("UserGroup", Value(Engine::Nrbf::MakeEnum("MF.Save.Other", "x", 1)));
        }},
   };
   for (const Case& c : cases) {

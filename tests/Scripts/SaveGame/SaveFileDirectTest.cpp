@@ -171,11 +171,10 @@ TEST(SaveFileDirect, MonoWritesTheGamesFileBackByteForByte) {
   const auto source = std::filesystem::path(MF_SOURCE_DIR) / "tests" / "Scripts" / "SaveGame";
   const auto dir = std::filesystem::temp_directory_path() / ("mf-save-direct-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string run = "mcs -nowarn:414 -out:" + (dir / "Assembly-CSharp.exe").string() + " " +
-                          (source / "mono" / "SaveGameMono.cs").string() + " >/dev/null && mono " +
-                          (dir / "Assembly-CSharp.exe").string() + " echo " +
-                          (source / "fixtures" / "game_save.bin").string() + " " + (dir / "theirs.bin").string() +
-                          " >/dev/null";
+  const std::string run =
+      "mcs -nowarn:414 -out:" + (dir / "Assembly-CSharp.exe").string() + " " +
+      (source / "mono" / "SaveGameMono.cs").string() + " >/dev/null && mono " + (dir / "Assembly-CSharp.exe").string() +
+      " echo " + (source / "fixtures" / "game_save.bin").string() + " " + (dir / "theirs.bin").string() + " >/dev/null";
   ASSERT_EQ(std::system(run.c_str()), 0);
   std::ifstream in(dir / "theirs.bin", std::ios::binary);
   const std::vector<std::uint8_t> theirs(std::istreambuf_iterator<char>(in), {});

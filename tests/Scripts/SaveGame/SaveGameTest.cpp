@@ -43,8 +43,7 @@ TEST_F(SaveGameTest, LoadTakesACompleteFileAndCreditsTheTimeAway) {
   c->_gameData->LevelID = 12;
   c->_energyData->Energy = 2;
   c->_energyData->EnergyFillTime = 1000;
-  c->_energyData->CloseTime =
-      std::chrono::duration<double>(tw.wallClock().UtcNow().time_since_epoch()).count() - 1500;
+  c->_energyData->CloseTime = std::chrono::duration<double>(tw.wallClock().UtcNow().time_since_epoch()).count() - 1500;
   c->_starData = nullptr;
   c->_levelIdData = nullptr;
   PlaceFile(*c);

@@ -15,8 +15,8 @@ using MF::Test::ChainFixture;
 TEST(TutorialController, TutorialLevelsOfBothScripts) {
   for (int level = 0; level <= 25; ++level) {
     const bool normal = level < 6 || level == 10;
-    const bool test = level == 1 || level == 2 || level == 3 || level == 4 || level == 5 || level == 6 ||
-                      level == 8 || level == 14 || level == 20;
+    const bool test = level == 1 || level == 2 || level == 3 || level == 4 || level == 5 || level == 6 || level == 8 ||
+                      level == 14 || level == 20;
     EXPECT_EQ(TutorialController::IsTutorialLevel(level, false), normal) << level;
     EXPECT_EQ(TutorialController::IsTutorialLevel(level, true), test) << level;
   }

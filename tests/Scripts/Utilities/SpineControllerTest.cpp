@@ -26,7 +26,8 @@ std::shared_ptr<const Engine::SkeletonData> BlobData() {
       { "name": "hit", "duration": 0.4, "events": [ { "name": "a", "time": 0.1 }, { "name": "b", "time": 0.2 } ] },
       { "name": "fall", "duration": 0.3 }
     ]
-  })", "blob");
+  })",
+                                                 "blob");
   return data;
 }
 
@@ -70,7 +71,8 @@ TEST_F(SpineControllerTest, EmptyNameWarnsAndLeavesAnimationCallbacksAndTrackAlo
 TEST_F(SpineControllerTest, ALaterCallWithoutCallbacksDropsTheEarlierOnes) {
   SpineController* spine = World();
   int ends = 0, customs = 0;
-  spine->SetAnimation("hit", 0, 0, false, [&] { ++ends; }, [&] { ++customs; });
+  spine->SetAnimation(
+      "hit", 0, 0, false, [&] { ++ends; }, [&] { ++customs; });
   spine->SetAnimation("hit", 0, 0, false);
   tw.StepSeconds(0.6);
   EXPECT_EQ(ends, 0);
@@ -89,7 +91,8 @@ TEST_F(SpineControllerTest, LoopingAnimationCallsItsCompletionOncePerLoop) {
 TEST_F(SpineControllerTest, CustomCallbackRunsOnTheFirstEventOnly) {
   SpineController* spine = World();
   int customs = 0, ends = 0;
-  spine->SetAnimation("hit", 0, 0, false, [&] { ++ends; }, [&] { ++customs; });
+  spine->SetAnimation(
+      "hit", 0, 0, false, [&] { ++ends; }, [&] { ++customs; });
   tw.StepSeconds(0.15);
   EXPECT_EQ(customs, 1);
   tw.StepSeconds(0.4);
@@ -100,9 +103,8 @@ TEST_F(SpineControllerTest, CustomCallbackRunsOnTheFirstEventOnly) {
 TEST_F(SpineControllerTest, CustomCallbackSetFromInsideTheCustomCallbackIsKept) {
   SpineController* spine = World();
   int second = 0;
-  spine->SetAnimation("hit", 0, 0, false, nullptr, [&] {
-    spine->SetAnimation("hit", 0, 0, false, nullptr, [&] { ++second; });
-  });
+  spine->SetAnimation("hit", 0, 0, false, nullptr,
+                      [&] { spine->SetAnimation("hit", 0, 0, false, nullptr, [&] { ++second; }); });
   tw.StepSeconds(0.35);
   EXPECT_EQ(second, 1);
 }

@@ -14,14 +14,35 @@ namespace {
 // A WAV file's bytes: a RIFF header, an optional extra chunk, "fmt " and "data".
 std::string Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, uint32_t frames,
                 bool extraChunk = false, bool withData = true) {
-  auto u16 = [](std::string& s, uint16_t v) { s += char(v & 0xff); s += char(v >> 8); };
-  auto u32 = [&](std::string& s, uint32_t v) { u16(s, uint16_t(v & 0xffff)); u16(s, uint16_t(v >> 16)); };
+  auto u16 = [](std::string& s, uint16_t v) {
+    s += char(v & 0xff);
+    s += char(v >> 8);
+  };
+  auto u32 = [&](std::string& s, uint32_t v) {
+    u16(s, uint16_t(v & 0xffff));
+    u16(s, uint16_t(v >> 16));
+  };
   std::string body = "WAVE";
-  if (extraChunk) { body += "LIST"; u32(body, 3); body += "abc"; body += '\0'; }  // odd size: padded
-  body += "fmt "; u32(body, 16); u16(body, format); u16(body, channels); u32(body, rate);
+  if (extraChunk) {
+    body += "LIST";
+    u32(body, 3);
+    body += "abc";
+    body += '\0';
+  }  // odd size: padded
+  body += "fmt ";
+  u32(body, 16);
+  u16(body, format);
+  u16(body, channels);
+  u32(body, rate);
   const uint16_t block = uint16_t(channels * bits / 8);
-  u32(body, rate * block); u16(body, block); u16(body, bits);
-  if (withData) { body += "data"; u32(body, frames * block); body += std::string(frames * block, '\0'); }
+  u32(body, rate * block);
+  u16(body, block);
+  u16(body, bits);
+  if (withData) {
+    body += "data";
+    u32(body, frames * block);
+    body += std::string(frames * block, '\0');
+  }
   std::string out = "RIFF";
   u32(out, uint32_t(body.size()));
   return out + body;
@@ -67,14 +88,14 @@ TEST_F(AudioClipFiles, RefusesWhatItCannotReadWithAWarning) {
   Write("text", "hello, not a sound");
   Write("adpcm", Wav(2, 1, 8000, 4, 100));
   Write("nodata", Wav(1, 1, 8000, 16, 0, false, false));
-  struct Case { const char* name; const char* warning; };
+  struct Case {
+    const char* name;
+    const char* warning;
+  };
   const Case cases[] = {
-      {"missing", "Audio clip not found"},
-      {"text", "not a WAV file"},
-      {"adpcm", "unsupported sample format"},
-      {"nodata", "no sample data"},
-      {"../Audio/pop", "Audio clip name refused"},
-      {"", "Audio clip name refused"},
+      {"missing", "Audio clip not found"},         {"text", "not a WAV file"},
+      {"adpcm", "unsupported sample format"},      {"nodata", "no sample data"},
+      {"../Audio/pop", "Audio clip name refused"}, {"", "Audio clip name refused"},
   };
   for (const auto& c : cases) {
     tw.logs().Clear();

@@ -16,7 +16,9 @@ TEST(FrameOrder, StagesRunInTheDocumentedOrder) {
   MF::Test::TestWorld tw;
   struct Stage : Component {
     std::vector<std::string>* j = nullptr;
-    void Awake() override { RegisterMethod("Delayed", [this] { j->push_back("invoke"); }); }
+    void Awake() override {
+      RegisterMethod("Delayed", [this] { j->push_back("invoke"); });
+    }
     void FixedUpdate() override { j->push_back("fixed"); }
     void Update() override { j->push_back("update"); }
     void LateUpdate() override { j->push_back("late"); }

@@ -261,7 +261,10 @@ TEST(Lifecycle, AFrameOfOneFixedStepRunsOneFixedStep) {
     int fixed = 0;
     void FixedUpdate() override { ++fixed; }
   };
-  struct Case { float step; double frame; };
+  struct Case {
+    float step;
+    double frame;
+  };
   for (Case k : {Case{1.0f / 60.0f, 1.0 / 60.0}, Case{0.02f, 0.02f}, Case{0.1f, 0.1}}) {
     MF::Test::TestWorld tw;
     Time::SetFixedDeltaTime(k.step);

@@ -20,9 +20,15 @@ class Recorder : public Engine::Component {
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
-  void Update() override { if (recordFrames) Note("Update"); }
-  void LateUpdate() override { if (recordFrames) Note("LateUpdate"); }
-  void FixedUpdate() override { if (recordFrames) Note("FixedUpdate"); }
+  void Update() override {
+    if (recordFrames) Note("Update");
+  }
+  void LateUpdate() override {
+    if (recordFrames) Note("LateUpdate");
+  }
+  void FixedUpdate() override {
+    if (recordFrames) Note("FixedUpdate");
+  }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }

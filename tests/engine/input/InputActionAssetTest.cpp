@@ -36,7 +36,11 @@ TEST(InputActionAsset, ActionKindsReactToAPressInTheirOwnWay) {
   MF::Test::TestWorld tw;
   InputActionAsset asset("Test");
   auto* map = asset.AddMap("M");
-  struct Kind { Engine::InputActionType type; const char* interaction; const char* expected; };
+  struct Kind {
+    Engine::InputActionType type;
+    const char* interaction;
+    const char* expected;
+  };
   const Kind kinds[] = {
       {Engine::InputActionType::Button, "", "started performed canceled "},
       {Engine::InputActionType::Value, "", "started performed canceled "},

@@ -104,7 +104,10 @@ TEST_F(PlayerMap, AMousePressTellsStartedAndCanceledWithTheirTimesAndPosition) {
 
 TEST_F(PlayerMap, EachDeviceReachesTheActionsItIsBoundTo) {
   ASSERT_TRUE(map);
-  struct Case { PointerDevice device; std::vector<std::string> started; };
+  struct Case {
+    PointerDevice device;
+    std::vector<std::string> started;
+  };
   const Case cases[] = {
       {PointerDevice::Mouse, {"PointerDown started", "Contact started", "Press started"}},
       {PointerDevice::Touchscreen, {"PointerDown started", "Contact started"}},
@@ -165,8 +168,10 @@ TEST_F(PlayerMap, ADisabledMapDeliversNothingAndForgetsWhatWasHeld) {
 
 TEST_F(PlayerMap, ListenersMayDisableOrDestroyTheMapDuringARaise) {
   ASSERT_TRUE(map);
-  Engine::Subscription off = map->FindAction("PointerDown")->started.Subscribe(
-      [this](const InputAction::CallbackContext&) { map->Disable(); });
+  Engine::Subscription off =
+      map->FindAction("PointerDown")->started.Subscribe([this](const InputAction::CallbackContext&) {
+        map->Disable();
+      });
   input().QueuePointerDown(PointerDevice::Mouse, {1, 1}, 1.0);
   input().QueuePointerUp(PointerDevice::Mouse, {1, 1}, 1.1);
   tw.Step();
@@ -187,8 +192,10 @@ TEST_F(PlayerMap, ListenersMayDisableOrDestroyTheMapDuringARaise) {
 
 TEST_F(PlayerMap, EventsQueuedDuringTheInputPhaseWaitForTheNextFrame) {
   ASSERT_TRUE(map);
-  Engine::Subscription again = map->FindAction("PointerDown")->started.Subscribe(
-      [this](const InputAction::CallbackContext&) { input().QueuePointerUp(PointerDevice::Mouse, {1, 1}, 5.0); });
+  Engine::Subscription again =
+      map->FindAction("PointerDown")->started.Subscribe([this](const InputAction::CallbackContext&) {
+        input().QueuePointerUp(PointerDevice::Mouse, {1, 1}, 5.0);
+      });
   input().QueuePointerDown(PointerDevice::Mouse, {1, 1}, 4.0);
   tw.Step();
   EXPECT_EQ(input().QueuedCount(), 1u);

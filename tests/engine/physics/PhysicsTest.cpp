@@ -77,14 +77,17 @@ struct PhysicsFixture : ::testing::Test {
 TEST_F(PhysicsFixture, ShapesFollowPositionScaleOffsetAndRotation) {
   auto* box = Box("box", {0, 0, 0}, {2, 1});
   auto* circle = Circle("circle", {10, 0, 0}, 0.5f);
-  struct Case { Vector2 p; std::string expected; };
+  struct Case {
+    Vector2 p;
+    std::string expected;
+  };
   const Case before[] = {{{0.99f, 0.49f}, "box"}, {{1.01f, 0}, "-"}, {{10, 0.49f}, "circle"}, {{10.4f, 0.4f}, "-"}};
   for (auto& c : before) EXPECT_EQ(NameAt(c.p), c.expected) << c.p.x << "," << c.p.y;
 
   auto* parent = GameObject::Create("parent");
   parent->transform()->localScale = {2, 3, 1};
   circle->transform()->SetParent(parent->transform(), false);
-  circle->transform()->localPosition = {5, 0, 0};  // world (10, 0), radius 0.5 * max(2, 3)
+  circle->transform()->localPosition = {5, 0, 0};   // world (10, 0), radius 0.5 * max(2, 3)
   box->transform()->localEulerAngles = {0, 0, 90};  // now 1 wide, 2 high
   box->offset = {0, 0};
   const Case after[] = {{{0, 0.99f}, "box"}, {{0.9f, 0}, "-"}, {{10, 1.45f}, "circle"}, {{11.6f, 0}, "-"}};
@@ -132,9 +135,9 @@ TEST_F(PhysicsFixture, RaycastFindsTheFirstColliderAlongTheRay) {
   EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
   EXPECT_NEAR(hit.point.x, 2.5f, 1e-4f);
 
-  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.4f));            // too short
-  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}));                 // wrong way
-  EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).distance, 3.0f);      // circle edge
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.4f));                              // too short
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}));                                   // wrong way
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).distance, 3.0f);                        // circle edge
   EXPECT_EQ(Physics2D::Raycast({6, 0}, {-1, 0}).collider->gameObject()->name, "far");  // starts inside
   EXPECT_EQ(Physics2D::Raycast({6, 0}, {-1, 0}).distance, 0.0f);
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::Infinity, LayerMask::GetMask("UI")));

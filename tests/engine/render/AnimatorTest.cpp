@@ -37,8 +37,8 @@ struct Listener : Component, AnimationEventReceiver {
   Listener() {
     RegisterAnimationEvent("Tick", [this] { log.push_back(Format("Tick@{0}", Time::frameCount())); });
     RegisterAnimationEvent("Hit", [this](const AnimationEvent& e) {
-      log.push_back(Format("Hit({0},{1},{2})@{3}", e.intParameter, e.floatParameter, e.stringParameter,
-                           Time::frameCount()));
+      log.push_back(
+          Format("Hit({0},{1},{2})@{3}", e.intParameter, e.floatParameter, e.stringParameter, Time::frameCount()));
       if (onHit) onHit();
     });
     RegisterAnimationEvent("Done", [this] { log.push_back(Format("Done@{0}", Time::frameCount())); });
@@ -153,7 +153,9 @@ TEST_F(AnimatorFixture, EventsWithoutReceiverOrWithAFailingHandlerAreLogged) {
       R"({"states":[{"name":"S","length":1,"events":[{"time":0,"function":"Nobody"},{"time":0.01,"function":"Boom"}]}]})",
       "x");
   struct Thrower : Component, AnimationEventReceiver {
-    Thrower() { RegisterAnimationEvent("Boom", [] { throw std::runtime_error("boom"); }); }
+    Thrower() {
+      RegisterAnimationEvent("Boom", [] { throw std::runtime_error("boom"); });
+    }
   };
   go->AddComponent<Thrower>();
   anim->SetController(c);

@@ -27,12 +27,14 @@ struct CameraFixture : ::testing::Test {
 
 TEST_F(CameraFixture, ConvertsBetweenWorldScreenAndViewport) {
   EXPECT_FLOAT_EQ(cam->aspect(), 1080.0f / 1920.0f);
-  struct Case { Vector3 world, viewport, screen; };
+  struct Case {
+    Vector3 world, viewport, screen;
+  };
   const Case cases[] = {
-      {{1, 2, 0}, {0.5f, 0.5f, 10}, {540, 960, 10}},                 // centre
-      {{1 - 2.8125f, -3, 0}, {0, 0, 10}, {0, 0, 10}},                // lower-left corner
-      {{1 + 2.8125f, 7, 5}, {1, 1, 15}, {1080, 1920, 15}},           // upper-right corner, further away
-      {{1 + 5.625f, 2, 0}, {1.5f, 0.5f, 10}, {1620, 960, 10}},       // outside the view still maps
+      {{1, 2, 0}, {0.5f, 0.5f, 10}, {540, 960, 10}},            // centre
+      {{1 - 2.8125f, -3, 0}, {0, 0, 10}, {0, 0, 10}},           // lower-left corner
+      {{1 + 2.8125f, 7, 5}, {1, 1, 15}, {1080, 1920, 15}},      // upper-right corner, further away
+      {{1 + 5.625f, 2, 0}, {1.5f, 0.5f, 10}, {1620, 960, 10}},  // outside the view still maps
   };
   for (const auto& c : cases) {
     ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport);

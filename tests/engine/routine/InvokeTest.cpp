@@ -86,7 +86,9 @@ TEST(Invoke, ACallDueWithItsOwnersDestroyRunsBeforeIt) {
   struct Doomed : Component {
     std::vector<std::string>* journal = nullptr;
     void Note(const std::string& what) { journal->push_back(what + "@" + std::to_string(Time::frameCount())); }
-    void Awake() override { RegisterMethod("Ping", [this] { Note("Ping"); }); }
+    void Awake() override {
+      RegisterMethod("Ping", [this] { Note("Ping"); });
+    }
     void Update() override {
       if (Time::frameCount() != 1) return;
       Invoke("Ping", 0.25f);

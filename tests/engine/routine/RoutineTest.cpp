@@ -49,7 +49,8 @@ TEST(Routine, WaitForSecondsFollowsScaledTimeAndRealtimeDoesNot) {
   MF::Test::TestWorld tw;
   Host* h = MakeHost();
   auto wait = [](Host* h, bool real) -> Coroutine {
-    if (real) co_await WaitForSecondsRealtime(0.5); else co_await WaitForSeconds(0.5);
+    if (real) co_await WaitForSecondsRealtime(0.5);
+    else co_await WaitForSeconds(0.5);
     h->Note(real ? "real" : "game");
   };
   h->StartCoroutine(wait(h, false));
@@ -67,7 +68,10 @@ TEST(Routine, ZeroSecondWaitStillYieldsAFrame) {
   MF::Test::TestWorld tw;
   Host* h = MakeHost();
   bool done = false;
-  auto r = [](bool& d) -> Coroutine { co_await WaitForSeconds(0); d = true; };
+  auto r = [](bool& d) -> Coroutine {
+    co_await WaitForSeconds(0);
+    d = true;
+  };
   h->StartCoroutine(r(done));
   EXPECT_FALSE(done);
   tw.Step();
@@ -102,7 +106,8 @@ TEST(Routine, ConditionsNestedStepsAndWaitingOnAnotherRoutine) {
     ++counter;
     tw.Step();
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"until", "while", "inner-start", "inner-end", "outer-after-inner", "waiter"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"until", "while", "inner-start", "inner-end", "outer-after-inner", "waiter"}));
   EXPECT_FALSE(handle.IsRunning());
 }
 
@@ -234,7 +239,8 @@ TEST(Routine, WaitsBegunInsideAFrameEndInALaterOne) {
   Time::SetFixedDeltaTime(0.005f);  // three fixed steps in a frame
   auto* s = GameObject::Create("s")->AddComponent<Starter>();
   tw.Step(3);
-  EXPECT_EQ(s->log, (std::vector<std::string>{"Start waits@1", "Update waits@2", "Start resumes@2", "Update resumes@3"}));
+  EXPECT_EQ(s->log,
+            (std::vector<std::string>{"Start waits@1", "Update waits@2", "Start resumes@2", "Update resumes@3"}));
   EXPECT_EQ(s->fixedSteps, (std::vector<long long>{1, 2}));
 }
 

@@ -56,9 +56,7 @@ TEST(NrbfFixture, ReadsMonoSaveGraph) {
   EXPECT_TRUE(ListValues<bool>(*save.GetObject("Flags")).empty());
 }
 
-TEST(NrbfFixture, WriterMatchesMonoForHandBuiltGraph) {
-  EXPECT_EQ(Write(SampleSave()), Fixture("save.bin"));
-}
+TEST(NrbfFixture, WriterMatchesMonoForHandBuiltGraph) { EXPECT_EQ(Write(SampleSave()), Fixture("save.bin")); }
 
 // Reading a Mono stream and writing the graph again gives the same bytes: every record form
 // the writer uses (and the ids it assigns) is the platform's own.
@@ -86,7 +84,7 @@ TEST(NrbfFixture, ReadsEveryPrimitiveKind) {
   EXPECT_FLOAT_EQ(values.GetSingle("Single"), 1.25f);
   EXPECT_EQ(values.GetPrimitive<TimeSpan>("TimeSpan").Ticks, 77);
   const DateTime date = values.GetPrimitive<DateTime>("DateTime");
-  EXPECT_EQ(date.Kind(), 1);                     // UTC
+  EXPECT_EQ(date.Kind(), 1);                      // UTC
   EXPECT_EQ(date.Ticks(), 637135310450000000LL);  // 2020-01-02 03:04:05
   EXPECT_EQ(values.GetPrimitive<std::uint16_t>("UInt16"), 60000);
   EXPECT_EQ(values.GetPrimitive<std::uint32_t>("UInt32"), 4000000000u);
@@ -151,8 +149,8 @@ TEST(NrbfFixture, UntypedClassesNeedMemberTypes) {
     known[object->ClassName()] = types;
   }
   ReadOptions options;
-  options.ResolveMemberTypes = [&](std::string_view className, std::string_view, const std::vector<std::string>&)
-      -> std::optional<std::vector<MemberType>> {
+  options.ResolveMemberTypes = [&](std::string_view className, std::string_view,
+                                   const std::vector<std::string>&) -> std::optional<std::vector<MemberType>> {
     const auto found = known.find(std::string(className));
     if (found == known.end()) return std::nullopt;
     return found->second;

@@ -2,10 +2,10 @@
 // write, and writes it back byte for byte. Skipped when Mono (mono, mcs) is not installed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 
 #include "engine/serialization/NrbfReader.h"
@@ -33,8 +33,8 @@ class NrbfMono : public testing::Test {
     s_dir = fs::temp_directory_path() / ("nrbf_mono_" + std::to_string(::getpid()));
     fs::create_directories(s_dir);
     const fs::path source = SerializationTestDir() / "mono" / "NrbfMono.cs";
-    const std::string command = "mcs -nowarn:414 -out:'" + (s_dir / "NrbfMono.exe").string() + "' '" +
-                                source.string() + "' >'" + (s_dir / "mcs.log").string() + "' 2>&1";
+    const std::string command = "mcs -nowarn:414 -out:'" + (s_dir / "NrbfMono.exe").string() + "' '" + source.string() +
+                                "' >'" + (s_dir / "mcs.log").string() + "' 2>&1";
     s_ready = std::system(command.c_str()) == 0;
   }
   static void TearDownTestSuite() {

@@ -41,7 +41,9 @@ TEST(NrbfReader, ResolvesForwardAndBackwardReferences) {
                          .Reference(5)
                          .Reference(3)
                          .Class(3, "Child", {{"Same", MemberType::OfString()}})
-                         .Record(RecordType::BinaryObjectString).Int32(5).String("shared")
+                         .Record(RecordType::BinaryObjectString)
+                         .Int32(5)
+                         .String("shared")
                          .End()
                          .Bytes();
   const Value root = Read(bytes);
@@ -57,13 +59,29 @@ TEST(NrbfReader, AcceptsEquivalentRecordForms) {
   const auto bytes = StreamBuilder()
                          .Header()
                          .Library(2)
-                         .Record(RecordType::ClassWithMembers).Int32(1).String("Loose").Int32(4)
-                         .String("A").String("B").String("C").String("D").Int32(2)
-                         .Record(RecordType::MemberPrimitiveTyped).Byte(11).Int32(0x3FC00000)  // A = 1.5f
-                         .Record(RecordType::ObjectNullMultiple256).Byte(2)                     // B, C = null
+                         .Record(RecordType::ClassWithMembers)
+                         .Int32(1)
+                         .String("Loose")
+                         .Int32(4)
+                         .String("A")
+                         .String("B")
+                         .String("C")
+                         .String("D")
+                         .Int32(2)
+                         .Record(RecordType::MemberPrimitiveTyped)
+                         .Byte(11)
+                         .Int32(0x3FC00000)  // A = 1.5f
+                         .Record(RecordType::ObjectNullMultiple256)
+                         .Byte(2)  // B, C = null
                          .Library(3, "Other")
-                         .Record(RecordType::SystemClassWithMembers).Int32(-4).String("System.Thing").Int32(1).String("V")
-                         .Record(RecordType::MemberPrimitiveTyped).Byte(8).Int32(9)  // D = inline system object
+                         .Record(RecordType::SystemClassWithMembers)
+                         .Int32(-4)
+                         .String("System.Thing")
+                         .Int32(1)
+                         .String("V")
+                         .Record(RecordType::MemberPrimitiveTyped)
+                         .Byte(8)
+                         .Int32(9)  // D = inline system object
                          .End()
                          .Bytes();
   const Value root = Read(bytes);
@@ -118,87 +136,217 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, NrbfHostile,
     testing::Values(
         HostileCase{"Empty", [] { return std::vector<std::uint8_t>{}; }, "empty stream"},
-        HostileCase{"NotAStream", [] { return std::vector<std::uint8_t>{'{', '}'}; }, "not an MS-NRBF stream"},
+        HostileCase{"NotAStream",
+                    [] {
+                      return std::vector<std::uint8_t>{'{', '}'};
+                    },
+                    "not an MS-NRBF stream"},
         HostileCase{"Version",
-                    [] { return StreamBuilder().Record(RecordType::SerializedStreamHeader).Int32(1).Int32(-1).Int32(2).Int32(0).Bytes(); },
+                    [] {
+                      return StreamBuilder()
+                          .Record(RecordType::SerializedStreamHeader)
+                          .Int32(1)
+                          .Int32(-1)
+                          .Int32(2)
+                          .Int32(0)
+                          .Bytes();
+                    },
                     "unsupported stream version 2.0"},
-        HostileCase{"TruncatedHeader", [] { return std::vector<std::uint8_t>{0, 1, 0}; }, "truncated stream"},
+        HostileCase{"TruncatedHeader",
+                    [] {
+                      return std::vector<std::uint8_t>{0, 1, 0};
+                    },
+                    "truncated stream"},
         HostileCase{"NoMessageEnd", [] { return Started().Bytes(); }, "truncated stream"},
         HostileCase{"UnknownRecord", [] { return Started().Byte(19).Bytes(); }, "unknown record type 19"},
-        HostileCase{"MethodCall", [] { return Started().Record(RecordType::MethodCall).Bytes(); }, "MethodCall records are not accepted"},
+        HostileCase{"MethodCall", [] { return Started().Record(RecordType::MethodCall).Bytes(); },
+                    "MethodCall records are not accepted"},
         HostileCase{"SecondHeader", [] { return Started().Header().Bytes(); }, "second SerializedStreamHeader"},
-        HostileCase{"NullAtTopLevel", [] { return Started().Null().End().Bytes(); }, "unexpected ObjectNull record at top level"},
+        HostileCase{"NullAtTopLevel", [] { return Started().Null().End().Bytes(); },
+                    "unexpected ObjectNull record at top level"},
         HostileCase{"MissingRoot",
-                    [] { return StreamBuilder().Header(7).Record(RecordType::BinaryObjectString).Int32(1).String("x").End().Bytes(); },
+                    [] {
+                      return StreamBuilder()
+                          .Header(7)
+                          .Record(RecordType::BinaryObjectString)
+                          .Int32(1)
+                          .String("x")
+                          .End()
+                          .Bytes();
+                    },
                     "root object id 7 is not in the stream"},
         HostileCase{"FifthLengthByte",
-                    [] { return Started().Record(RecordType::BinaryObjectString).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x08).Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::BinaryObjectString)
+                          .Int32(1)
+                          .Byte(0xFF)
+                          .Byte(0xFF)
+                          .Byte(0xFF)
+                          .Byte(0xFF)
+                          .Byte(0x08)
+                          .Bytes();
+                    },
                     "invalid string length prefix"},
         HostileCase{"StringLongerThanStream",
-                    [] { return Started().Record(RecordType::BinaryObjectString).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x07).Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::BinaryObjectString)
+                          .Int32(1)
+                          .Byte(0xFF)
+                          .Byte(0xFF)
+                          .Byte(0xFF)
+                          .Byte(0xFF)
+                          .Byte(0x07)
+                          .Bytes();
+                    },
                     "BinaryObjectString needs 2147483647 bytes"},
         HostileCase{"InvalidUtf8",
-                    [] { return Started().Record(RecordType::BinaryObjectString).Int32(1).Byte(2).Byte(0xC3).Byte(0x28).End().Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::BinaryObjectString)
+                          .Int32(1)
+                          .Byte(2)
+                          .Byte(0xC3)
+                          .Byte(0x28)
+                          .End()
+                          .Bytes();
+                    },
                     "invalid UTF-8"},
         HostileCase{"HugeMemberCount",
-                    [] { return Started().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(0x7FFFFFFF).Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::ClassWithMembersAndTypes)
+                          .Int32(1)
+                          .String("C")
+                          .Int32(0x7FFFFFFF)
+                          .Bytes();
+                    },
                     "member names needs 2147483647 bytes"},
-        HostileCase{"NegativeMemberCount",
-                    [] { return Started().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(-1).Bytes(); },
-                    "negative member count"},
+        HostileCase{
+            "NegativeMemberCount",
+            [] {
+              return Started().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(-1).Bytes();
+            },
+            "negative member count"},
         HostileCase{"InvalidBinaryType",
-                    [] { return Started().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(1).String("m").Byte(8).Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::ClassWithMembersAndTypes)
+                          .Int32(1)
+                          .String("C")
+                          .Int32(1)
+                          .String("m")
+                          .Byte(8)
+                          .Bytes();
+                    },
                     "invalid binary type 8"},
         HostileCase{"InvalidPrimitiveType",
-                    [] { return Started().Record(RecordType::ClassWithMembersAndTypes).Int32(1).String("C").Int32(1).String("m").Byte(0).Byte(4).Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::ClassWithMembersAndTypes)
+                          .Int32(1)
+                          .String("C")
+                          .Int32(1)
+                          .String("m")
+                          .Byte(0)
+                          .Byte(4)
+                          .Bytes();
+                    },
                     "invalid primitive member type 4"},
-        HostileCase{"UnknownLibrary",
-                    [] { return StreamBuilder().Header().Class(1, "C", {}, 9).End().Bytes(); }, "unknown library id 9"},
+        HostileCase{"UnknownLibrary", [] { return StreamBuilder().Header().Class(1, "C", {}, 9).End().Bytes(); },
+                    "unknown library id 9"},
         HostileCase{"DuplicateLibrary", [] { return Started().Library(2).Bytes(); }, "duplicate library id 2"},
         HostileCase{"DuplicateObjectId",
                     [] {
-                      return Started().Class(1, "C", {}).Record(RecordType::BinaryObjectString).Int32(1).String("x").End().Bytes();
+                      return Started()
+                          .Class(1, "C", {})
+                          .Record(RecordType::BinaryObjectString)
+                          .Int32(1)
+                          .String("x")
+                          .End()
+                          .Bytes();
                     },
                     "duplicate object id 1"},
         HostileCase{"UnknownMetadata",
-                    [] { return Started().Record(RecordType::ClassWithId).Int32(1).Int32(5).Bytes(); }, "unknown metadata id 5"},
+                    [] { return Started().Record(RecordType::ClassWithId).Int32(1).Int32(5).Bytes(); },
+                    "unknown metadata id 5"},
         HostileCase{"DanglingReference", [] { return Started().NodeClass(1).Reference(9).End().Bytes(); },
                     "object id 9, which the stream never defines"},
         HostileCase{"SelfCycle", [] { return Started().NodeClass(1).Reference(1).End().Bytes(); }, "cycle"},
         HostileCase{"TwoObjectCycle",
-                    [] { return Started().NodeClass(1).Reference(2).Record(RecordType::ClassWithId).Int32(2).Int32(1).Reference(1).End().Bytes(); },
+                    [] {
+                      return Started()
+                          .NodeClass(1)
+                          .Reference(2)
+                          .Record(RecordType::ClassWithId)
+                          .Int32(2)
+                          .Int32(1)
+                          .Reference(1)
+                          .End()
+                          .Bytes();
+                    },
                     "cycle"},
         HostileCase{"DeepReferenceChain", [] { return Chain(200); }, "nested deeper than 128"},
         HostileCase{"DeepInlineNesting", [] { return InlineNesting(200); }, "nested deeper than 128"},
-        HostileCase{"NullRunPastMembers", [] { return Started().NodeClass(1).Record(RecordType::ObjectNullMultiple256).Byte(2).End().Bytes(); },
-                    "a run of 2 nulls where 1 values remain"},
+        HostileCase{
+            "NullRunPastMembers",
+            [] { return Started().NodeClass(1).Record(RecordType::ObjectNullMultiple256).Byte(2).End().Bytes(); },
+            "a run of 2 nulls where 1 values remain"},
         HostileCase{"NullRunOverPrimitive",
                     [] {
                       return Started()
-                          .Class(1, "C", {{"S", MemberType::OfString()}, {"I", MemberType::OfPrimitive(PrimitiveType::Int32)}})
-                          .Record(RecordType::ObjectNullMultiple256).Byte(2).End().Bytes();
+                          .Class(1, "C",
+                                 {{"S", MemberType::OfString()}, {"I", MemberType::OfPrimitive(PrimitiveType::Int32)}})
+                          .Record(RecordType::ObjectNullMultiple256)
+                          .Byte(2)
+                          .End()
+                          .Bytes();
                     },
                     "null run covers a primitive member"},
-        HostileCase{"EmptyNullRun", [] { return Started().NodeClass(1).Record(RecordType::ObjectNullMultiple256).Byte(0).Bytes(); },
+        HostileCase{"EmptyNullRun",
+                    [] { return Started().NodeClass(1).Record(RecordType::ObjectNullMultiple256).Byte(0).Bytes(); },
                     "empty null run"},
-        HostileCase{"PrimitiveArrayLongerThanStream",
-                    [] { return Started().Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(1000000000).Byte(8).Bytes(); },
-                    "exceeds the 0 bytes that remain"},
+        HostileCase{
+            "PrimitiveArrayLongerThanStream",
+            [] {
+              return Started().Record(RecordType::ArraySinglePrimitive).Int32(1).Int32(1000000000).Byte(8).Bytes();
+            },
+            "exceeds the 0 bytes that remain"},
         HostileCase{"NegativeArrayLength",
-                    [] { return Started().Record(RecordType::ArraySingleObject).Int32(1).Int32(-5).Bytes(); }, "negative array length"},
+                    [] { return Started().Record(RecordType::ArraySingleObject).Int32(1).Int32(-5).Bytes(); },
+                    "negative array length"},
         HostileCase{"ObjectArrayOverBudget",
                     [] {
-                      return Started().Record(RecordType::ArraySingleObject).Int32(1).Int32(0x7FFFFFFF)
-                          .Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes();
+                      return Started()
+                          .Record(RecordType::ArraySingleObject)
+                          .Int32(1)
+                          .Int32(0x7FFFFFFF)
+                          .Record(RecordType::ObjectNullMultiple)
+                          .Int32(0x7FFFFFFF)
+                          .End()
+                          .Bytes();
                     },
                     "exceeds the limit of 65536 values"},
         HostileCase{"RectangularArray",
-                    [] { return Started().Record(RecordType::BinaryArray).Int32(1).Byte(2).Int32(2).Int32(1).Int32(1).Byte(0).Byte(8).Bytes(); },
+                    [] {
+                      return Started()
+                          .Record(RecordType::BinaryArray)
+                          .Int32(1)
+                          .Byte(2)
+                          .Int32(2)
+                          .Int32(1)
+                          .Int32(1)
+                          .Byte(0)
+                          .Byte(8)
+                          .Bytes();
+                    },
                     "BinaryArray of kind Rectangular is not supported"},
         HostileCase{"TypedPrimitiveOfKindString",
                     [] { return Started().NodeClass(1).Record(RecordType::MemberPrimitiveTyped).Byte(18).Bytes(); },
                     "invalid MemberPrimitiveTyped type 18"},
-        HostileCase{"HeaderAsValue", [] { return Started().NodeClass(1).Header().Bytes(); }, "second SerializedStreamHeader"},
+        HostileCase{"HeaderAsValue", [] { return Started().NodeClass(1).Header().Bytes(); },
+                    "second SerializedStreamHeader"},
         HostileCase{"EndAsValue", [] { return Started().NodeClass(1).End().Bytes(); },
                     "unexpected MessageEnd record where a value was expected"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.Name); });

@@ -38,9 +38,12 @@ class StreamBuilder {
     return Record(RecordType::BinaryLibrary).Int32(id).String(name);
   }
   // A ClassWithMembersAndTypes header; Class member types name library `libraryId`.
-  StreamBuilder& Class(std::int32_t id, std::string_view name, const std::vector<std::pair<std::string, MemberType>>& members,
-                       std::int32_t libraryId = 2) {
-    Record(RecordType::ClassWithMembersAndTypes).Int32(id).String(name).Int32(static_cast<std::int32_t>(members.size()));
+  StreamBuilder& Class(std::int32_t id, std::string_view name,
+                       const std::vector<std::pair<std::string, MemberType>>& members, std::int32_t libraryId = 2) {
+    Record(RecordType::ClassWithMembersAndTypes)
+        .Int32(id)
+        .String(name)
+        .Int32(static_cast<std::int32_t>(members.size()));
     for (const auto& member : members) String(member.first);
     for (const auto& member : members) Byte(static_cast<std::uint8_t>(member.second.Kind));
     for (const auto& member : members) {
@@ -56,7 +59,9 @@ class StreamBuilder {
     return Int32(libraryId);
   }
   // A class `Node` of library 2 with one member `Next` of class Node (its value follows).
-  StreamBuilder& NodeClass(std::int32_t id) { return Class(id, "Node", {{"Next", MemberType::OfClass("Node", "Lib")}}); }
+  StreamBuilder& NodeClass(std::int32_t id) {
+    return Class(id, "Node", {{"Next", MemberType::OfClass("Node", "Lib")}});
+  }
   StreamBuilder& Reference(std::int32_t id) { return Record(RecordType::MemberReference).Int32(id); }
   StreamBuilder& Null() { return Record(RecordType::ObjectNull); }
   StreamBuilder& End() { return Record(RecordType::MessageEnd); }

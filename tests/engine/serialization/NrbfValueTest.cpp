@@ -43,7 +43,8 @@ TEST(NrbfValue, PrimitiveArrayChecksKindAndIndex) {
   EXPECT_EQ(ErrorOf([&] { array->Items<bool>(); }), "expected an array of Boolean, found an array of Int32");
   EXPECT_EQ(ErrorOf([&] { array->At(2); }), "index 2 is outside an array of 2");
   EXPECT_EQ(PrimitiveArray(PrimitiveType::Boolean, 3).Items<bool>(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(ErrorOf([] { PrimitiveArray array(PrimitiveType::String); }), "primitive type String (18) does not hold a value");
+  EXPECT_EQ(ErrorOf([] { PrimitiveArray array(PrimitiveType::String); }),
+            "primitive type String (18) does not hold a value");
 }
 
 TEST(NrbfListForm, NamesAndChecksGenericLists) {
@@ -73,7 +74,8 @@ TEST(NrbfEnumForm, ReadsIntegerValueOfTheExpectedClass) {
   EXPECT_TRUE(group->IsValueType());
   EXPECT_EQ(EnumValue(*group, "MF.Save.UserGroup"), 3);
   EXPECT_EQ(EnumValue(*MakeEnum("Small", "Lib", Primitive(std::uint8_t{200})), "Small"), 200);
-  EXPECT_EQ(ErrorOf([&] { EnumValue(*group, "MF.Other"); }), "expected enumeration MF.Other, found class MF.Save.UserGroup");
+  EXPECT_EQ(ErrorOf([&] { EnumValue(*group, "MF.Other"); }),
+            "expected enumeration MF.Other, found class MF.Save.UserGroup");
   EXPECT_EQ(ErrorOf([] { EnumValue(*MakeEnum("F", "Lib", Primitive(1.0f)), "F"); }),
             "value__ of F is not an integer but primitive Single");
 }

@@ -47,7 +47,8 @@ TEST(NrbfWriter, LengthPrefixUsesSevenBitGroups) {
            {0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {16384, {0x80, 0x80, 0x01}}}) {
     const auto bytes = Write(Value::String(std::string(length, 'a')));
     // header (17), record type, object id, then the prefix
-    const std::vector<std::uint8_t> written(bytes.begin() + 22, bytes.begin() + 22 + static_cast<std::ptrdiff_t>(prefix.size()));
+    const std::vector<std::uint8_t> written(bytes.begin() + 22,
+                                            bytes.begin() + 22 + static_cast<std::ptrdiff_t>(prefix.size()));
     EXPECT_EQ(written, prefix) << length;
   }
 }
@@ -80,49 +81,50 @@ TEST_P(NrbfWriterRejects, Graph) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Graphs, NrbfWriterRejects,
-    testing::Values(
-        BadGraph{"NullRoot", [] { return Value(); }, "root of a stream must be"},
-        BadGraph{"PrimitiveRoot", [] { return Value(5); }, "root of a stream must be"},
-        BadGraph{"PrimitiveOfOtherKind",
-                 [] {
-                   auto object = ClassObject::Make("C", "Lib");
-                   object->Add("X", MemberType::OfPrimitive(PrimitiveType::Int32), 1.5f);
-                   return Value(object);
-                 },
-                 "member 'X' of C is declared Primitive Int32 but holds primitive Single"},
-        BadGraph{"StringMemberHoldingObject",
-                 [] {
-                   auto object = ClassObject::Make("C", "Lib");
-                   object->Add("S", MemberType::OfString(), Value(ClassObject::Make("D", "Lib")));
-                   return Value(object);
-                 },
-                 "member 'S' of C is declared String but holds object of class D"},
-        BadGraph{"ArrayOfOtherKind",
-                 [] {
-                   auto object = ClassObject::Make("C", "Lib");
-                   object->Add("A", MemberType::OfPrimitiveArray(PrimitiveType::Int32), Value(PrimitiveArray::Of<bool>({true})));
-                   return Value(object);
-                 },
-                 "declared PrimitiveArray Int32 but holds array of Boolean"},
-        BadGraph{"TwoLayoutsOfOneClass",
-                 [] {
-                   auto a = ClassObject::Make("C", "Lib");
-                   auto b = ClassObject::Make("C", "Lib");
-                   a->AddObject("Other", b);
-                   b->AddPrimitive("Extra", 1);
-                   return Value(a);
-                 },
-                 "two objects of class C have different members"},
-        BadGraph{"ClassMemberWithoutLibrary",
-                 [] {
-                   auto object = ClassObject::Make("C", "Lib");
-                   object->Add("M", MemberType::OfClass("D", ""), Value());
-                   return Value(object);
-                 },
-                 "needs a library name"}),
-    [](const testing::TestParamInfo<BadGraph>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Graphs, NrbfWriterRejects,
+                         testing::Values(BadGraph{"NullRoot", [] { return Value(); }, "root of a stream must be"},
+                                         BadGraph{"PrimitiveRoot", [] { return Value(5); }, "root of a stream must be"},
+                                         BadGraph{
+                                             "PrimitiveOfOtherKind",
+                                             [] {
+                                               auto object = ClassObject::Make("C", "Lib");
+                                               object->Add("X", MemberType::OfPrimitive(PrimitiveType::Int32), 1.5f);
+                                               return Value(object);
+                                             },
+                                             "member 'X' of C is declared Primitive Int32 but holds primitive Single"},
+                                         BadGraph{"StringMemberHoldingObject",
+                                                  [] {
+                                                    auto object = ClassObject::Make("C", "Lib");
+                                                    object->Add("S", MemberType::OfString(),
+                                                                Value(ClassObject::Make("D", "Lib")));
+                                                    return Value(object);
+                                                  },
+                                                  "member 'S' of C is declared String but holds object of class D"},
+                                         BadGraph{"ArrayOfOtherKind",
+                                                  [] {
+                                                    auto object = ClassObject::Make("C", "Lib");
+                                                    object->Add("A", MemberType::OfPrimitiveArray(PrimitiveType::Int32),
+                                                                Value(PrimitiveArray::Of<bool>({true})));
+                                                    return Value(object);
+                                                  },
+                                                  "declared PrimitiveArray Int32 but holds array of Boolean"},
+                                         BadGraph{"TwoLayoutsOfOneClass",
+                                                  [] {
+                                                    auto a = ClassObject::Make("C", "Lib");
+                                                    auto b = ClassObject::Make("C", "Lib");
+                                                    a->AddObject("Other", b);
+                                                    b->AddPrimitive("Extra", 1);
+                                                    return Value(a);
+                                                  },
+                                                  "two objects of class C have different members"},
+                                         BadGraph{"ClassMemberWithoutLibrary",
+                                                  [] {
+                                                    auto object = ClassObject::Make("C", "Lib");
+                                                    object->Add("M", MemberType::OfClass("D", ""), Value());
+                                                    return Value(object);
+                                                  },
+                                                  "needs a library name"}),
+                         [](const testing::TestParamInfo<BadGraph>& info) { return std::string(info.param.Name); });
 
 TEST(NrbfWriter, RejectsValueTypeThatContainsItself) {
   auto inner = ClassObject::Make("V", "Lib");

@@ -48,8 +48,8 @@ class SkeletonFixture {
     _subs.push_back(s.End.Subscribe(note("end")));
     _subs.push_back(s.Dispose.Subscribe(note("dispose")));
     _subs.push_back(s.Complete.Subscribe(note("complete")));
-    _subs.push_back(s.Event.Subscribe(
-        [this](Engine::TrackEntry&, const Engine::EventData& ev) { Record("event " + ev.name); }));
+    _subs.push_back(
+        s.Event.Subscribe([this](Engine::TrackEntry&, const Engine::EventData& ev) { Record("event " + ev.name); }));
   }
 
   // The notifications heard, by name only.

@@ -45,9 +45,9 @@ TEST(SkeletonData, RefusesMalformedFilesWithAnError) {
   const char* cases[] = {
       "not json",
       R"([1, 2])",
-      R"({"animations": []})",                                                      // no name
-      R"({"skeleton": "s"})",                                                      // no animations
-      R"({"skeleton": "s", "animations": [{"name": "a"}]})",                      // no duration
+      R"({"animations": []})",                                // no name
+      R"({"skeleton": "s"})",                                 // no animations
+      R"({"skeleton": "s", "animations": [{"name": "a"}]})",  // no duration
       R"({"skeleton": "s", "animations": [{"name": "a", "duration": -1}]})",
       R"({"skeleton": "s", "animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
       R"({"skeleton": "s", "animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",

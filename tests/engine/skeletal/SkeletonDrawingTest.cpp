@@ -92,7 +92,8 @@ TEST(SkeletonDrawing, LoadsItsDataByNameFromContent) {
   auto settings = saved;
   const auto content = std::filesystem::path(tw.dataDir()) / "content";
   std::filesystem::create_directories(content / "Skeletons");
-  std::filesystem::copy_file(MF_SOURCE_DIR "/tests/engine/skeletal/data/hero.json", content / "Skeletons" / "hero.json");
+  std::filesystem::copy_file(MF_SOURCE_DIR "/tests/engine/skeletal/data/hero.json",
+                             content / "Skeletons" / "hero.json");
   settings.contentPath = content.string();
   Engine::Application::Configure(settings);
   Engine::SkeletonData::ClearCache();

@@ -17,9 +17,8 @@ TEST(TrackQueue, AQueuedAnimationStartsWhenTheOneBeforeEnds) {
   EXPECT_THAT(f.Names(), ElementsAre("start attack"));
   EXPECT_EQ(f.state().GetCurrent(0)->Next(), next);
   f.tw.StepSeconds(0.5);
-  EXPECT_THAT(f.Names(), ElementsAre("start attack", "event swish", "event hit", "complete attack",
-                                     "interrupt attack", "end attack", "dispose attack", "start idle",
-                                     "event start"));
+  EXPECT_THAT(f.Names(), ElementsAre("start attack", "event swish", "event hit", "complete attack", "interrupt attack",
+                                     "end attack", "dispose attack", "start idle", "event start"));
   EXPECT_EQ(f.state().GetCurrent(0), next);
   f.tw.StepSeconds(1);
   EXPECT_NEAR(f.TimesOf("complete idle").at(0), t0 + 1.5, 1e-6);
@@ -34,10 +33,10 @@ TEST(TrackQueue, QueueDelaysCountFromTheStartOrTheEndOfTheEntryBefore) {
     double expectedStart;
   };
   const Case cases[] = {
-      {false, 0.2f, 0, 0.2},     // above 0: from the start of the entry before
-      {false, -0.1f, 0, 0.4},    // 0 or less: from its end
-      {true, 0, 2.25, 3.0},      // a loop ends at the end of the loop it is in
-      {false, 0, 0.75, 0.75},    // a one-shot already done: at once
+      {false, 0.2f, 0, 0.2},   // above 0: from the start of the entry before
+      {false, -0.1f, 0, 0.4},  // 0 or less: from its end
+      {true, 0, 2.25, 3.0},    // a loop ends at the end of the loop it is in
+      {false, 0, 0.75, 0.75},  // a one-shot already done: at once
   };
   for (const auto& c : cases) {
     SkeletonFixture<> f;
@@ -68,8 +67,8 @@ TEST(TrackQueue, ReplacingAndClearingTellEndAndDisposeInsideTheCall) {
   f.state().SetAnimation(0, "idle", true);
   f.state().AddAnimation(0, "attack", false, 0);
   f.state().SetAnimation(0, "attack", false);
-  EXPECT_THAT(f.Names(), ElementsAre("start idle", "interrupt idle", "end idle", "dispose idle",
-                                     "dispose attack", "start attack"));
+  EXPECT_THAT(f.Names(), ElementsAre("start idle", "interrupt idle", "end idle", "dispose idle", "dispose attack",
+                                     "start attack"));
   f.heard.clear();
   f.state().SetAnimation(2, "idle", true);
   f.state().ClearTracks();
@@ -77,8 +76,8 @@ TEST(TrackQueue, ReplacingAndClearingTellEndAndDisposeInsideTheCall) {
   EXPECT_EQ(f.state().GetCurrent(0), nullptr);
   EXPECT_EQ(f.state().GetCurrent(2), nullptr);
   f.heard.clear();
-  f.state().ClearTrack(0);   // already clear
-  f.state().ClearTrack(7);   // never used
+  f.state().ClearTrack(0);  // already clear
+  f.state().ClearTrack(7);  // never used
   f.tw.StepSeconds(1);
   EXPECT_TRUE(f.heard.empty());
 }
@@ -110,8 +109,8 @@ TEST(TrackQueue, AnEmptyAnimationFadesTheTrackOutAndClearsIt) {
   f.heard.clear();
   f.state().SetAnimation(0, "attack", false);
   f.state().SetEmptyAnimation(0, 0.25f);
-  EXPECT_THAT(f.Names(), ElementsAre("start attack", "interrupt attack", "end attack", "dispose attack",
-                                     "start <empty>"));
+  EXPECT_THAT(f.Names(),
+              ElementsAre("start attack", "interrupt attack", "end attack", "dispose attack", "start <empty>"));
   f.tw.StepSeconds(0.5);
   EXPECT_EQ(f.state().GetCurrent(0), nullptr);
 }

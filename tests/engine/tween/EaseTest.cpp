@@ -18,8 +18,14 @@ using Published = std::function<double(double t, double b, double c, double d)>;
 
 double OutBounce(double t, double b, double c, double d) {
   if ((t /= d) < (1 / 2.75)) return c * (7.5625 * t * t) + b;
-  if (t < (2 / 2.75)) { t -= (1.5 / 2.75); return c * (7.5625 * t * t + .75) + b; }
-  if (t < (2.5 / 2.75)) { t -= (2.25 / 2.75); return c * (7.5625 * t * t + .9375) + b; }
+  if (t < (2 / 2.75)) {
+    t -= (1.5 / 2.75);
+    return c * (7.5625 * t * t + .75) + b;
+  }
+  if (t < (2.5 / 2.75)) {
+    t -= (2.25 / 2.75);
+    return c * (7.5625 * t * t + .9375) + b;
+  }
   t -= (2.625 / 2.75);
   return c * (7.5625 * t * t + .984375) + b;
 }
@@ -42,7 +48,10 @@ double InOutElastic(double t, double b, double c, double d) {
   if (t == 0) return b;
   if ((t /= d / 2) == 2) return b + c;
   double p = d * (.3 * 1.5), a = c, s = p / (2 * PI) * std::asin(c / a);
-  if (t < 1) { t -= 1; return -.5 * (a * std::pow(2, 10 * t) * std::sin((t * d - s) * (2 * PI) / p)) + b; }
+  if (t < 1) {
+    t -= 1;
+    return -.5 * (a * std::pow(2, 10 * t) * std::sin((t * d - s) * (2 * PI) / p)) + b;
+  }
   t -= 1;
   return a * std::pow(2, -10 * t) * std::sin((t * d - s) * (2 * PI) / p) * .5 + c + b;
 }
@@ -57,62 +66,131 @@ std::vector<Case> Cases() {
   const double s = 1.70158;
   return {
       {Ease::Linear, "Linear", [](double t, double b, double c, double d) { return c * t / d + b; }},
-      {Ease::InSine, "InSine", [](double t, double b, double c, double d) { return -c * std::cos(t / d * (PI / 2)) + c + b; }},
-      {Ease::OutSine, "OutSine", [](double t, double b, double c, double d) { return c * std::sin(t / d * (PI / 2)) + b; }},
-      {Ease::InOutSine, "InOutSine", [](double t, double b, double c, double d) { return -c / 2 * (std::cos(PI * t / d) - 1) + b; }},
-      {Ease::InQuad, "InQuad", [](double t, double b, double c, double d) { t /= d; return c * t * t + b; }},
-      {Ease::OutQuad, "OutQuad", [](double t, double b, double c, double d) { t /= d; return -c * t * (t - 2) + b; }},
-      {Ease::InOutQuad, "InOutQuad", [](double t, double b, double c, double d) {
+      {Ease::InSine, "InSine",
+       [](double t, double b, double c, double d) { return -c * std::cos(t / d * (PI / 2)) + c + b; }},
+      {Ease::OutSine, "OutSine",
+       [](double t, double b, double c, double d) { return c * std::sin(t / d * (PI / 2)) + b; }},
+      {Ease::InOutSine, "InOutSine",
+       [](double t, double b, double c, double d) { return -c / 2 * (std::cos(PI * t / d) - 1) + b; }},
+      {Ease::InQuad, "InQuad",
+       [](double t, double b, double c, double d) {
+         t /= d;
+         return c * t * t + b;
+       }},
+      {Ease::OutQuad, "OutQuad",
+       [](double t, double b, double c, double d) {
+         t /= d;
+         return -c * t * (t - 2) + b;
+       }},
+      {Ease::InOutQuad, "InOutQuad",
+       [](double t, double b, double c, double d) {
          if ((t /= d / 2) < 1) return c / 2 * t * t + b;
          --t;
-         return -c / 2 * (t * (t - 2) - 1) + b; }},
-      {Ease::InCubic, "InCubic", [](double t, double b, double c, double d) { t /= d; return c * t * t * t + b; }},
-      {Ease::OutCubic, "OutCubic", [](double t, double b, double c, double d) { t = t / d - 1; return c * (t * t * t + 1) + b; }},
-      {Ease::InOutCubic, "InOutCubic", [](double t, double b, double c, double d) {
+         return -c / 2 * (t * (t - 2) - 1) + b;
+       }},
+      {Ease::InCubic, "InCubic",
+       [](double t, double b, double c, double d) {
+         t /= d;
+         return c * t * t * t + b;
+       }},
+      {Ease::OutCubic, "OutCubic",
+       [](double t, double b, double c, double d) {
+         t = t / d - 1;
+         return c * (t * t * t + 1) + b;
+       }},
+      {Ease::InOutCubic, "InOutCubic",
+       [](double t, double b, double c, double d) {
          if ((t /= d / 2) < 1) return c / 2 * t * t * t + b;
          t -= 2;
-         return c / 2 * (t * t * t + 2) + b; }},
-      {Ease::InQuart, "InQuart", [](double t, double b, double c, double d) { t /= d; return c * t * t * t * t + b; }},
-      {Ease::OutQuart, "OutQuart", [](double t, double b, double c, double d) { t = t / d - 1; return -c * (t * t * t * t - 1) + b; }},
-      {Ease::InOutQuart, "InOutQuart", [](double t, double b, double c, double d) {
+         return c / 2 * (t * t * t + 2) + b;
+       }},
+      {Ease::InQuart, "InQuart",
+       [](double t, double b, double c, double d) {
+         t /= d;
+         return c * t * t * t * t + b;
+       }},
+      {Ease::OutQuart, "OutQuart",
+       [](double t, double b, double c, double d) {
+         t = t / d - 1;
+         return -c * (t * t * t * t - 1) + b;
+       }},
+      {Ease::InOutQuart, "InOutQuart",
+       [](double t, double b, double c, double d) {
          if ((t /= d / 2) < 1) return c / 2 * t * t * t * t + b;
          t -= 2;
-         return -c / 2 * (t * t * t * t - 2) + b; }},
-      {Ease::InQuint, "InQuint", [](double t, double b, double c, double d) { t /= d; return c * t * t * t * t * t + b; }},
-      {Ease::OutQuint, "OutQuint", [](double t, double b, double c, double d) { t = t / d - 1; return c * (t * t * t * t * t + 1) + b; }},
-      {Ease::InOutQuint, "InOutQuint", [](double t, double b, double c, double d) {
+         return -c / 2 * (t * t * t * t - 2) + b;
+       }},
+      {Ease::InQuint, "InQuint",
+       [](double t, double b, double c, double d) {
+         t /= d;
+         return c * t * t * t * t * t + b;
+       }},
+      {Ease::OutQuint, "OutQuint",
+       [](double t, double b, double c, double d) {
+         t = t / d - 1;
+         return c * (t * t * t * t * t + 1) + b;
+       }},
+      {Ease::InOutQuint, "InOutQuint",
+       [](double t, double b, double c, double d) {
          if ((t /= d / 2) < 1) return c / 2 * t * t * t * t * t + b;
          t -= 2;
-         return c / 2 * (t * t * t * t * t + 2) + b; }},
-      {Ease::InExpo, "InExpo", [](double t, double b, double c, double d) { return t == 0 ? b : c * std::pow(2, 10 * (t / d - 1)) + b; }},
-      {Ease::OutExpo, "OutExpo", [](double t, double b, double c, double d) { return t == d ? b + c : c * (-std::pow(2, -10 * t / d) + 1) + b; }},
-      {Ease::InOutExpo, "InOutExpo", [](double t, double b, double c, double d) {
+         return c / 2 * (t * t * t * t * t + 2) + b;
+       }},
+      {Ease::InExpo, "InExpo",
+       [](double t, double b, double c, double d) { return t == 0 ? b : c * std::pow(2, 10 * (t / d - 1)) + b; }},
+      {Ease::OutExpo, "OutExpo",
+       [](double t, double b, double c, double d) { return t == d ? b + c : c * (-std::pow(2, -10 * t / d) + 1) + b; }},
+      {Ease::InOutExpo, "InOutExpo",
+       [](double t, double b, double c, double d) {
          if (t == 0) return b;
          if (t == d) return b + c;
          if ((t /= d / 2) < 1) return c / 2 * std::pow(2, 10 * (t - 1)) + b;
          --t;
-         return c / 2 * (-std::pow(2, -10 * t) + 2) + b; }},
-      {Ease::InCirc, "InCirc", [](double t, double b, double c, double d) { t /= d; return -c * (std::sqrt(1 - t * t) - 1) + b; }},
-      {Ease::OutCirc, "OutCirc", [](double t, double b, double c, double d) { t = t / d - 1; return c * std::sqrt(1 - t * t) + b; }},
-      {Ease::InOutCirc, "InOutCirc", [](double t, double b, double c, double d) {
+         return c / 2 * (-std::pow(2, -10 * t) + 2) + b;
+       }},
+      {Ease::InCirc, "InCirc",
+       [](double t, double b, double c, double d) {
+         t /= d;
+         return -c * (std::sqrt(1 - t * t) - 1) + b;
+       }},
+      {Ease::OutCirc, "OutCirc",
+       [](double t, double b, double c, double d) {
+         t = t / d - 1;
+         return c * std::sqrt(1 - t * t) + b;
+       }},
+      {Ease::InOutCirc, "InOutCirc",
+       [](double t, double b, double c, double d) {
          if ((t /= d / 2) < 1) return -c / 2 * (std::sqrt(1 - t * t) - 1) + b;
          t -= 2;
-         return c / 2 * (std::sqrt(1 - t * t) + 1) + b; }},
+         return c / 2 * (std::sqrt(1 - t * t) + 1) + b;
+       }},
       {Ease::InElastic, "InElastic", InElastic},
       {Ease::OutElastic, "OutElastic", OutElastic},
       {Ease::InOutElastic, "InOutElastic", InOutElastic},
-      {Ease::InBack, "InBack", [s](double t, double b, double c, double d) { t /= d; return c * t * t * ((s + 1) * t - s) + b; }},
-      {Ease::OutBack, "OutBack", [s](double t, double b, double c, double d) { t = t / d - 1; return c * (t * t * ((s + 1) * t + s) + 1) + b; }},
-      {Ease::InOutBack, "InOutBack", [s](double t, double b, double c, double d) {
+      {Ease::InBack, "InBack",
+       [s](double t, double b, double c, double d) {
+         t /= d;
+         return c * t * t * ((s + 1) * t - s) + b;
+       }},
+      {Ease::OutBack, "OutBack",
+       [s](double t, double b, double c, double d) {
+         t = t / d - 1;
+         return c * (t * t * ((s + 1) * t + s) + 1) + b;
+       }},
+      {Ease::InOutBack, "InOutBack",
+       [s](double t, double b, double c, double d) {
          double k = s * 1.525;
          if ((t /= d / 2) < 1) return c / 2 * (t * t * ((k + 1) * t - k)) + b;
          t -= 2;
-         return c / 2 * (t * t * ((k + 1) * t + k) + 2) + b; }},
+         return c / 2 * (t * t * ((k + 1) * t + k) + 2) + b;
+       }},
       {Ease::InBounce, "InBounce", InBounce},
       {Ease::OutBounce, "OutBounce", OutBounce},
-      {Ease::InOutBounce, "InOutBounce", [](double t, double b, double c, double d) {
+      {Ease::InOutBounce, "InOutBounce",
+       [](double t, double b, double c, double d) {
          if (t < d / 2) return InBounce(t * 2, 0, c, d) * .5 + b;
-         return OutBounce(t * 2 - d, 0, c, d) * .5 + c * .5 + b; }},
+         return OutBounce(t * 2 - d, 0, c, d) * .5 + c * .5 + b;
+       }},
   };
 }
 

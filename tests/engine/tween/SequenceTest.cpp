@@ -18,10 +18,12 @@ TEST_F(SequenceTest, ATimelineOfAppendJoinInsertIntervalsAndCallbacks) {
   Transform* s = MakeTransform("s");
   // Times are off the 1/60 s grid so each event falls clearly inside one frame.
   Tweens::Sequence()
-      .Append(Tweens::LocalMove(t, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).OnStart(At("A start")).OnComplete(At("A done")))
+      .Append(
+          Tweens::LocalMove(t, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).OnStart(At("A start")).OnComplete(At("A done")))
       .Join(Tweens::Scale(s, 2.0f, 0.5f).OnComplete(At("B done")))
       .AppendInterval(0.25f)
-      .Append(Tweens::LocalMove(t, {3, 0, 0}, 0.5f).SetEase(Ease::Linear).OnStart(At("C start")).OnComplete(At("C done")))
+      .Append(
+          Tweens::LocalMove(t, {3, 0, 0}, 0.5f).SetEase(Ease::Linear).OnStart(At("C start")).OnComplete(At("C done")))
       .Insert(0.26f, Tweens::Value(0, 1, 0.1f, nullptr).OnStart(At("D start")))
       .AppendCallback(At("end"))
       .InsertCallback(0.125f, At("early"))
@@ -116,10 +118,10 @@ TEST_F(SequenceTest, AnEndlessTweenInASequenceAndZeroLoopsPlayOnce) {
   Transform* u = MakeTransform("u");
   int steps = 0;
   Tweens::Sequence()
-      .Append(Tweens::LocalMove(t, {1, 0, 0}, 0.5f)
-                  .SetEase(Ease::Linear)
-                  .SetLoops(-1, LoopType::Yoyo)
-                  .OnStepComplete([&] { ++steps; }))
+      .Append(
+          Tweens::LocalMove(t, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] {
+            ++steps;
+          }))
       .OnComplete(Note("sequence done"));
   Tweens::LocalMove(u, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(0, LoopType::Yoyo).OnComplete(Note("zero done"));
   Seconds(0.75);

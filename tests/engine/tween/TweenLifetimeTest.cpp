@@ -60,7 +60,8 @@ TEST_F(TweenTest, KillCompleteAndAutoKill) {
   for (const Run& run : runs) {
     events.clear();
     Transform* t = MakeTransform();
-    TweenHandle h = Tweens::LocalMove(t, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete(Note("complete")).OnKill(Note("kill"));
+    TweenHandle h =
+        Tweens::LocalMove(t, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete(Note("complete")).OnKill(Note("kill"));
     Seconds(0.5);
     run.act(h);
     EXPECT_NEAR(t->localPosition.x, run.x, 1e-4);
@@ -113,7 +114,9 @@ TEST(TweenHandleLifetime, AHandleOutlivesItsWorld) {
   TweenHandle h;
   {
     MF::Test::TestWorld tw;
-    h = Tweens::Scale(GameObject::Create("x")->transform(), 2.0f, 1).OnKill([] { FAIL() << "no callbacks at teardown"; });
+    h = Tweens::Scale(GameObject::Create("x")->transform(), 2.0f, 1).OnKill([] {
+      FAIL() << "no callbacks at teardown";
+    });
     tw.Step();
     EXPECT_TRUE(h.IsActive());
   }

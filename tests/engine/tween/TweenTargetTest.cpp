@@ -27,7 +27,8 @@ struct Case {
 
 void ExpectNear(const Values& actual, const Values& expected, const char* name, const char* when) {
   ASSERT_EQ(actual.size(), expected.size()) << name;
-  for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3) << name << " " << when << " [" << i << "]";
+  for (size_t i = 0; i < actual.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], 1e-3) << name << " " << when << " [" << i << "]";
 }
 
 TEST_F(TweenTest, EveryTargetMovesHalfwayThenArrives) {
@@ -53,23 +54,93 @@ TEST_F(TweenTest, EveryTargetMovesHalfwayThenArrives) {
   float value = -1;
 
   std::vector<Case> cases = {
-      {"Move (world)", [&] { return Tweens::Move(t, {20, 4, 0}, 1); }, [&] { return Of(t->position()); }, {15, 2, 0}, {20, 4, 0}},
-      {"LocalMove", [&] { return Tweens::LocalMove(local, {0, -2, 0}, 1); }, [&] { return Of(local->localPosition); }, {0, -1, 0}, {0, -2, 0}},
-      {"Scale", [&] { return Tweens::Scale(grow, {3, 1, 1}, 1); }, [&] { return Of(grow->localScale); }, {2, 1, 1}, {3, 1, 1}},
-      {"Rotate shortest way", [&] { return Tweens::Rotate(spin, {0, 0, 10}, 1); }, [&] { return Values{spin->eulerAngles().z}; }, {0}, {10}},
-      {"Rotate full turn", [&] { return Tweens::Rotate(turn, {0, 0, 360}, 1, RotateMode::Beyond360); }, [&] { return Values{turn->localEulerAngles.z}; }, {180}, {360}},
-      {"LocalRotate", [&] { return Tweens::LocalRotate(local, {0, 0, -30}, 1); }, [&] { return Values{local->localEulerAngles.z}; }, {30}, {-30}},
+      {"Move (world)",
+       [&] {
+         return Tweens::Move(t, {20, 4, 0}, 1);
+       },
+       [&] { return Of(t->position()); },
+       {15, 2, 0},
+       {20, 4, 0}},
+      {"LocalMove",
+       [&] {
+         return Tweens::LocalMove(local, {0, -2, 0}, 1);
+       },
+       [&] { return Of(local->localPosition); },
+       {0, -1, 0},
+       {0, -2, 0}},
+      {"Scale",
+       [&] {
+         return Tweens::Scale(grow, {3, 1, 1}, 1);
+       },
+       [&] { return Of(grow->localScale); },
+       {2, 1, 1},
+       {3, 1, 1}},
+      {"Rotate shortest way",
+       [&] {
+         return Tweens::Rotate(spin, {0, 0, 10}, 1);
+       },
+       [&] { return Values{spin->eulerAngles().z}; },
+       {0},
+       {10}},
+      {"Rotate full turn",
+       [&] {
+         return Tweens::Rotate(turn, {0, 0, 360}, 1, RotateMode::Beyond360);
+       },
+       [&] { return Values{turn->localEulerAngles.z}; },
+       {180},
+       {360}},
+      {"LocalRotate",
+       [&] {
+         return Tweens::LocalRotate(local, {0, 0, -30}, 1);
+       },
+       [&] { return Values{local->localEulerAngles.z}; },
+       {30},
+       {-30}},
       {"Fade sprite", [&] { return Tweens::Fade(sprite, 0, 1); }, [&] { return Values{sprite->color.a}; }, {0.5f}, {0}},
-      {"Fade image", [&] { return Tweens::Fade(image, 0.5f, 1); }, [&] { return Values{image->color.a}; }, {0.75f}, {0.5f}},
-      {"Fade canvas group", [&] { return Tweens::Fade(group, 0, 1); }, [&] { return Values{group->alpha}; }, {0.5f}, {0}},
+      {"Fade image",
+       [&] { return Tweens::Fade(image, 0.5f, 1); },
+       [&] { return Values{image->color.a}; },
+       {0.75f},
+       {0.5f}},
+      {"Fade canvas group",
+       [&] { return Tweens::Fade(group, 0, 1); },
+       [&] { return Values{group->alpha}; },
+       {0.5f},
+       {0}},
       {"Fade text", [&] { return Tweens::Fade(text, 0, 1); }, [&] { return Values{text->color.a}; }, {0.5f}, {0}},
-      {"Colour sprite", [&] { return Tweens::Color(tinted, Color(0, 1, 0, 0), 1); }, [&] { return Of(tinted->color); }, {0.5f, 1, 0.5f, 0.5f}, {0, 1, 0, 0}},
+      {"Colour sprite",
+       [&] { return Tweens::Color(tinted, Color(0, 1, 0, 0), 1); },
+       [&] { return Of(tinted->color); },
+       {0.5f, 1, 0.5f, 0.5f},
+       {0, 1, 0, 0}},
       {"Fill", [&] { return Tweens::Fill(image, 0.2f, 1); }, [&] { return Values{image->fillAmount}; }, {0.6f}, {0.2f}},
-      {"AnchorPos", [&] { return Tweens::AnchorPos(rect, {100, -50}, 1); }, [&] { return Of(rect->anchoredPosition); }, {50, -25}, {100, -50}},
-      {"To float", [&] { return Tweens::To([&] { return f; }, [&](float x) { f = x; }, 4.0f, 1); }, [&] { return Values{f}; }, {3}, {4}},
-      {"To Vector2", [&] { return Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(3, -1), 1); }, [&] { return Of(v2); }, {2, 0}, {3, -1}},
-      {"To Color", [&] { return Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color(1, 1, 1, 0), 1); }, [&] { return Of(c); }, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 0}},
-      {"Value", [&] { return Tweens::Value(10, 20, 1, [&](float x) { value = x; }); }, [&] { return Values{value}; }, {15}, {20}},
+      {"AnchorPos",
+       [&] {
+         return Tweens::AnchorPos(rect, {100, -50}, 1);
+       },
+       [&] { return Of(rect->anchoredPosition); },
+       {50, -25},
+       {100, -50}},
+      {"To float",
+       [&] { return Tweens::To([&] { return f; }, [&](float x) { f = x; }, 4.0f, 1); },
+       [&] { return Values{f}; },
+       {3},
+       {4}},
+      {"To Vector2",
+       [&] { return Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(3, -1), 1); },
+       [&] { return Of(v2); },
+       {2, 0},
+       {3, -1}},
+      {"To Color",
+       [&] { return Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color(1, 1, 1, 0), 1); },
+       [&] { return Of(c); },
+       {0.5f, 0.5f, 0.5f, 0.5f},
+       {1, 1, 1, 0}},
+      {"Value",
+       [&] { return Tweens::Value(10, 20, 1, [&](float x) { value = x; }); },
+       [&] { return Values{value}; },
+       {15},
+       {20}},
   };
   // The image carries two tweens (alpha and fill); they touch different fields.
   std::vector<TweenHandle> handles;

@@ -58,7 +58,9 @@ TEST_F(TweenTest, TweensUpdateAfterUpdateAndBeforeLateUpdate) {
   tw.world().AddFrameHook(FramePhase::Update, [&] { seenInUpdate = t->localPosition.x; });
   tw.world().AddFrameHook(FramePhase::LateUpdate, [&] { seenInLate = t->localPosition.x; });
   // Made during Update: it moves in the same frame's tween phase, with that frame's time.
-  int hook = tw.world().AddFrameHook(FramePhase::Update, [&] { Tweens::LocalMove(t, {1, 0, 0}, 1).SetEase(Ease::Linear); });
+  int hook = tw.world().AddFrameHook(FramePhase::Update, [&] {
+    Tweens::LocalMove(t, {1, 0, 0}, 1).SetEase(Ease::Linear);
+  });
   tw.Step();
   tw.world().RemoveFrameHook(hook);
   EXPECT_EQ(seenInUpdate, 0);
@@ -177,7 +179,10 @@ TEST_F(TweenTest, CallbacksComeInTheirOrder) {
   Tweens::LocalMove(t, {1, 0, 0}, 2 / 60.0f)
       .SetLoops(2)
       .OnStart(Note("start"))
-      .OnUpdate([&] { ++updates; events.push_back("update"); })
+      .OnUpdate([&] {
+        ++updates;
+        events.push_back("update");
+      })
       .OnStepComplete(Note("step"))
       .OnComplete(Note("complete"))
       .OnKill(Note("kill"));

@@ -76,9 +76,13 @@ TEST_F(EventSystemTest, PopupBlocksTheButtonUnderIt) {
   UiTestScene::Tap(UiTestScene::Screen({0, 0}));
   EXPECT_EQ(clicks, 0);
 
-  struct Case { const char* what; std::function<void()> open; };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
   for (const Case& c : {Case{"raycastTarget off", [&] { dimmer->raycastTarget = false; }},
-                        Case{"group lets hits through", [&] {
+                        Case{"group lets hits through",
+                             [&] {
                                dimmer->raycastTarget = true;
                                popups->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
                              }},

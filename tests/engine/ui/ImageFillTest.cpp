@@ -45,7 +45,10 @@ TEST_F(ImageFillTest, FillAmountIsClampedAndOnlyCutsFilledImages) {
   image->fillAmount = 0.5f;
   EXPECT_FLOAT_EQ(UvArea(image->BuildTriangles()), 1);  // a Simple image shows whole
   image->type = Image::Type::Filled;
-  struct Case { float amount; float area; };
+  struct Case {
+    float amount;
+    float area;
+  };
   for (const Case& c : {Case{0.5f, 0.5f}, Case{-1, 0}, Case{7, 1}, Case{std::nanf(""), 0}}) {
     image->fillAmount = c.amount;
     EXPECT_NEAR(UvArea(image->BuildTriangles()), c.area, 1e-5f) << c.amount;

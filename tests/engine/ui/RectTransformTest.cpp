@@ -152,7 +152,11 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeight) {
   CanvasScaler s;
   s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   s.referenceResolution = {1080, 1920};
-  struct Case { Vector2 screen; float match; float expected; };
+  struct Case {
+    Vector2 screen;
+    float match;
+    float expected;
+  };
   for (const Case& c : {Case{{1080, 1920}, 0.5f, 1}, Case{{540, 960}, 0.3f, 0.5f}, Case{{2160, 1920}, 0, 2},
                         Case{{2160, 1920}, 1, 1}, Case{{2160, 1920}, 0.5f, 1.41421f}, Case{{0, 100}, 0.5f, 1}}) {
     s.matchWidthOrHeight = c.match;

@@ -20,7 +20,9 @@ std::string Describe(const std::vector<RichTextItem>& items) {
                   static_cast<int>(i.color.g * 255 + 0.5f), static_cast<int>(i.color.b * 255 + 0.5f));
     switch (i.kind) {
       case Kind::Run: out += "'" + i.text + "'@" + std::to_string(static_cast<int>(i.size)) + "#" + color; break;
-      case Kind::Sprite: out += "[sprite " + std::to_string(i.spriteIndex) + "@" + std::to_string(static_cast<int>(i.size)) + "]"; break;
+      case Kind::Sprite:
+        out += "[sprite " + std::to_string(i.spriteIndex) + "@" + std::to_string(static_cast<int>(i.size)) + "]";
+        break;
       case Kind::LineBreak: out += "|"; break;
     }
   }
@@ -30,7 +32,10 @@ std::string Describe(const std::vector<RichTextItem>& items) {
 TEST(RichTextTest, ParsesSizesColoursSpritesAndBreaks) {
   const std::vector<std::shared_ptr<const Sprite>> sprites = {Sprite::Create("Icons/bullet.png", {0, 0, 32, 32}),
                                                               Sprite::Create("Icons/gem.png", {0, 0, 32, 32})};
-  struct Case { const char* markup; const char* expected; };
+  struct Case {
+    const char* markup;
+    const char* expected;
+  };
   const Case cases[] = {
       {"plain", "'plain'@40#000000"},
       {"<size=80>12</size>\nmoves", "'12'@80#000000 | 'moves'@40#000000"},

@@ -52,8 +52,8 @@ TEST_F(UIDrawListTest, ItemsComeBackToFrontAcrossCanvasesAndSiblings) {
 
   front->transform()->SetAsFirstSibling();
   hud->sortingOrder = -5;
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{worldImage->GetInstanceID(), hudImage->GetInstanceID(),
-                                         front->GetInstanceID(), back->GetInstanceID(), child->GetInstanceID()}));
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{worldImage->GetInstanceID(), hudImage->GetInstanceID(), front->GetInstanceID(),
+                                         back->GetInstanceID(), child->GetInstanceID()}));
 
   // A component drawn by the backend takes its place among the graphics but catches no hits.
   Drawn* skeleton = UiTestScene::MakeRect("skeleton", hud, {}, {10, 10})->gameObject()->AddComponent<Drawn>();
@@ -61,7 +61,8 @@ TEST_F(UIDrawListTest, ItemsComeBackToFrontAcrossCanvasesAndSiblings) {
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[2].kind, UIDrawItem::Kind::Custom);
   EXPECT_EQ(items[2].source, skeleton);
-  EXPECT_EQ(EventSystem::Current().RaycastTopmost({500, 1000}), back->gameObject()->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(EventSystem::Current().RaycastTopmost({500, 1000}),
+            back->gameObject()->transform()->GetChild(0)->gameObject());
 
   // Inactive objects, disabled graphics and disabled canvases draw nothing.
   back->gameObject()->SetActive(false);

@@ -91,7 +91,9 @@ class EventRecorder : public Engine::Component,
 };
 
 // Records only presses and clicks (so drags bubble past it).
-class ClickRecorder : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerClickHandler {
+class ClickRecorder : public Engine::Component,
+                      public Engine::IPointerDownHandler,
+                      public Engine::IPointerClickHandler {
  public:
   explicit ClickRecorder(std::vector<std::string>* log) : _log(log) {}
   void OnPointerDown(Engine::PointerEventData&) override { _log->push_back(name() + ":Down"); }

@@ -105,7 +105,11 @@ TEST_F(WidgetsTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
   std::vector<float> seen;
   slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
 
-  struct Case { float set; bool whole; float expected; };
+  struct Case {
+    float set;
+    bool whole;
+    float expected;
+  };
   for (const Case& c : {Case{4.25f, false, 4.25f}, Case{42, false, 10}, Case{-3, false, 0}, Case{6.6f, true, 7},
                         Case{std::nanf(""), false, 0}}) {
     slider->wholeNumbers = c.whole;

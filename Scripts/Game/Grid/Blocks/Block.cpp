@@ -316,8 +316,8 @@ void Block::OnDestroy() {
   UnlinkFromSlot();
   KillTween();
   StopAllCoroutines();
-  for (auto* t : {&TweenHandle, &TweenShake1Handle, &TweenShake2Handle, &_rotateTween, &_scaleTween,
-                  &_rotateTweenSprite})
+  for (auto* t :
+       {&TweenHandle, &TweenShake1Handle, &TweenShake2Handle, &_rotateTween, &_scaleTween, &_rotateTweenSprite})
     t->Kill();
 }
 

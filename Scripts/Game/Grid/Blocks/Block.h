@@ -24,7 +24,7 @@
 namespace Engine {
 class Animator;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace MF {
 

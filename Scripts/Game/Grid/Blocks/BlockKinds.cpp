@@ -29,9 +29,9 @@ const char* NameOf(TeddyBear v) {
   return Pick(std::array<const char*, 3>{"Closed", "Open", "None"}, static_cast<int>(v));
 }
 const char* NameOf(Collectible v) {
-  return Pick(std::array<const char*, 9>{"None", "Steak", "Wheat", "Cheese", "Donut", "Apple", "Whistle", "FirstAid",
-                                         "Pill"},
-              static_cast<int>(v));
+  return Pick(
+      std::array<const char*, 9>{"None", "Steak", "Wheat", "Cheese", "Donut", "Apple", "Whistle", "FirstAid", "Pill"},
+      static_cast<int>(v));
 }
 const char* NameOf(WhiteRock v) {
   return Pick(std::array<const char*, 4>{"Full", "Damaged", "Broken", "None"}, static_cast<int>(v));

@@ -23,7 +23,15 @@ enum class Slime : int { Slime = 0, None = 1 };
 enum class TeddyBear : int { Closed = 0, Open = 1, None = 2 };
 // Collectible items.
 enum class Collectible : int {
-  None = 0, Steak = 1, Wheat = 2, Cheese = 3, Donut = 4, Apple = 5, Whistle = 6, FirstAid = 7, Pill = 8
+  None = 0,
+  Steak = 1,
+  Wheat = 2,
+  Cheese = 3,
+  Donut = 4,
+  Apple = 5,
+  Whistle = 6,
+  FirstAid = 7,
+  Pill = 8
 };
 // White-rock damage stages.
 enum class WhiteRock : int { Full = 0, Damaged = 1, Broken = 2, None = 3 };

@@ -18,16 +18,16 @@
 
 namespace MF {
 
-#define MF_BLOCKER_COMMON(K)                                                                      \
-  void K::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }                                 \
-  void K::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {                           \
-    (void)replaceBlock;                                                                           \
-    Pop();                                                                                        \
-  }                                                                                               \
+#define MF_BLOCKER_COMMON(K)                                                                         \
+  void K::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }                                    \
+  void K::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {                              \
+    (void)replaceBlock;                                                                              \
+    Pop();                                                                                           \
+  }                                                                                                  \
   void K::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) { \
-    (void)replaceBlock;                                                                           \
-    (void)playAnim;                                                                               \
-    (void)increaseScore;                                                                          \
+    (void)replaceBlock;                                                                              \
+    (void)playAnim;                                                                                  \
+    (void)increaseScore;                                                                             \
   }
 
 MF_BLOCKER_COMMON(Stone)
@@ -37,14 +37,14 @@ MF_BLOCKER_COMMON(Slime)
 MF_BLOCKER_COMMON(Brick)
 #undef MF_BLOCKER_COMMON
 
-#define MF_BLOCKER_NEIGHBOUR_HIT(K)                          \
+#define MF_BLOCKER_NEIGHBOUR_HIT(K)                           \
   void K::NeighbourPopped(const PopDirection& popDirection) { \
-    Block::NeighbourPopped(popDirection);                    \
-    NeighbourHit();                                          \
-  }                                                          \
-  void K::NeighbourPopped() {                                \
-    Block::NeighbourPopped();                                \
-    NeighbourHit();                                          \
+    Block::NeighbourPopped(popDirection);                     \
+    NeighbourHit();                                           \
+  }                                                           \
+  void K::NeighbourPopped() {                                 \
+    Block::NeighbourPopped();                                 \
+    NeighbourHit();                                           \
   }
 
 MF_BLOCKER_NEIGHBOUR_HIT(Stone)
@@ -130,10 +130,8 @@ void TeddyBear::Pop() {
 
 // A neighbour opens a closed bear without points; an open one takes a full hit.
 void TeddyBear::NeighbourHit() {
-  if (_type == Type::Closed)
-    _type = Type::Open;
-  else
-    Pop();
+  if (_type == Type::Closed) _type = Type::Open;
+  else Pop();
 }
 
 void Slime::Pop() {

@@ -31,7 +31,7 @@ struct TestLevelExtra {
   int Times;
 };
 constexpr TestLevelExtra kTestLevelExtras[] = {
-    {1, G, 8}, {2, G, 2}, {2, R, 2}, {3, G, 2},  {4, G, 3},  {5, G, 2},  {6, Y, 3},
+    {1, G, 8}, {2, G, 2},  {2, R, 2},  {3, G, 2},  {4, G, 3},  {5, G, 2},  {6, Y, 3},
     {7, Y, 2}, {11, B, 3}, {12, B, 3}, {16, P, 3}, {17, P, 3}, {19, R, 3}, {20, Y, 3},
 };
 
@@ -121,7 +121,8 @@ T SimpleBlock::GetSimpleBlock() {
   const RefillInputs in = CurrentRefillInputs();
   // The favoured colour of a level without a colour goal is drawn before the list is built.
   T randomColour = T::None;
-  if (!in.hexlingsLevelTest && in.levelId != kFixedListLevel && in.goalColour == T::None) randomColour = GetRandomType();
+  if (!in.hexlingsLevelTest && in.levelId != kFixedListLevel && in.goalColour == T::None)
+    randomColour = GetRandomType();
   const auto list = RefillColours(in, randomColour);
   return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
 }
@@ -148,7 +149,8 @@ void SimpleBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool pla
 }
 
 void SimpleBlock::PopWithNoEffect(bool destroyBlock) {
-  PopWithNoEffectThen(destroyBlock, "PopWithNoEffect Simple sblock\n", static_cast<void (Block::*)()>(&Block::FinishPop));
+  PopWithNoEffectThen(destroyBlock, "PopWithNoEffect Simple sblock\n",
+                      static_cast<void (Block::*)()>(&Block::FinishPop));
 }
 
 void SimpleBlock::Highlight() {

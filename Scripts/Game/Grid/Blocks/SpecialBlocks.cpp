@@ -102,10 +102,8 @@ void Magnet::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
 void Magnet::PlainPop(const Factory::BlockMakeParams* replaceBlock) {
   if (HasPopped()) return;
   SetHasPopped(true);
-  if (replaceBlock)
-    OnPopBegin(*replaceBlock);
-  else
-    OnPopBegin();
+  if (replaceBlock) OnPopBegin(*replaceBlock);
+  else OnPopBegin();
   BoardServices::IncreaseScore(50);
 }
 
@@ -143,7 +141,8 @@ Engine::Coroutine Magnet::PopAnim() {
     SetPopFromMagnet(false);
     Pop();
   } catch (const std::exception& e) {
-    BoardServices::Report("Magnet PopAnim 3\ncount: " + std::to_string(targets.size()) + "\nex: " + e.what() + " \n", e);
+    BoardServices::Report("Magnet PopAnim 3\ncount: " + std::to_string(targets.size()) + "\nex: " + e.what() + " \n",
+                          e);
     if (!HasPopped()) PlainPop(nullptr);
   }
   _animCor = {};

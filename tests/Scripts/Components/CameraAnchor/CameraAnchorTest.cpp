@@ -147,13 +147,13 @@ TEST_F(CameraAnchorTest, ADestroyedCameraIsDroppedWithoutHarm) {
 TEST_F(CameraAnchorTest, HandlersHearOnlyTheirCameraAndOnlyChanges) {
   int heard = 0;
   int key = 0;
-  CameraTracker::Subscribe(camera, &key, [&](CameraTracker::SingleCameraTracker& sender,
-                                             const CameraTracker::EventArgs& args) {
-    EXPECT_EQ(sender.Camera(), camera);
-    EXPECT_EQ(args.Camera, camera);
-    EXPECT_EQ(args.ChangedProperties, CameraTracker::CameraTrackEventFlags::AspectRatio);
-    ++heard;
-  });
+  CameraTracker::Subscribe(camera, &key,
+                           [&](CameraTracker::SingleCameraTracker& sender, const CameraTracker::EventArgs& args) {
+                             EXPECT_EQ(sender.Camera(), camera);
+                             EXPECT_EQ(args.Camera, camera);
+                             EXPECT_EQ(args.ChangedProperties, CameraTracker::CameraTrackEventFlags::AspectRatio);
+                             ++heard;
+                           });
   CameraTracker::TrackAll();
   CameraTracker::TrackAll();
   EXPECT_EQ(heard, 1);

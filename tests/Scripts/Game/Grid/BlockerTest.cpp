@@ -22,12 +22,18 @@ struct BlockerCase {
 
 const BlockerCase kBlockers[] = {
     {"a stone breaks on the third hit", "0", {Hit::Pop, Hit::Pop, Hit::Pop}, {20, 40, 81}, true},
-    {"a stone takes neighbour hits the same way", "0", {Hit::Neighbour, Hit::Neighbour, Hit::Neighbour}, {20, 40, 81},
+    {"a stone takes neighbour hits the same way",
+     "0",
+     {Hit::Neighbour, Hit::Neighbour, Hit::Neighbour},
+     {20, 40, 81},
      true},
     {"a stone placed damaged needs fewer hits", "2", {Hit::Pop}, {41}, true},
     {"a white rock breaks on the second hit", "W0", {Hit::Pop, Hit::Pop}, {20, 61}, true},
-    {"a neighbour opens a closed bear without points, the next breaks it", "A", {Hit::Neighbour, Hit::Neighbour},
-     {0, 21}, true},
+    {"a neighbour opens a closed bear without points, the next breaks it",
+     "A",
+     {Hit::Neighbour, Hit::Neighbour},
+     {0, 21},
+     true},
     {"a bear hit by pops earns for each hit", "A", {Hit::Pop, Hit::Pop}, {20, 41}, true},
     {"a neighbour's pop clears a slime", "S", {Hit::Neighbour}, {21}, true},
     {"a brick never leaves and earns nothing", "B", {Hit::Pop, Hit::Neighbour}, {0, 0}, false},
@@ -42,10 +48,8 @@ TEST(Blocker, HitsStagesAndPoints) {
     Engine::Ref<Block> piece(f.At(0, 0)->Block());
     ASSERT_TRUE(piece);
     for (size_t i = 0; i < c.hits.size(); ++i) {
-      if (c.hits[i] == Hit::Pop)
-        piece->Pop();
-      else
-        piece->NeighbourPopped();
+      if (c.hits[i] == Hit::Pop) piece->Pop();
+      else piece->NeighbourPopped();
       EXPECT_EQ(f.Score(), c.scoreAfterEach[i]) << "after hit " << i + 1;
     }
     f.Settle();

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GrimletLevels/Scripts/Branch.h"
-#include "Scripts/Configuration/Configs.h"
-#include "Scripts/Game/Factory/BlockKindTable.h"
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Factory/BlockKindTable.h"
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
@@ -42,7 +42,8 @@ T* AddPiece(Engine::GameObject& root) {
 Engine::Template::Builder BuilderFor(const Factory::BlockMakeParams& p) {
   const int sub = p.SubType._value;
   switch (p.BlockType) {
-    case BlockMakeType::Simple: return [sub](auto& r) { AddPiece<SimpleBlock>(r)->_type = static_cast<Kinds::Simple>(sub); };
+    case BlockMakeType::Simple:
+      return [sub](auto& r) { AddPiece<SimpleBlock>(r)->_type = static_cast<Kinds::Simple>(sub); };
     case BlockMakeType::Rocket: return [sub](auto& r) { AddPiece<Rocket>(r)->_type = static_cast<Kinds::Rocket>(sub); };
     case BlockMakeType::Magnet: return [sub](auto& r) { AddPiece<Magnet>(r)->_type = static_cast<Kinds::Magnet>(sub); };
     case BlockMakeType::Stone:

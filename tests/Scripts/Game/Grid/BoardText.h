@@ -63,7 +63,8 @@ inline Factory::SlotMakeParams ParseCell(const std::string& t) {
     case 'e': block(K::Simple, 4); break;
     case 'f': block(K::Rocket, 1); break;
     case 'g': block(K::Rocket, 2); break;
-    case 'h': case 'H': block(K::Rocket, 3); break;
+    case 'h':
+    case 'H': block(K::Rocket, 3); break;
     case 'i': {
       const auto pos = std::string("bacde").find(c1);
       if (pos == std::string::npos) throw std::invalid_argument("bad magnet token " + t);
@@ -71,15 +72,29 @@ inline Factory::SlotMakeParams ParseCell(const std::string& t) {
       block(K::Magnet, byLetter[pos]);
       break;
     }
-    case '0': case '1': case '2': block(K::Stone, c0 - '0'); break;
+    case '0':
+    case '1':
+    case '2': block(K::Stone, c0 - '0'); break;
     case 'A': block(K::TeddyBear, 0); break;
     case 'B': block(K::Brick, 0); break;
     case 'S': block(K::Slime, 0); break;
     case 'W': block(K::WhiteRock, c1 == '0' ? 0 : 1); break;
-    case 'L': cell.BlockMakeParams = RandomSimple(); AddObstacle(cell, Kinds::Obstacle::Bubble); break;
-    case 'I': cell.BlockMakeParams = RandomSimple(); AddObstacle(cell, Kinds::Obstacle::Ice); break;
-    case 'G': cell.BlockMakeParams = RandomSimple(); AddObstacle(cell, Kinds::Obstacle::Grass); break;
-    case 'C': cell.BlockMakeParams = RandomSimple(); AddObstacle(cell, Kinds::Obstacle::Chain); break;
+    case 'L':
+      cell.BlockMakeParams = RandomSimple();
+      AddObstacle(cell, Kinds::Obstacle::Bubble);
+      break;
+    case 'I':
+      cell.BlockMakeParams = RandomSimple();
+      AddObstacle(cell, Kinds::Obstacle::Ice);
+      break;
+    case 'G':
+      cell.BlockMakeParams = RandomSimple();
+      AddObstacle(cell, Kinds::Obstacle::Grass);
+      break;
+    case 'C':
+      cell.BlockMakeParams = RandomSimple();
+      AddObstacle(cell, Kinds::Obstacle::Chain);
+      break;
     case 'T':
       cell.BlockMakeParams = RandomSimple();
       AddObstacle(cell, Kinds::Obstacle::Totem);
@@ -125,7 +140,8 @@ inline Factory::GridMakeParams ParseBoard(const std::vector<std::string>& rows,
   Factory::GridMakeParams params(width, height);
   for (int i = 0; i < height; ++i) {
     const auto tokens = SplitTokens(rows[static_cast<size_t>(i)]);
-    if (static_cast<int>(tokens.size()) != width) throw std::invalid_argument("ragged board row " + rows[static_cast<size_t>(i)]);
+    if (static_cast<int>(tokens.size()) != width)
+      throw std::invalid_argument("ragged board row " + rows[static_cast<size_t>(i)]);
     for (int c = 0; c < width; ++c) params.At(c, height - 1 - i) = ParseCell(tokens[static_cast<size_t>(c)]);
   }
   for (int i = 0; i < static_cast<int>(obstacleRows.size()) && i < height; ++i) {

@@ -26,18 +26,52 @@ struct PairCase {
 
 // The factory's table: which (kind, subtype) pairs make a block and which are refused.
 const PairCase kPairs[] = {
-    {K::Simple, 0, true},      {K::Simple, 1, true},       {K::Simple, 5, true},       {K::Simple, 6, false},
-    {K::Simple, -1, false},    {K::Rocket, 0, true},       {K::Rocket, 3, true},       {K::Rocket, 4, false},
-    {K::Magnet, 0, false},     {K::Magnet, 1, true},       {K::Magnet, 5, true},       {K::Magnet, 6, false},
-    {K::Stone, 0, true},       {K::Stone, 2, true},        {K::Stone, 3, false},       {K::Stone, 4, false},
-    {K::Brick, 0, true},       {K::Brick, 7, true},        {K::Slime, 3, true},        {K::TeddyBear, 9, true},
-    {K::Collectible, 0, false}, {K::Collectible, 1, true}, {K::Collectible, 8, true},  {K::Collectible, 9, false},
-    {K::WhiteRock, 0, true},   {K::WhiteRock, 1, true},    {K::WhiteRock, 2, false},   {K::WhiteRock, 3, false},
-    {K::MiniRocket, 1, true},  {K::MiniRocket, 3, true},   {K::MiniRocket, 4, false},  {K::MiniRocket, 5, false},
-    {K::MiniRocket, 0, false}, {K::Converter, 4, true},    {K::Converter, 5, true},    {K::Converter, 1, false},
-    {K::Converter, 3, false},  {K::Converter, 0, false},   {K::Canon, 1, true},        {K::Canon, 2, true},
-    {K::Canon, 0, false},      {K::Canon, 3, false},       {K::Branch, 0, false},      {K::Branch, 6, false},
-    {static_cast<K>(15), 0, false}, {static_cast<K>(-1), 1, false},
+    {K::Simple, 0, true},
+    {K::Simple, 1, true},
+    {K::Simple, 5, true},
+    {K::Simple, 6, false},
+    {K::Simple, -1, false},
+    {K::Rocket, 0, true},
+    {K::Rocket, 3, true},
+    {K::Rocket, 4, false},
+    {K::Magnet, 0, false},
+    {K::Magnet, 1, true},
+    {K::Magnet, 5, true},
+    {K::Magnet, 6, false},
+    {K::Stone, 0, true},
+    {K::Stone, 2, true},
+    {K::Stone, 3, false},
+    {K::Stone, 4, false},
+    {K::Brick, 0, true},
+    {K::Brick, 7, true},
+    {K::Slime, 3, true},
+    {K::TeddyBear, 9, true},
+    {K::Collectible, 0, false},
+    {K::Collectible, 1, true},
+    {K::Collectible, 8, true},
+    {K::Collectible, 9, false},
+    {K::WhiteRock, 0, true},
+    {K::WhiteRock, 1, true},
+    {K::WhiteRock, 2, false},
+    {K::WhiteRock, 3, false},
+    {K::MiniRocket, 1, true},
+    {K::MiniRocket, 3, true},
+    {K::MiniRocket, 4, false},
+    {K::MiniRocket, 5, false},
+    {K::MiniRocket, 0, false},
+    {K::Converter, 4, true},
+    {K::Converter, 5, true},
+    {K::Converter, 1, false},
+    {K::Converter, 3, false},
+    {K::Converter, 0, false},
+    {K::Canon, 1, true},
+    {K::Canon, 2, true},
+    {K::Canon, 0, false},
+    {K::Canon, 3, false},
+    {K::Branch, 0, false},
+    {K::Branch, 6, false},
+    {static_cast<K>(15), 0, false},
+    {static_cast<K>(-1), 1, false},
 };
 
 TEST(BlockFactory, MakesAcceptedPairsAndRefusesTheRest) {
@@ -127,8 +161,8 @@ TEST(BlockDescriptions, DiagnosticTexts) {
   Factory::SlotMakeParams cell;
   cell.Type = Factory::SlotMakeType::HasItem;
   cell.Obstacles = std::vector<Kinds::Obstacle>{Kinds::Obstacle::Ice, Kinds::Obstacle::Chain};
-  EXPECT_EQ(cell.ToString(), "Type: HasItem\nBlockMakeParams: " + BlockMakeParams{}.ToString() +
-                                 "\nObstacle: Ice\nObstacle: Chain\n");
+  EXPECT_EQ(cell.ToString(),
+            "Type: HasItem\nBlockMakeParams: " + BlockMakeParams{}.ToString() + "\nObstacle: Ice\nObstacle: Chain\n");
   EXPECT_EQ(Factory::GridMakeParams(3, 2).ToString(), "Width: 3\nHeight: 2\n");
 }
 

@@ -187,7 +187,8 @@ TEST(GridBuild, SevenBySevenWithEveryObstacleKind) {
   auto* refs = Engine::GameObject::Create("References")->AddComponent<References>();
   std::vector<std::shared_ptr<const Engine::Sprite>> fish;
   for (int i = 0; i < 8; ++i)
-    fish.push_back(Engine::Sprite::Create("", Engine::Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100, "fish" + std::to_string(i)));
+    fish.push_back(
+        Engine::Sprite::Create("", Engine::Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100, "fish" + std::to_string(i)));
   refs->SetFishTotemSprites(fish);
   Grid& g = f.Build(
       {

@@ -29,20 +29,44 @@ const ScoreCase kScores[] = {
     {"a simple piece's pop", {"a"}, {}, [](auto& f) { First(f)->Pop(); }, 1, 1},
     {"a pop without effect", {"a"}, {}, [](auto& f) { First(f)->PopWithNoEffect(true); }, 1, 1},
     {"a magnet's plain pop", {"ia"}, {}, [](auto& f) { First(f)->Pop(); }, 51, 51},
-    {"a magnet popped with a rocket as its replacement", {"ia"}, {},
-     [](auto& f) { First(f)->PopAndReplace({BlockMakeType::Rocket, Kinds::Rocket::Vertical}); }, 76, 76},
-    {"a pop that leaves a magnet", {"a"}, {},
-     [](auto& f) { First(f)->PopAndReplace({BlockMakeType::Magnet, Kinds::Magnet::Red}); }, 51, 51},
+    {"a magnet popped with a rocket as its replacement",
+     {"ia"},
+     {},
+     [](auto& f) {
+       First(f)->PopAndReplace({BlockMakeType::Rocket, Kinds::Rocket::Vertical});
+     },
+     76,
+     76},
+    {"a pop that leaves a magnet",
+     {"a"},
+     {},
+     [](auto& f) {
+       First(f)->PopAndReplace({BlockMakeType::Magnet, Kinds::Magnet::Red});
+     },
+     51,
+     51},
     {"a chain goes at once", {"C"}, {}, [](auto& f) { First(f)->Pop(); }, 21, 21},
     {"a totem goes at once", {"TF_3"}, {}, [](auto& f) { First(f)->Pop(); }, 21, 21},
     {"ice scores when its break ends", {"I"}, {}, [](auto& f) { First(f)->Pop(); }, 1, 21},
     {"a bubble scores when its break ends", {"L"}, {}, [](auto& f) { First(f)->Pop(); }, 1, 21},
     {"grass scores when its break ends", {"G"}, {}, [](auto& f) { First(f)->Pop(); }, 1, 21},
-    {"ice broken by a neighbour", {"I"}, {}, [](auto& f) { f.At(0, 0)->NeighbourPop({false, true, false, false}); },
-     0, 20},
+    {"ice broken by a neighbour",
+     {"I"},
+     {},
+     [](auto& f) {
+       f.At(0, 0)->NeighbourPop({false, true, false, false});
+     },
+     0,
+     20},
     {"a branch's piece pops: 5 per standing wall", {"Y1011"}, {}, [](auto& f) { First(f)->Pop(); }, 16, 16},
-    {"a neighbour hit breaks one branch wall", {"Y1001"}, {},
-     [](auto& f) { f.At(0, 0)->NeighbourPop({false, true, false, false}); }, 5, 5},
+    {"a neighbour hit breaks one branch wall",
+     {"Y1001"},
+     {},
+     [](auto& f) {
+       f.At(0, 0)->NeighbourPop({false, true, false, false});
+     },
+     5,
+     5},
     {"the top obstacle alone takes the pop", {"I"}, {"C"}, [](auto& f) { First(f)->Pop(); }, 21, 21},
 };
 

@@ -37,22 +37,14 @@ struct WallCase {
 
 // One branch in the middle cell of a 3 x 3 board, no other branch nearby.
 const WallCase kWalls[] = {
-    {"0000", "........", "........", "..", true, true},
-    {"0001", "..x.....", "...x....", "..", false, false},
-    {"0010", "...x....", "..x.....", "..", true, false},
-    {"0011", "..xx....", "..xx....", "..", false, false},
-    {"0100", "x.......", ".x......", "..", true, true},
-    {"0101", "x.x.x...", ".x.x...x", "..", false, false},
-    {"0110", "x..x.x..", ".xx...x.", "x.", true, false},
-    {"0111", "x.xxxx..", ".xxx..xx", "x.", false, false},
-    {"1000", ".x......", "x.......", "..", true, true},
-    {"1001", ".xx...x.", "x..x.x..", "..", false, false},
-    {"1010", ".x.x...x", "x.x.x...", ".x", true, false},
-    {"1011", ".xxx..xx", "x.xxxx..", ".x", false, false},
-    {"1100", "xx......", "xx......", "..", true, true},
-    {"1101", "xxx.x.x.", "xx.x.x.x", "..", false, false},
-    {"1110", "xx.x.x.x", "xxx.x.x.", "xx", true, false},
-    {"1111", "xxxxxxxx", "xxxxxxxx", "xx", false, false},
+    {"0000", "........", "........", "..", true, true},  {"0001", "..x.....", "...x....", "..", false, false},
+    {"0010", "...x....", "..x.....", "..", true, false}, {"0011", "..xx....", "..xx....", "..", false, false},
+    {"0100", "x.......", ".x......", "..", true, true},  {"0101", "x.x.x...", ".x.x...x", "..", false, false},
+    {"0110", "x..x.x..", ".xx...x.", "x.", true, false}, {"0111", "x.xxxx..", ".xxx..xx", "x.", false, false},
+    {"1000", ".x......", "x.......", "..", true, true},  {"1001", ".xx...x.", "x..x.x..", "..", false, false},
+    {"1010", ".x.x...x", "x.x.x...", ".x", true, false}, {"1011", ".xxx..xx", "x.xxxx..", ".x", false, false},
+    {"1100", "xx......", "xx......", "..", true, true},  {"1101", "xxx.x.x.", "xx.x.x.x", "..", false, false},
+    {"1110", "xx.x.x.x", "xxx.x.x.", "xx", true, false}, {"1111", "xxxxxxxx", "xxxxxxxx", "xx", false, false},
 };
 
 TEST(SlotPassage, EveryWallConfigurationAndDirection) {

@@ -51,7 +51,10 @@ const TakenCase kTaken[] = {
      {2, 0},
      Kinds::MiniRocketDirection::Horizontal,
      {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
-    {"a vertical mini rocket stops at the board's edge", {"a", "M2", "b", "c"}, {0, 2}, Kinds::MiniRocketDirection::Vertical,
+    {"a vertical mini rocket stops at the board's edge",
+     {"a", "M2", "b", "c"},
+     {0, 2},
+     Kinds::MiniRocketDirection::Vertical,
      {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
 };
 

@@ -6,12 +6,12 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
-#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Blocks/Stone.h"
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
 #include "Scripts/Game/Grid/Blocks/WhiteRock.h"
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "Scripts/Game/Visitors/BlockSatisfiesGoalVisitor.h"
 #include "Scripts/Game/Visitors/CanBeInDrawChainVisitor.h"
@@ -33,14 +33,14 @@ struct MoveCase {
 
 // May the block fall, and may blocks fall through its cell, per kind, cover and switch.
 const MoveCase kMoves[] = {
-    {"a", ".", false, true, true},         {"a", "C", false, false, true},     {"a", "I", false, false, true},
-    {"a", "L", false, true, true},         {"a", "Y0001", false, false, false}, {"a", "Y0010", false, true, false},
-    {"f", ".", false, true, true},         {"ia", "C", false, false, true},    {"V4", ".", false, true, true},
-    {"M1", "I", false, false, true},       {"X3", ".", false, true, true},     {"X3", "I", false, true, true},
-    {"X3", "Y0010", false, true, false},   {"B", ".", false, false, true},     {"S", ".", false, false, true},
-    {"K1", ".", false, false, true},       {"B", "Y0001", false, false, false}, {"0", ".", false, false, true},
-    {"0", ".", true, false, false},        {"W0", ".", false, false, true},    {"W0", ".", true, false, false},
-    {"0", "Y0010", false, false, false},   {"A", ".", false, false, false},    {"A", ".", true, false, false},
+    {"a", ".", false, true, true},       {"a", "C", false, false, true},      {"a", "I", false, false, true},
+    {"a", "L", false, true, true},       {"a", "Y0001", false, false, false}, {"a", "Y0010", false, true, false},
+    {"f", ".", false, true, true},       {"ia", "C", false, false, true},     {"V4", ".", false, true, true},
+    {"M1", "I", false, false, true},     {"X3", ".", false, true, true},      {"X3", "I", false, true, true},
+    {"X3", "Y0010", false, true, false}, {"B", ".", false, false, true},      {"S", ".", false, false, true},
+    {"K1", ".", false, false, true},     {"B", "Y0001", false, false, false}, {"0", ".", false, false, true},
+    {"0", ".", true, false, false},      {"W0", ".", false, false, true},     {"W0", ".", true, false, false},
+    {"0", "Y0010", false, false, false}, {"A", ".", false, false, false},     {"A", ".", true, false, false},
 };
 
 TEST(CanBlockMoveVisitor, PerKindCoverAndSwitch) {
@@ -77,14 +77,18 @@ TEST(CanBlockMoveVisitor, PoppedBlockersLetBlocksThrough) {
 TEST(BlockDataTypeVisitor, ReadsBackWhatTheFactoryMade) {
   BoardFixture f;
   const std::vector<Factory::BlockMakeParams> made = {
-      {Factory::BlockMakeType::Simple, Kinds::Simple::Yellow}, {Factory::BlockMakeType::Rocket, Kinds::Rocket::Bilinear},
-      {Factory::BlockMakeType::Magnet, Kinds::Magnet::Blue},   {Factory::BlockMakeType::Stone, Kinds::Stone::DamagedMore},
-      {Factory::BlockMakeType::Brick, Kinds::Brick::Brick},    {Factory::BlockMakeType::Slime, Kinds::Slime::Slime},
+      {Factory::BlockMakeType::Simple, Kinds::Simple::Yellow},
+      {Factory::BlockMakeType::Rocket, Kinds::Rocket::Bilinear},
+      {Factory::BlockMakeType::Magnet, Kinds::Magnet::Blue},
+      {Factory::BlockMakeType::Stone, Kinds::Stone::DamagedMore},
+      {Factory::BlockMakeType::Brick, Kinds::Brick::Brick},
+      {Factory::BlockMakeType::Slime, Kinds::Slime::Slime},
       {Factory::BlockMakeType::TeddyBear, Kinds::TeddyBear::Closed},
       {Factory::BlockMakeType::Collectible, Kinds::Collectible::Pill},
       {Factory::BlockMakeType::WhiteRock, Kinds::WhiteRock::Damaged},
       {Factory::BlockMakeType::MiniRocket, Kinds::MiniRocket::Green},
-      {Factory::BlockMakeType::Converter, Kinds::Converter::Purple}, {Factory::BlockMakeType::Canon, Kinds::Canon::Horizontal},
+      {Factory::BlockMakeType::Converter, Kinds::Converter::Purple},
+      {Factory::BlockMakeType::Canon, Kinds::Canon::Horizontal},
   };
   for (const auto& p : made) {
     Block* b = f.factory->MakeBlock(p);
@@ -97,7 +101,8 @@ TEST(BlockDataTypeVisitor, ReadsBackWhatTheFactoryMade) {
 
 TEST(BlockDataTypeVisitor, MiniRocketReportsItsColourNotItsAxis) {
   BoardFixture f;
-  auto* mini = static_cast<MiniRocket*>(f.factory->MakeBlock({Factory::BlockMakeType::MiniRocket, Kinds::MiniRocket::Red}));
+  auto* mini =
+      static_cast<MiniRocket*>(f.factory->MakeBlock({Factory::BlockMakeType::MiniRocket, Kinds::MiniRocket::Red}));
   mini->_direction = Kinds::MiniRocketDirection::Vertical;
   BlockDataTypeVisitor v;
   mini->Accept(v);
@@ -115,13 +120,13 @@ TEST(CanBeInDrawChainVisitor, ColourAndEntryPerKind) {
     bool included;
   };
   const Case cases[] = {
-      {0, 1, Kinds::Simple::None, true},    // a rocket fits any chain
-      {1, 1, Kinds::Simple::Green, true},   // magnet
-      {2, 1, Kinds::Simple::Purple, false}, // converter under a chain keeps its colour, not included
-      {3, 1, Kinds::Simple::Blue, true},    // mini rocket
-      {0, 0, Kinds::Simple::Green, true},
-      {4, 1, Kinds::Simple::None, false},   {5, 1, Kinds::Simple::None, false}, {2, 0, Kinds::Simple::None, false},
-      {3, 0, Kinds::Simple::None, false},   {4, 0, Kinds::Simple::None, false}, {5, 0, Kinds::Simple::None, false},
+      {0, 1, Kinds::Simple::None, true},     // a rocket fits any chain
+      {1, 1, Kinds::Simple::Green, true},    // magnet
+      {2, 1, Kinds::Simple::Purple, false},  // converter under a chain keeps its colour, not included
+      {3, 1, Kinds::Simple::Blue, true},     // mini rocket
+      {0, 0, Kinds::Simple::Green, true},   {4, 1, Kinds::Simple::None, false}, {5, 1, Kinds::Simple::None, false},
+      {2, 0, Kinds::Simple::None, false},   {3, 0, Kinds::Simple::None, false}, {4, 0, Kinds::Simple::None, false},
+      {5, 0, Kinds::Simple::None, false},
   };
   for (const auto& c : cases) {
     CanBeInDrawChainVisitor v(PopDirection{true, false, false, false});
@@ -166,7 +171,8 @@ TEST(CanBeInDrawChainVisitor, FailureIsReportedWithItsBreadcrumb) {
   // Enumerations read by name, presence as True/False, no separators between the entries.
   const std::string expected = "CanBeInDrawChainVisitor\n_canBeIncluded: False_type: Noneblock: TrueSlot: False" +
                                Engine::Format("scene: {0}", BoardServices::ActiveSceneIndex()) + "ex: ";
-  EXPECT_EQ(fakes.crashReports->Breadcrumbs().back().rfind(expected, 0), 0u) << fakes.crashReports->Breadcrumbs().back();
+  EXPECT_EQ(fakes.crashReports->Breadcrumbs().back().rfind(expected, 0), 0u)
+      << fakes.crashReports->Breadcrumbs().back();
   magnet->Release();
 }
 

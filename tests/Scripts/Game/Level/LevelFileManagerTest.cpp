@@ -30,7 +30,8 @@ TEST_F(LevelFileManagerTest, StoresALevelAndLoadsItBack) {
   EXPECT_TRUE(stored->IsValid());
   EXPECT_EQ(stored->Score, 120);
   ASSERT_EQ(stored->Goals.size(), level->Goals.size());
-  for (std::size_t i = 0; i < level->Goals.size(); ++i) EXPECT_EQ(stored->Goals[i]->ToString(), level->Goals[i]->ToString());
+  for (std::size_t i = 0; i < level->Goals.size(); ++i)
+    EXPECT_EQ(stored->Goals[i]->ToString(), level->Goals[i]->ToString());
   EXPECT_TRUE(stored->Goals[8]->IsCurrentCombo(Kinds::Collectible::Cheese)) << "the goal keeps its kind";
   EXPECT_EQ(stored->GridMakeParams.At(6, 3).TotemType, level->GridMakeParams.At(6, 3).TotemType);
   EXPECT_EQ(stored->Waves[0].ZombieMakeParams[0].Life, level->Waves[0].ZombieMakeParams[0].Life);

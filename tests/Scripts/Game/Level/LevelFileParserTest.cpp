@@ -24,7 +24,8 @@ std::string Rows(const std::string& row = "- - - - - - -") {
 }
 
 // A small valid file with the given waves section and block rows.
-std::string File(const std::string& waves = "W\n1 2\n#\n", const std::string& rows = Rows(), const std::string& head = "1\n10\nb\n1\n20\n-\n-\n") {
+std::string File(const std::string& waves = "W\n1 2\n#\n", const std::string& rows = Rows(),
+                 const std::string& head = "1\n10\nb\n1\n20\n-\n-\n") {
   return head + waves + rows + "E\n";
 }
 
@@ -65,8 +66,8 @@ TEST(LevelFileParserTest, RefusesWhatBreaksTheFormat) {
       {"waves never closed", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n", K::Malformed},
       {"a row of six tokens", File("W\n1 1\n#\n", "- - - - - -\n" + Rows().substr(14)), K::Malformed},
       {"an empty token", File("W\n1 1\n#\n", "-  - - - - - -\n" + Rows().substr(14)), K::Malformed},
-      {"an empty obstacle token", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n" + Rows().substr(14) + "- - - - - - \n",
-       K::Malformed},
+      {"an empty obstacle token",
+       "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n" + Rows().substr(14) + "- - - - - - \n", K::Malformed},
       {"no marker line", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows(), K::Malformed},
       {"obstacle rows missing", "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n- - - - - - -\n", K::Malformed},
       {"collectibles section cut short", "1\n10\nb\n1\n20\n-\nCollectables\n0\n0\n- - - - - - -\n", K::Malformed},
@@ -88,8 +89,9 @@ std::string Describe(const Level::ParsedLevel& p) {
     out += "\n";
     for (int c = 0; c < g.Width; ++c) {
       const auto& cell = g.At(c, r);
-      out += " " + std::to_string(static_cast<int>(cell.Type)) + std::to_string(static_cast<int>(cell.BlockMakeParams.BlockType)) +
-             ":" + std::to_string(cell.BlockMakeParams.SubType._value);
+      out += " " + std::to_string(static_cast<int>(cell.Type)) +
+             std::to_string(static_cast<int>(cell.BlockMakeParams.BlockType)) + ":" +
+             std::to_string(cell.BlockMakeParams.SubType._value);
       if (cell.Obstacles)
         for (auto o : *cell.Obstacles) out += "+" + std::to_string(static_cast<int>(o));
       out += "/" + std::to_string(static_cast<int>(cell.TotemType));
@@ -107,7 +109,8 @@ Level::ParsedLevel ParseSeeded(std::string_view text) {
 TEST(LevelFileParserTest, EveryCutOfAValidFileIsRefusedOrParsesWhole) {
   MF::Test::TestWorld tw;
   // The fixtures, and a file whose last line ends in an obstacle.
-  const std::string endsInIce = "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n" + Rows().substr(14) + "- - - - - - I";
+  const std::string endsInIce =
+      "1\n10\nb\n1\n20\n-\n-\nW\n1 1\n#\n" + Rows() + "O\n" + Rows().substr(14) + "- - - - - - I";
   for (const std::string& name : {std::string("goal_order.txt"), std::string("stacked.txt"), endsInIce}) {
     const std::string text = name.ends_with(".txt") ? Fixture(name) : name;
     SCOPED_TRACE(name.ends_with(".txt") ? name : "the file ending in ice");
@@ -117,8 +120,7 @@ TEST(LevelFileParserTest, EveryCutOfAValidFileIsRefusedOrParsesWhole) {
       try {
         const std::string cut = Describe(ParseSeeded(std::string_view(text).substr(0, n)));
         EXPECT_EQ(cut, whole) << "the file cut after " << n << " of " << text.size() << " bytes";
-      } catch (const LevelFileError&) {
-      }
+      } catch (const LevelFileError&) {}
     }
   }
 }
@@ -126,10 +128,10 @@ TEST(LevelFileParserTest, EveryCutOfAValidFileIsRefusedOrParsesWhole) {
 TEST(LevelFileParserTest, TotemPicturesAndTheZombieCapsAtTheirLimits) {
   MF::Test::TestWorld tw;
   // Digit 7 is the last picture in both layers; 8 is none (the block layer keeps the first picture).
-  auto parsed = LevelFileParser::Parse(
-      "1\n10\nb\n1\n20\n-\n-\nW\n1 100\n1 100\n1 100\n1 100\n1 100\n#\n" +
-          std::string("TF_7 TF_8 - - - - -\n") + Rows().substr(14) + "O\n- - TF_7 - - - -\n" + Rows().substr(14),
-      1, Almanac());
+  auto parsed = LevelFileParser::Parse("1\n10\nb\n1\n20\n-\n-\nW\n1 100\n1 100\n1 100\n1 100\n1 100\n#\n" +
+                                           std::string("TF_7 TF_8 - - - - -\n") + Rows().substr(14) +
+                                           "O\n- - TF_7 - - - -\n" + Rows().substr(14),
+                                       1, Almanac());
   const auto& g = parsed.Level->GridMakeParams;
   EXPECT_EQ(g.At(0, 6).TotemType, Kinds::Totem::Fish8);
   EXPECT_EQ(g.At(1, 6).TotemType, Kinds::Totem::Fish1);

@@ -48,10 +48,10 @@ TEST_F(LevelGeneratorTest, ReadsEveryPieceAndDerivesTheGoalsInTheirFixedOrder) {
   WriteLevel(7, Fixture("goal_order.txt"));
   auto level = LevelGenerator::GenerateLevel(7);
   ASSERT_TRUE(level);
-  EXPECT_EQ(Goals(*level), (std::vector<std::string>{"zombies x5", "colour Red x12", "stone x5", "slime x1",
-                                                     "teddy Open x1", "obstacle Ice x1", "obstacle Bubble x1",
-                                                     "obstacle Grass x1", "item Cheese x2", "obstacle Chain x1",
-                                                     "obstacle Totem x1", "white rock x2"}));
+  EXPECT_EQ(Goals(*level),
+            (std::vector<std::string>{"zombies x5", "colour Red x12", "stone x5", "slime x1", "teddy Open x1",
+                                      "obstacle Ice x1", "obstacle Bubble x1", "obstacle Grass x1", "item Cheese x2",
+                                      "obstacle Chain x1", "obstacle Totem x1", "white rock x2"}));
   EXPECT_EQ(level->Goals[0]->Type, Goal::KillZombie);
   EXPECT_EQ(level->Goals[2]->Type, Goal::PopBlock);
   EXPECT_EQ(level->Goals[5]->Type, Goal::PopObstacle);
@@ -76,8 +76,10 @@ TEST_F(LevelGeneratorTest, ReadsEveryPieceAndDerivesTheGoalsInTheirFixedOrder) {
   EXPECT_EQ(g.At(6, 3).TotemType, Kinds::Totem::Fish4);
   EXPECT_EQ(g.At(2, 3).Type, SlotMakeType::HasItem);
   EXPECT_EQ(*g.At(2, 3).Obstacles, std::vector<Obstacle>{Obstacle::Ice});
-  EXPECT_EQ(g.At(1, 6).BlockMakeParams, (Factory::BlockMakeParams{BlockMakeType::WhiteRock, Kinds::WhiteRock::Damaged}));
-  EXPECT_EQ(g.At(6, 5).BlockMakeParams, (Factory::BlockMakeParams{BlockMakeType::Collectible, Kinds::Collectible::Cheese}));
+  EXPECT_EQ(g.At(1, 6).BlockMakeParams,
+            (Factory::BlockMakeParams{BlockMakeType::WhiteRock, Kinds::WhiteRock::Damaged}));
+  EXPECT_EQ(g.At(6, 5).BlockMakeParams,
+            (Factory::BlockMakeParams{BlockMakeType::Collectible, Kinds::Collectible::Cheese}));
 
   // The pieces on the board are marked seen.
   const auto& stats = save->StatsData();
@@ -98,7 +100,8 @@ TEST_F(LevelGeneratorTest, AWaveEntryCarriesTheAlmanacRecordOfItsOwnKind) {
   }
   std::string rows;
   for (int i = 0; i < 7; ++i) rows += "- - - - - - -\n";
-  auto parsed = Level::LevelFileParser::Parse("1\n0\n0\n1\n10\n-\n-\nW\n3 1\n0 1\n16 1\n#\n" + rows + "E\n", 1, almanac);
+  auto parsed =
+      Level::LevelFileParser::Parse("1\n0\n0\n1\n10\n-\n-\nW\n3 1\n0 1\n16 1\n#\n" + rows + "E\n", 1, almanac);
   const auto& wave = parsed.Level->Waves.at(0);
   ASSERT_EQ(wave.ZombieMakeParams.size(), 3u);
   EXPECT_EQ(wave.Zombies, (std::vector<Factory::ZombieType>{Factory::ZombieType::Z3, Factory::ZombieType::Z1,

@@ -80,7 +80,8 @@ TEST_F(ShippedLevelsTest, EveryLevelUpToTheLastIsAPlayableLevel) {
   const auto& maps = Configuration::ConfigurationAssets::Shared().Map->Maps;
   ASSERT_FALSE(maps.empty());
   EXPECT_EQ(maps.back().LevelRangeMax, last) << "the map's last page ends at the last level";
-  EXPECT_FALSE(std::filesystem::exists(Engine::Application::streamingAssetsPath() + "/MF/" + std::to_string(last + 1) + ".txt"))
+  EXPECT_FALSE(
+      std::filesystem::exists(Engine::Application::streamingAssetsPath() + "/MF/" + std::to_string(last + 1) + ".txt"))
       << "no level beyond the last one";
 
   std::ostringstream table;
@@ -157,7 +158,8 @@ Colours ColoursOf(const LevelData& l) {
   Colours out;
   for (int c = 0; c < 7; ++c)
     for (int r = 0; r < 7; ++r)
-      if (IsPlainSimple(&l.GridMakeParams.At(c, r))) out[{c, r}] = l.GridMakeParams.At(c, r).BlockMakeParams.SubType.SimpleBlockType();
+      if (IsPlainSimple(&l.GridMakeParams.At(c, r)))
+        out[{c, r}] = l.GridMakeParams.At(c, r).BlockMakeParams.SubType.SimpleBlockType();
   return out;
 }
 

@@ -38,16 +38,22 @@ TEST(DrawChain, ReleaseGivesTheRewardOfTheLengthBandAndPopsBeforeDrawCompleted) 
     const char* name;
     int length;
     bool levelTest;
-    int tutorialNeeds;  // 0: no tutorial running
+    int tutorialNeeds;   // 0: no tutorial running
     const char* reward;  // what the head leaves; "" pops it plainly; nullptr pops nothing
   };
   const std::vector<Case> cases = {
-      {"two pieces", 2, false, 0, nullptr},       {"three", 3, false, 0, ""},
-      {"four", 4, false, 0, ""},                  {"five", 5, false, 0, "Rocket/2"},
-      {"six", 6, false, 0, "Rocket/2"},           {"seven", 7, false, 0, "Rocket/3"},
-      {"eight", 8, false, 0, "Rocket/3"},         {"nine", 9, false, 0, "Magnet/3"},
-      {"eleven", 11, false, 0, "Magnet/3"},       {"test switch, nine", 9, true, 0, ""},
-      {"test switch, two", 2, true, 0, nullptr},  {"tutorial needing two", 2, false, 2, ""},
+      {"two pieces", 2, false, 0, nullptr},
+      {"three", 3, false, 0, ""},
+      {"four", 4, false, 0, ""},
+      {"five", 5, false, 0, "Rocket/2"},
+      {"six", 6, false, 0, "Rocket/2"},
+      {"seven", 7, false, 0, "Rocket/3"},
+      {"eight", 8, false, 0, "Rocket/3"},
+      {"nine", 9, false, 0, "Magnet/3"},
+      {"eleven", 11, false, 0, "Magnet/3"},
+      {"test switch, nine", 9, true, 0, ""},
+      {"test switch, two", 2, true, 0, nullptr},
+      {"tutorial needing two", 2, false, 2, ""},
       {"tutorial needing four, three", 3, false, 4, nullptr},
   };
   for (const auto& c : cases) {
@@ -246,8 +252,12 @@ namespace {
 TEST(DrawChain, LineColoursOfTheChainColours) {
   using T = MF::SimpleBlock::Type;
   const std::vector<std::pair<T, Engine::Color>> cases = {
-      {T::Red, {1, 0, 0}},          {T::Green, {0, 1, 0}},       {T::Blue, {0, 0, 1}},
-      {T::Yellow, {1, 235 / 255.0f, 4 / 255.0f}}, {T::Purple, {1, 0, 1}}, {T::None, {1, 120 / 255.0f, 0}},
+      {T::Red, {1, 0, 0}},
+      {T::Green, {0, 1, 0}},
+      {T::Blue, {0, 0, 1}},
+      {T::Yellow, {1, 235 / 255.0f, 4 / 255.0f}},
+      {T::Purple, {1, 0, 1}},
+      {T::None, {1, 120 / 255.0f, 0}},
       {static_cast<T>(9), {1, 120 / 255.0f, 0}},
   };
   for (const auto& [type, colour] : cases) EXPECT_EQ(DrawChain::GetLineColor(type), colour) << static_cast<int>(type);

@@ -36,11 +36,11 @@ void DropManager(GameManager* gm) {
 TEST(GameManagerState, EveryRequestAgainstTheRegisteredTransitions) {
   MF::Test::TestWorld tw;
   const std::set<std::pair<Type, Type>> plain = {
-      {Type::None, Type::LevelStarting},        {Type::LevelEnded, Type::LevelStarting},
-      {Type::LevelEnded, Type::LevelReplay},    {Type::LevelEnded, Type::TryAgain},
-      {Type::LevelReplay, Type::Match3Playing}, {Type::LevelStarting, Type::Match3Playing},
+      {Type::None, Type::LevelStarting},         {Type::LevelEnded, Type::LevelStarting},
+      {Type::LevelEnded, Type::LevelReplay},     {Type::LevelEnded, Type::TryAgain},
+      {Type::LevelReplay, Type::Match3Playing},  {Type::LevelStarting, Type::Match3Playing},
       {Type::Match3Playing, Type::Math3ToArena}, {Type::ArenaPlaying, Type::ComboCheck},
-      {Type::ComboCheck, Type::Match3Playing},  {Type::ComboCheck, Type::Math3ToArena}};
+      {Type::ComboCheck, Type::Match3Playing},   {Type::ComboCheck, Type::Math3ToArena}};
   const std::set<std::pair<Type, Type>> withParam = {{Type::Math3ToArena, Type::ArenaPlaying},
                                                      {Type::Math3ToArena, Type::LevelEnded},
                                                      {Type::Match3Playing, Type::LevelEnded},
@@ -118,8 +118,8 @@ TEST(GameManagerState, SecondManagerDestroysItselfWithAWarning) {
   MF::Test::TestWorld tw;
   auto* first = Engine::GameObject::Create("GM1")->AddComponent<GameManager>();
   Engine::GameObject::Create("GM2")->AddComponent<GameManager>();
-  EXPECT_TRUE(tw.logs().Contains(
-      "Additional GameManager object is trying to be created. Destroying instance GM2...", LogType::Warning));
+  EXPECT_TRUE(tw.logs().Contains("Additional GameManager object is trying to be created. Destroying instance GM2...",
+                                 LogType::Warning));
   tw.Step();
   EXPECT_EQ(GameManager::Instance(), first);
   EXPECT_EQ(Engine::GameObject::Find("GM2"), nullptr);
@@ -153,16 +153,18 @@ TEST(GameManagerState, ParameterReachesTheActionAndPlainAndParameterPairsAreSepa
   MF::Test::TestWorld tw;
   GameManager::State state(Type::Match3Playing);
   bool won = false;
-  state.AddTransition(Type::Match3Playing, Type::LevelEnded, GameManager::State::ParamAction([&](GameManager::EventParam<>& p) {
-    won = dynamic_cast<GameManager::EventParam<GameManager::LevelEndParams>&>(p).param.IsWon;
-  }));
+  state.AddTransition(Type::Match3Playing, Type::LevelEnded,
+                      GameManager::State::ParamAction([&](GameManager::EventParam<>& p) {
+                        won = dynamic_cast<GameManager::EventParam<GameManager::LevelEndParams>&>(p).param.IsWon;
+                      }));
   state.AddTransition(Type::Match3Playing, Type::LevelEnded, [] {});  // other map: no warning
   EXPECT_EQ(tw.logs().Count(LogType::Warning), 0u);
   state.AddTransition(Type::Match3Playing, Type::Math3ToArena, [] {});
   state.AddTransition(Type::Match3Playing, Type::Math3ToArena, [] {});
   state.SetTransition(Type::Match3Playing, [] {});
   state.SetTransition(Type::Match3Playing, [] {});
-  EXPECT_TRUE(tw.logs().Contains("Key (Match3Playing, Math3ToArena) already exists, overriding value.", LogType::Warning));
+  EXPECT_TRUE(
+      tw.logs().Contains("Key (Match3Playing, Math3ToArena) already exists, overriding value.", LogType::Warning));
   EXPECT_TRUE(tw.logs().Contains("Key Match3Playing already exists, overriding value.", LogType::Warning));
   EXPECT_TRUE(state.TransitionTo(Type::LevelEnded, GameManager::LevelEndParams(true, false)));
   EXPECT_TRUE(won);

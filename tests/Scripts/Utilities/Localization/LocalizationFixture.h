@@ -1,9 +1,9 @@
 #pragma once
 // Translation tables written into a fresh resources folder, and the device language to pick.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,8 @@ class LocalizationFixture : public ::testing::Test {
   void SetUp() override {
     _saved = Engine::Application::Settings();
     _savedLanguage = Engine::Application::systemLanguage();
-    _dir = std::filesystem::temp_directory_path() /
-           ("mf-loc-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _dir = std::filesystem::temp_directory_path() / ("mf-loc-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(_dir);
     std::filesystem::create_directories(_dir / "Localization");
     Engine::ApplicationSettings s = _saved;

@@ -37,7 +37,8 @@ std::string StripComments(const std::string& src) {
       const size_t end = src.find("*/", i + 2);
       i = end == std::string::npos ? src.size() : end + 2;
       out += ' ';
-    } else if (c == 'R' && next == '"' && (i == 0 || !(std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_'))) {
+    } else if (c == 'R' && next == '"' &&
+               (i == 0 || !(std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_'))) {
       const size_t open = src.find('(', i + 2);
       const std::string delim = ")" + src.substr(i + 2, open - i - 2) + "\"";
       const size_t end = src.find(delim, open);
@@ -116,7 +117,8 @@ std::map<std::string, std::string> KeysUsedInContent() {
 std::map<std::string, nlohmann::json> ShippedTables() {
   std::map<std::string, nlohmann::json> tables;
   for (const char* culture : kCultures)
-    tables[culture] = nlohmann::json::parse(ReadAll(kRoot / "content" / "Resources" / "Localization" / (std::string(culture) + ".json")))
+    tables[culture] = nlohmann::json::parse(
+                          ReadAll(kRoot / "content" / "Resources" / "Localization" / (std::string(culture) + ".json")))
                           .at("items");
   return tables;
 }
@@ -152,7 +154,8 @@ TEST(LocalizationKeys, TablesHoldTheSameKeys) {
   const auto& english = tables.at("en-US");
   for (const auto& [culture, items] : tables) {
     EXPECT_EQ(items.size(), english.size()) << culture;
-    for (const auto& item : english.items()) EXPECT_TRUE(items.contains(item.key())) << item.key() << " missing from " << culture;
+    for (const auto& item : english.items())
+      EXPECT_TRUE(items.contains(item.key())) << item.key() << " missing from " << culture;
   }
 }
 

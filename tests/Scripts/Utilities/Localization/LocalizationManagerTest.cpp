@@ -9,13 +9,16 @@ using Localization::LocalizationManager;
 using TT = LocalizationManager::TextType;
 using Engine::SystemLanguage;
 
-std::string Get(const std::string& key, TT type = TT::NORMAL) { return LocalizationManager::GetLocalizedText(key, type); }
+std::string Get(const std::string& key, TT type = TT::NORMAL) {
+  return LocalizationManager::GetLocalizedText(key, type);
+}
 
 class LocalizationManagerTest : public LocalizationFixture {
  protected:
   void SetUp() override {
     LocalizationFixture::SetUp();
-    WriteTable("en-US", R"({"items": {"missingTextString": "???", "play": "play NOW", "hero": "Hero", "only": "English only",
+    WriteTable("en-US",
+               R"({"items": {"missingTextString": "???", "play": "play NOW", "hero": "Hero", "only": "English only",
                           "icon": "Big Icon"}})");
     WriteTable("tr-TR", R"({"items": {"missingTextString": "Yok", "play": "şimdi oyna", "hero": "kahraman iyi"}})");
     WriteTable("es-ES", R"({"items": {"missingTextString": "Falta", "play": "", "hero": "héroe"}})");
@@ -24,7 +27,11 @@ class LocalizationManagerTest : public LocalizationFixture {
 };
 
 TEST_F(LocalizationManagerTest, PicksTheTableOfTheSystemLanguage) {
-  struct Case { SystemLanguage language; const char* culture; const char* hero; };
+  struct Case {
+    SystemLanguage language;
+    const char* culture;
+    const char* hero;
+  };
   const Case cases[] = {
       {SystemLanguage::Turkish, "tr-TR", "kahraman iyi"}, {SystemLanguage::Spanish, "es-ES", "héroe"},
       {SystemLanguage::Russian, "ru-RU", "Герой"},        {SystemLanguage::German, "en-US", "Hero"},
@@ -40,12 +47,17 @@ TEST_F(LocalizationManagerTest, PicksTheTableOfTheSystemLanguage) {
 TEST_F(LocalizationManagerTest, MissingKeyGivesTheTablesOwnMissingTextAndEmptyTextFallsBackToEnglish) {
   UseLanguage(SystemLanguage::Spanish);
   EXPECT_EQ(Get("nothing"), "Falta");
-  EXPECT_EQ(Get("only"), "Falta");      // missing from the chosen table: its own placeholder
-  EXPECT_EQ(Get("play"), "play NOW");   // empty in the chosen table: English
+  EXPECT_EQ(Get("only"), "Falta");     // missing from the chosen table: its own placeholder
+  EXPECT_EQ(Get("play"), "play NOW");  // empty in the chosen table: English
 }
 
 TEST_F(LocalizationManagerTest, CasesFollowTheCulture) {
-  struct Case { SystemLanguage language; const char* key; TT type; const char* expected; };
+  struct Case {
+    SystemLanguage language;
+    const char* key;
+    TT type;
+    const char* expected;
+  };
   const Case cases[] = {
       {SystemLanguage::English, "play", TT::TITLE, "Play NOW"},
       {SystemLanguage::English, "play", TT::UPPER, "PLAY NOW"},

@@ -49,9 +49,9 @@ void ExpectParts(const InfNumber& number, double precision, double exponent) {
 }
 
 TEST(MathExtensions, GetDigitsCountsTheIntegerPartAsPrinted) {
-  const std::vector<std::pair<double, int>> cases = {
-      {0, 0}, {0.5, 0}, {7.2, 1}, {12345.6, 5}, {-3.5, 2}, {-0.5, 1}, {9.9999999999, 2}, {9.99999999, 1}, {1e20, 21},
-      {-1e-12, 0}};
+  const std::vector<std::pair<double, int>> cases = {{0, 0},     {0.5, 0},   {7.2, 1},          {12345.6, 5},
+                                                     {-3.5, 2},  {-0.5, 1},  {9.9999999999, 2}, {9.99999999, 1},
+                                                     {1e20, 21}, {-1e-12, 0}};
   for (const auto& [value, digits] : cases) EXPECT_EQ(MathExtensions::GetDigits(value), digits) << value;
   EXPECT_EQ(MathExtensions::GetDigits(12345.6f), 5);
   EXPECT_EQ(MathExtensions::GetDigits(0), 1);
@@ -66,9 +66,9 @@ TEST(InfNumber, ConstructorsNormalise) {
   ExpectParts(InfNumber(), 0, 0);
   ExpectParts(InfNumber::Zero(), 0, 0);
   ExpectParts(InfNumber(3, 1500), 1.5, 6);
-  ExpectParts(InfNumber(-2, 500), 5, 0);        // a negative exponent is folded in
-  ExpectParts(InfNumber(2, 0.05), 5, 0);        // a small mantissa borrows from the exponent
-  ExpectParts(InfNumber(7, 0), 0, 0);           // zero drops its exponent
+  ExpectParts(InfNumber(-2, 500), 5, 0);                      // a negative exponent is folded in
+  ExpectParts(InfNumber(2, 0.05), 5, 0);                      // a small mantissa borrows from the exponent
+  ExpectParts(InfNumber(7, 0), 0, 0);                         // zero drops its exponent
   ExpectParts(InfNumber(0, 9.9999999999), 0.99999999999, 1);  // rounds to 10 at nine decimals
   ExpectParts(InfNumber(InfNumber(12.0)), 1.2, 1);
 }

@@ -140,8 +140,8 @@ TEST_F(SdlFrameTest, WorldSpritesDrawByLayerThenOrderWithTheirTextureRegions) {
   MakeCamera(2);
   auto whole = Engine::Sprite::Create("quads.png", {0, 0, 40, 40}, {0.5f, 0.5f}, 50);
   auto upperRight = Engine::Sprite::Create("quads.png", {20, 20, 20, 20}, {0.5f, 0.5f}, 50);
-  MakeSprite(whole, {-0.5f, 1, 0}, kWhite);       // 80 px around (50, 300)
-  MakeSprite(upperRight, {0.5f, 1, 0}, kWhite);   // 40 px around (150, 300)
+  MakeSprite(whole, {-0.5f, 1, 0}, kWhite);                 // 80 px around (50, 300)
+  MakeSprite(upperRight, {0.5f, 1, 0}, kWhite);             // 40 px around (150, 300)
   MakeSprite(whole, {-0.5f, -1, 0}, kWhite)->flipX = true;  // around (50, 100), mirrored
   // "Top" is drawn over "Default" whatever the orders and the creation order say.
   MakeSprite(Plain(0.3f), {0.5f, 0.2f, 0}, kMagenta, "Top", -5);
@@ -315,8 +315,18 @@ TEST_F(SdlFrameTest, AudioPlaysOnTheMixerAndTheWorldGetsASilentDeviceBack) {
     std::ofstream out(wav, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(rate);
-    u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(bytes);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
     out.write(std::string(bytes, '\0').data(), bytes);
   }
   Engine::SdlBackendSettings settings = Offscreen(20, 20);
