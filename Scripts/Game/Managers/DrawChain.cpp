@@ -402,9 +402,10 @@ std::string Presence(bool present) { return present ? "True" : "False"; }
 }  // namespace
 
 std::string DrawChain::ComboState() const {
-  return "_effectedBlocks.Len: " + std::to_string(_effectedBlocks.Count()) +
-         "\n_blockDict.Len: " + std::to_string(_blockDict.Count()) + "\n_chain.Len: " + std::to_string(_chain.size()) +
-         "\n_bolts.Len: " + std::to_string(_bolts.size()) + "\n";
+  // Each collection's line and its length's line; the collections always exist here.
+  return "_effectedBlocks: True\n_effectedBlocks.Len: " + std::to_string(_effectedBlocks.Count()) +
+         "\n_blockDict: True\n_blockDict.Len: " + std::to_string(_blockDict.Count()) +
+         "\n_chain: True\n_chain.Len: " + std::to_string(_chain.size()) + "\n";
 }
 
 void DrawChain::GatherCombo(const std::string& breadcrumb) {
@@ -423,7 +424,9 @@ void DrawChain::FinishCombo(const std::string& breadcrumb) {
     PopAll();
     Reset();
   } catch (const std::exception& e) {
-    BoardServices::Report(breadcrumb + ComboState() + "ex: " + e.what(), e);
+    BoardServices::Report(breadcrumb + "_bolts: True\n_bolts.Len: " + std::to_string(_bolts.size()) + "\n" +
+                              ComboState() + "ex: " + e.what(),
+                          e);
   }
 }
 
