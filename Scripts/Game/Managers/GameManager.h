@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "Scripts/Game/Boosts/Boost.h"
+#include "Scripts/SerializableDictionary/ChainDict.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
@@ -36,10 +38,22 @@ class GameManager : public Engine::Component {
     GameManagerEventArgs(bool levelWon, bool outOfMoves) : IsLevelWon(levelWon), IsOutOfMoves(outOfMoves) {}
   };
 
+  // Arguments of ArenaPhase: the popped blocks per colour, the chain's length, the boost that
+  // fired (None for a chain).
+  struct ArenaPhaseArgs {
+    Dictionary::ChainDict Chain;
+    int RealChainLength = 0;
+    Boost::BoostType BoostType = Boost::BoostType::None;
+    ArenaPhaseArgs(Dictionary::ChainDict chainDict, int realChainLength, Boost::BoostType type)
+        : Chain(std::move(chainDict)), RealChainLength(realChainLength), BoostType(type) {}
+  };
+
   class State;
 
   // Raised by the state machine after each granted state change.
   static inline Engine::Event<> StateChanged;
+  // The start of a battle phase.
+  static inline Engine::Event<GameManager*, const ArenaPhaseArgs&> ArenaPhase;
 
   GameManager();
   ~GameManager() override;

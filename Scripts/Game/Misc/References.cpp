@@ -1,8 +1,11 @@
 #include "Scripts/Game/Misc/References.h"
 
+#include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Arena/DamageCalculator.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
+#include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Tutorial/TutorialController.h"
 
@@ -35,10 +38,20 @@ MF::TutorialController* References::TutorialController() {
   return _instance ? _instance->_tutorialController.get() : nullptr;
 }
 
+MF::ArenaController* References::ArenaController() { return _instance ? _instance->_arenaController.get() : nullptr; }
+MF::DamageCalculator* References::DamageCalculator() {
+  return _instance ? _instance->_damageCalculator.get() : nullptr;
+}
+MF::PhaseSwitcher* References::PhaseSwitcher() { return _instance ? _instance->_phaseSwitcher.get() : nullptr; }
+
 void References::SetGrid(MF::Grid* value) { _grid = value; }
 void References::SetDrawChain(MF::DrawChain* value) { _drawChain = value; }
 void References::SetPlayerController(MF::PlayerController* value) { _playerController = value; }
 void References::SetTutorialController(MF::TutorialController* value) { _tutorialController = value; }
+
+void References::SetArenaController(MF::ArenaController* value) { _arenaController = value; }
+void References::SetDamageCalculator(MF::DamageCalculator* value) { _damageCalculator = value; }
+void References::SetPhaseSwitcher(MF::PhaseSwitcher* value) { _phaseSwitcher = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

@@ -12,9 +12,12 @@
 
 namespace MF {
 
+class ArenaController;
+class DamageCalculator;
 class DrawChain;
 class GameManager;
 class Grid;
+class PhaseSwitcher;
 class PlayerController;
 class TutorialController;
 
@@ -40,6 +43,12 @@ class References : public Engine::Component {
   static MF::PlayerController* PlayerController();
   // The level tutorial's driver.
   static MF::TutorialController* TutorialController();
+  // The battle beside the board.
+  static MF::ArenaController* ArenaController();
+  // The damage formulas.
+  static MF::DamageCalculator* DamageCalculator();
+  // The hand-over from the puzzle to the battle.
+  static MF::PhaseSwitcher* PhaseSwitcher();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -51,6 +60,9 @@ class References : public Engine::Component {
   void SetDrawChain(MF::DrawChain* value);
   void SetPlayerController(MF::PlayerController* value);
   void SetTutorialController(MF::TutorialController* value);
+  void SetArenaController(MF::ArenaController* value);
+  void SetDamageCalculator(MF::DamageCalculator* value);
+  void SetPhaseSwitcher(MF::PhaseSwitcher* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -69,6 +81,9 @@ class References : public Engine::Component {
   Engine::Ref<MF::DrawChain> _drawChain;
   Engine::Ref<MF::PlayerController> _playerController;
   Engine::Ref<MF::TutorialController> _tutorialController;
+  Engine::Ref<MF::ArenaController> _arenaController;
+  Engine::Ref<MF::DamageCalculator> _damageCalculator;
+  Engine::Ref<MF::PhaseSwitcher> _phaseSwitcher;
 };
 
 }  // namespace MF

@@ -1,0 +1,21 @@
+#pragma once
+// The health bar of the hero and of each zombie: the health fill, the preview fill drawn behind
+// it, and (in test-level mode) the health as text.
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "engine/core/Component.h"
+
+namespace MF {
+
+class HealthBar : public Engine::Component {
+ public:
+  // Both fills full, the text hidden.
+  void Initialize();
+  // Shows a new health fill (0 to 1): the preview at once, the health over a second.
+  void Damage(float fill);
+  // Shows the preview fill previewCurrHealth / totalHealth.
+  void ShowPreview(int previewCurrHealth, int totalHealth);
+  // A chain was released: in test-level mode the text is hidden.
+  void DrawCompletedHandler(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args);
+};
+
+}  // namespace MF
