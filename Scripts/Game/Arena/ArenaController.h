@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "Scripts/Game/Arena/Lane.h"
+#include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Characters/CharacterController.h"
 #include "Scripts/Game/Factory/ZombieMakeParams.h"
+#include "Scripts/Game/Grid/Blocks/BlockKinds.h"
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/SerializableDictionary/BlockDict.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
@@ -45,6 +49,16 @@ class ArenaController : public Engine::Component {
   std::vector<Zombie*> GetAllZombies() const;
   // The world positions of the zombies GetFirstZombiesInEachLane returns.
   std::vector<Engine::Vector3> GetZombiePositionsOnLanes() const;
+
+  // Damage routing and read-outs (ArenaDamageRouting.cpp).
+  // Routes one hero hit to zombies by colour (handler of CharacterController::PlayerAttack).
+  void PlayerAttack(Kinds::Simple blockType, int count, Boost::BoostType boostType);
+  // Previews the damage and healing of the chain being drawn (handler of DrawChain::ChainChanged).
+  void ChainChanged(const Dictionary::BlockDict& blockDict, int realChainLength);
+  // Clears the read-outs at a release (handler of DrawChain::DrawCompleted).
+  void DrawCompleted(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args);
+  // Shows the combo text for a chain length.
+  void CheckComboText(int totalBlockCount);
 
   CharacterController* GetCharacterController() const { return _characterController.get(); }
   bool IsArenaInitialized() const { return _isArenaInitialized; }

@@ -3,6 +3,9 @@
 // it, and (in test-level mode) the health as text.
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace MF {
 
@@ -16,6 +19,16 @@ class HealthBar : public Engine::Component {
   void ShowPreview(int previewCurrHealth, int totalHealth);
   // A chain was released: in test-level mode the text is hidden.
   void DrawCompletedHandler(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args);
+
+  // Scene content, set by the template.
+  void SetFill(Engine::Image* value) { _fill = value; }
+  void SetPreviewFill(Engine::Image* value) { _previewFill = value; }
+  void SetHealthText(Engine::Text* value) { _healthText = value; }
+
+ private:
+  Engine::Ref<Engine::Image> _fill;
+  Engine::Ref<Engine::Image> _previewFill;
+  Engine::Ref<Engine::Text> _healthText;
 };
 
 }  // namespace MF
