@@ -1,13 +1,13 @@
-// The desktop game. Options:
-//   --headless          run without a window
-//   --frames N          stop after N frames
-//   --screenshot FILE   draw frame N (--frames, 1 by default) offscreen into a PNG and stop
-//   --data-dir DIR      keep the saved state in DIR instead of the per-user folder
+// The desktop game; `game --help` lists its options.
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <CLI/CLI.hpp>
 
 #include "Scenes/Demo/DemoScene.h"
 #include "Scenes/SceneRegistry.h"
@@ -36,38 +36,42 @@ struct Options {
 #endif
 };
 
-bool ParseOptions(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      o.frames = std::strtoll(argv[++i], &end, 10);
-      if (!end || *end || o.frames < 0) {
-        std::fprintf(stderr, "--frames needs a whole number\n");
-        return false;
-      }
-    } else if (a == "--data-dir" && i + 1 < argc) {
-      o.dataDir = argv[++i];
-    } else if (a == "--screenshot" && i + 1 < argc) {
-      o.screenshot = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: game [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n");
-      return false;
-    }
+// A whole number of 0 or more, with an error that says so.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+      long long value = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+        return "needs a whole number of 0 or more, not \"" + text + "\"";
+      return {};
+    },
+    "");
+
+// Reads the command line; returns the exit code when the game must not start (0 after --help).
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+  CLI::App app{"The desktop game."};
+  app.add_flag("--headless", o.headless, "Run without a window");
+  app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(kWholeNumber);
+  app.add_option("--screenshot", o.screenshot, "Draw frame N (--frames, 1 by default) offscreen into a PNG and stop")
+      ->type_name("FILE");
+  app.add_option("--data-dir", o.dataDir, "Keep the saved state in DIR instead of the per-user folder")
+      ->type_name("DIR");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
   }
 #ifndef MF_WITH_SDL
   if (!o.screenshot.empty()) {
     std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n");
-    return false;
+    return 2;
   }
 #endif
   if (!o.screenshot.empty() && o.headless) {
     std::fprintf(stderr, "--screenshot draws; it cannot be --headless\n");
-    return false;
+    return 2;
   }
-  return true;
+  return std::nullopt;
 }
 // Ctrl-C or a terminate request ends the loop after the current frame, so shutdown runs normally.
 extern "C" void RequestQuit(int) { Engine::Application::Quit(); }
@@ -75,7 +79,7 @@ extern "C" void RequestQuit(int) { Engine::Application::Quit(); }
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) return 2;
+  if (auto exit = ParseOptions(argc, argv, options)) return *exit;
   const bool screenshot = !options.screenshot.empty();
   if (screenshot && options.frames < 0) options.frames = 1;
 

@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [game|test]
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libpng-dev
+packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libpng-dev libcli11-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
 if [ "${1:-game}" = test ]; then
   # mono-mcs lets the save-format tests round-trip through the platform serializer; clang 14 with
