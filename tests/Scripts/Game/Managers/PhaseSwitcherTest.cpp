@@ -125,6 +125,7 @@ TEST(PhaseSwitcher, FourFlightsStartTheBattleOnceWithTheChainsLength) {
 
   f.tw.StepSeconds(3.5);
   EXPECT_EQ(f.starts.size(), 1u);
+  EXPECT_EQ(f.EmptyCells(), 0) << "the battle's start refilled the board";
 }
 
 struct AcceptCase {
