@@ -83,10 +83,18 @@ void PhaseSwitcher::DrawCompleted(DrawChain* sender, const DrawChain::DrawComple
     _arenaBeginLock = true;
     BuildChainDict(args.BlockDict);
     Match3Ended.Invoke();
+    if (_blockCountInChain == 0) StartCoroutine(BeginArenaWithoutFlights());
   } catch (const std::exception& e) {
     BoardServices::Report("PS DrawCompleted\n" + Engine::Format("_arenaBeginLock: {0}", _arenaBeginLock), e);
     Match3Ended.Invoke();
   }
+}
+
+Engine::Coroutine PhaseSwitcher::BeginArenaWithoutFlights() {
+  // A combo announces its pieces before they pop: the battle (and the refill) waits a frame.
+  co_await Engine::WaitForNextFrame();
+  RaiseArenaBegin();
+  _arenaBeginLock = false;
 }
 
 void PhaseSwitcher::BoostUsedHandler(Boost* sender, const Boost::BoostUsedArgs& args) {

@@ -4,7 +4,9 @@
 // hero, and announces the battle phase when the last one has arrived.
 //
 // A turn is locked from the accepted chain to the battle's start, so that nothing drawn in between
-// starts a second turn.
+// starts a second turn. A turn whose pops fly nothing (no simple block among them) still has to
+// start the battle and unlock: it does so a frame later, once its pops have begun and left their
+// cells, so that the board never refills under cells still held.
 #include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Managers/DrawChain.h"
@@ -91,6 +93,8 @@ class PhaseSwitcher : public Engine::Component {
   Engine::Coroutine DestroyRemainingBlocks(Engine::Ref<Engine::GameObject> blockObject);
   // Test-level mode: the blocks vanish in place instead of flying.
   Engine::Coroutine DestroyGrimletsBlocks(Block::PoppedEventArgs args);
+  // A turn without flights starts the battle once its pops have begun.
+  Engine::Coroutine BeginArenaWithoutFlights();
 
   Dictionary::ChainDict _chainDict;
   int _realChainLength = 0;

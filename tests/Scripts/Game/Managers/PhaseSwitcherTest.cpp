@@ -210,6 +210,45 @@ TEST(PhaseSwitcher, ABlockPoppedOutsideATurnFliesButStartsNothing) {
   EXPECT_EQ(f.match3Ended, 0);
 }
 
+// The turn's fault: pops that fly nothing used to leave the switcher locked with no battle.
+TEST(PhaseSwitcher, AChainWithoutSimpleBlocksStartsTheBattleAfterItsPopsAndUnlocks) {
+  PhaseFixture f;
+  f.Build({"c c c", "a b a", "f f f"});
+  f.Draw({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_EQ(f.match3Ended, 1);
+  EXPECT_EQ(f.switcher->BlockCountInChain(), 0);
+  EXPECT_TRUE(f.starts.empty()) << "not inside the release";
+  ASSERT_TRUE(f.StepUntilStarts(1));
+  EXPECT_EQ(f.starts[0].frame, 1);
+  EXPECT_EQ(f.starts[0].length, 3);
+  EXPECT_TRUE(f.starts[0].chain.empty());
+  EXPECT_FALSE(f.switcher->ArenaBeginLock());
+  f.tw.StepSeconds(1.0);
+  EXPECT_EQ(f.EmptyCells(), 0);
+  EXPECT_EQ(f.Faults(), std::vector<std::string>{});
+
+  // The old row 1 fell to row 0: the next chain starts the next turn.
+  f.Draw({{0, 1}, {1, 1}, {2, 1}});
+  EXPECT_EQ(f.match3Ended, 2);
+  ASSERT_TRUE(f.StepUntilStarts(2));
+  f.tw.StepSeconds(3.5);
+  EXPECT_EQ(f.starts.size(), 2u);
+}
+
+TEST(PhaseSwitcher, AComboWithoutSimpleBlocksRefillsOnlyOnceItsPiecesHavePopped) {
+  PhaseFixture f;
+  f.Build({"f f"});  // two rockets alone: their lines hold nothing else
+  f.grid->ComboCheck();
+  ASSERT_TRUE(f.StepUntilStarts(1));
+  EXPECT_EQ(f.match3Ended, 1);
+  EXPECT_EQ(f.starts[0].length, 2);
+  EXPECT_TRUE(f.starts[0].chain.empty());
+  EXPECT_FALSE(f.switcher->ArenaBeginLock());
+  f.tw.StepSeconds(1.0);
+  EXPECT_EQ(f.EmptyCells(), 0) << "the refill ran after the pops had left their cells";
+  EXPECT_EQ(f.starts.size(), 1u);
+}
+
 TEST(PhaseSwitcher, AComboIsAcceptedWhateverItsLength) {
   PhaseFixture f;
   f.Build({"c c c", "a b d", "f f b"});
