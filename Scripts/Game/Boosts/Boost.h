@@ -1,6 +1,7 @@
 #pragma once
-// A boost of the boost bar. For now its kinds and the announcement of a fired boost, which the
-// battle's hand-over reads; the boost bar itself comes with the boosts.
+// A boost of the boost bar. For now its kinds, the announcement of a fired boost (which the
+// battle's hand-over reads) and the price rule of a bought use; the boost bar itself comes with
+// the boosts.
 #include "Scripts/SerializableDictionary/BlockDict.h"
 #include "Scripts/SerializableDictionary/NeighbourPopDict.h"
 #include "engine/core/Component.h"
@@ -32,6 +33,10 @@ class Boost : public Engine::Component {
 
   // A boost fired (sender: the boost), before its blocks pop.
   static inline Engine::Event<Boost*, const BoostUsedArgs&> BoostUsed;
+
+  // The antidotes a bought use costs: 2 to the power of the uses already bought in the level,
+  // held at the largest int once it would not fit (and 1 for a count below 0).
+  static int GetBoostPrice(int usedBoostCount);
 };
 
 }  // namespace MF
