@@ -286,26 +286,54 @@ TEST(PhaseSwitcher, InTestLevelModeBlocksVanishInPlaceAndTheBattleStartsAPopTime
   f.Settle();
 }
 
-TEST(PhaseSwitcher, ARocketsPopEndsAfterAFlightsTimeAndItsObjectAfterItsEffect) {
-  PhaseFixture f;
-  f.Build({"c c c", "a b d", "f d b"});
-  Rocket* rocket = f.BlockAt<Rocket>(0, 0);
-  ASSERT_NE(rocket, nullptr);
-  rocket->_rocketAnimTime = 1.0f;
-  Engine::Ref<Block> ref(rocket);
-  int rocketFinished = 0;
-  auto finished = Block::PopFinished.Subscribe([&](Block* b, const Block::PoppedEventArgs&) {
-    if (b == ref.get()) ++rocketFinished;
-  });
-  rocket->Pop();
-  EXPECT_FALSE(rocket->SpriteRenderer()->enabled());
-  f.tw.StepSeconds(0.4);
-  EXPECT_EQ(rocketFinished, 0);
-  f.tw.StepSeconds(0.1);
-  EXPECT_EQ(rocketFinished, 1);
-  EXPECT_TRUE(ref);
-  f.tw.StepSeconds(0.6);
-  EXPECT_FALSE(ref);
+struct PopEndCase {
+  const char* what;
+  bool levelTest;
+  const char* token;
+  int finishedAfterFrames;  // from the pop to its end; -1: the switcher never ends it
+  double goneAfter;         // seconds until the object is destroyed; -1: never
+};
+
+TEST(PhaseSwitcher, EachKindsPopEndsAsItsKindAsks) {
+  const PopEndCase cases[] = {
+      {"a magnet ends at once", false, "ib", 0, 0},
+      {"a converter ends at once", false, "V4", 0, 0},
+      {"a rocket ends after a pop time, its object after its effect", false, "f", 27, 3.0},
+      {"a mini rocket is left to test-level mode", false, "M1", -1, -1},
+      {"test level: a magnet vanishes and ends a pop time later", true, "ib", 27, 0.45},
+      {"test level: a converter likewise", true, "V4", 27, 0.45},
+      {"test level: a mini rocket likewise", true, "M1", 27, 0.45},
+      {"test level: a rocket as in a normal level", true, "f", 27, 3.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhaseFixture f;
+    f.SetBands(5, 7, 9, c.levelTest);
+    f.Build({"c c c", "a a a", std::string(c.token) + " b d"});
+    Engine::Ref<Block> block(f.At(0, 0)->Block());
+    ASSERT_TRUE(block);
+    Engine::SpriteRenderer* sprite = block->SpriteRenderer();
+    long long finishedAt = -1;
+    auto finished = Block::PopFinished.Subscribe([&](Block* b, const Block::PoppedEventArgs&) {
+      if (b == block.get()) finishedAt = Engine::Time::frameCount();
+    });
+    const long long poppedAt = Engine::Time::frameCount();
+    block->Pop();
+    if (block && c.finishedAfterFrames > 0) {
+      EXPECT_TRUE(!sprite->enabled() || !sprite->gameObject()->activeSelf()) << "hidden at once";
+    }
+    if (c.goneAfter > 0) {
+      f.tw.StepSeconds(c.goneAfter - 0.1);
+      EXPECT_TRUE(block);
+    }
+    f.tw.StepSeconds(c.goneAfter > 0 ? 0.2 : 1.0);
+    EXPECT_EQ(static_cast<bool>(block), c.goneAfter < 0);
+    if (c.finishedAfterFrames < 0) {
+      EXPECT_EQ(finishedAt, -1);
+    } else {
+      EXPECT_NEAR(static_cast<double>(finishedAt - poppedAt), c.finishedAfterFrames, 1.0);
+    }
+  }
 }
 
 TEST(PhaseSwitcher, ADisabledSwitcherListensToNothing) {
