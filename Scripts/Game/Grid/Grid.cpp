@@ -465,6 +465,7 @@ void Grid::Awake() {
       Block::PopFinished.Subscribe([this](Block* s, const Block::PoppedEventArgs& a) { BlockPoppedHandler(s, a); });
   _replaceBlock =
       Block::ReplaceBlock.Subscribe([this](Block* s, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(s, a); });
+  SubscribeArenaBegin();
   _collectiblePopped = Collectibles::CollectiblePopped.Subscribe([this] { CollectiblePopped(); });
   _addObstacle =
       Slot::AddObstacle.Subscribe([this](Slot* s, const Slot::AddObsEventArgs& a) { AddObstacleHandler(s, a); });
@@ -475,6 +476,7 @@ void Grid::OnDestroy() {
   for (auto* subscription :
        {&_popBegan, &_popFinished, &_replaceBlock, &_collectiblePopped, &_addObstacle, &_setBlocksLayers})
     subscription->Reset();
+  _arenaBegin.Reset();
 }
 
 namespace {

@@ -256,6 +256,9 @@ class Grid : public Engine::Component {
   Engine::CoroutineHandle _heldRefill;
   // The board's listeners on the block, collectible, slot and tutorial events; each undoes itself.
   Engine::Subscription _popBegan, _popFinished, _replaceBlock, _collectiblePopped, _addObstacle, _setBlocksLayers;
+  // The refill at the battle's start: its subscription is made in GridArenaBegin.cpp.
+  Engine::Subscription _arenaBegin;
+  void SubscribeArenaBegin();
 };
 
 // Centres the board vertically between two markers.
