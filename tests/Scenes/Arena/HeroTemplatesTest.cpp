@@ -86,6 +86,40 @@ TEST_F(HeroTemplatesTest, EveryHeroComesFromTheFactoryAndPlaysAnAttackListToTheE
     if (line.type != Engine::LogType::Log) ADD_FAILURE() << line.text;
 }
 
+TEST_F(HeroTemplatesTest, EachAttackPlaysItsEffect) {
+  struct Case {
+    Kinds::Simple colour;
+    Boost::BoostType boost;
+    const char* effect;
+    float scale;
+    float x;  // the effect's local x, when it moves
+  };
+  using B = Boost::BoostType;
+  using S = Kinds::Simple;
+  const Case cases[] = {
+      {S::Yellow, B::None, "Bullet", 100, 60},        {S::Blue, B::None, "Push", 100, 80},
+      {S::Purple, B::None, "Bomb", 100, 120},         {S::Green, B::None, "LaserSource0", 100, 40},
+      {S::Yellow, B::Bullet, "BoostBullet", 100, 60}, {S::Purple, B::Bomb, "Bomb", 150, 120},
+      {S::Blue, B::Freeze, "Push", 150, 160},         {S::Green, B::GreenBullet, "LaserSource1", 100, 60},
+  };
+  CharacterController* hero = factory->MakeCharacter({CharacterType::Katy, 1, -1});
+  bool finished = false;
+  auto done = CharacterController::AllAttacksFinished.Subscribe([&] { finished = true; });
+  for (const Case& c : cases) {
+    Dictionary::ChainDict chain;
+    chain.Set(c.colour, 4);
+    finished = false;
+    hero->PlayerMove(chain, c.boost);
+    ASSERT_TRUE(tw.RunUntil([&] { return finished; }, 300)) << c.effect;
+    Engine::Transform* effect = hero->transform()->Find(std::string("Effects/") + c.effect);
+    EXPECT_TRUE(effect->GetComponent<Engine::Animator>()->IsInState("Play")) << c.effect;
+    EXPECT_TRUE(effect->Find("Picture")->GetComponent<Engine::SpriteRenderer>()->enabled()) << c.effect;
+    EXPECT_FLOAT_EQ(effect->localScale.x, c.scale) << c.effect;
+    EXPECT_FLOAT_EQ(effect->localPosition.x, c.x) << c.effect;
+    tw.StepSeconds(1);
+  }
+}
+
 TEST_F(HeroTemplatesTest, HealthAtCreationAndHeroTypesWithoutATemplate) {
   CharacterController* hero = factory->MakeCharacter({CharacterType::Katy, 1, 40});
   EXPECT_FLOAT_EQ(hero->Health(), 40);
