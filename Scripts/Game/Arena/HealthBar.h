@@ -4,6 +4,8 @@
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +13,9 @@ namespace MF {
 
 class HealthBar : public Engine::Component {
  public:
+  // Seconds the health fill takes to reach a new value.
+  static constexpr float kFillDuration = 1;
+
   // Both fills full, the text hidden.
   void Initialize();
   // Shows a new health fill (0 to 1): the preview at once, the health over a second.
@@ -24,11 +29,21 @@ class HealthBar : public Engine::Component {
   void SetFill(Engine::Image* value) { _fill = value; }
   void SetPreviewFill(Engine::Image* value) { _previewFill = value; }
   void SetHealthText(Engine::Text* value) { _healthText = value; }
+  Engine::Image* Fill() const { return _fill.get(); }
+  Engine::Image* PreviewFill() const { return _previewFill.get(); }
+  Engine::Text* HealthText() const { return _healthText.get(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void ShowText(bool show);
+
   Engine::Ref<Engine::Image> _fill;
   Engine::Ref<Engine::Image> _previewFill;
   Engine::Ref<Engine::Text> _healthText;
+  Engine::TweenHandle _tween;
+  Engine::Subscription _drawCompleted;
 };
 
 }  // namespace MF

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/tools/art/Art.h"
+#include "app/tools/art/HeroSkeletons.h"
 #include "app/tools/art/SoundSet.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   Art::SoundReport sounds = Art::WriteSounds(content + "/Audio");
   std::printf("sounds: %d clips, %d stale files removed\n", sounds.clips, sounds.removed);
   ok = ok && sounds.ok;
+  ok = Art::WriteHeroSkeletons(content) && ok;
   if (!ok) std::fprintf(stderr, "some files could not be written\n");
   return ok ? 0 : 1;
 }
