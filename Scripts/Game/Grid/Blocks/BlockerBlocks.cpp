@@ -2,8 +2,10 @@
 // another piece, and a pop with a replacement is a plain pop for them. Their hit stages build on
 // these.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
@@ -14,6 +16,7 @@
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/BreakAnimation.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
 #include "engine/core/Random.h"
 
@@ -67,6 +70,11 @@ void PlayPieceBreak(Block& block, SpineController* spine, const std::string& ani
   });
 }
 
+// Shows a blocker's picture for its new stage (nothing when the scene gives no such picture).
+void ShowStage(Block& block, const std::vector<std::shared_ptr<const Engine::Sprite>>& sprites, size_t stage) {
+  if (block.Sprite && stage < sprites.size() && sprites[stage]) block.Sprite->sprite = sprites[stage];
+}
+
 // The break of a stone or a white rock: once only, and no pop end is announced.
 void BreakRock(Block& rock, SpineController* spine) {
   if (rock.HasPopped()) return;
@@ -82,8 +90,14 @@ void BreakRock(Block& rock, SpineController* spine) {
 void Stone::Pop() {
   BoardServices::IncreaseScore(20);
   switch (_type) {
-    case Type::Full: _type = Type::DamagedLittle; return;
-    case Type::DamagedLittle: _type = Type::DamagedMore; return;
+    case Type::Full:
+      _type = Type::DamagedLittle;
+      ShowStage(*this, References::StoneSprites(), 1);
+      return;
+    case Type::DamagedLittle:
+      _type = Type::DamagedMore;
+      ShowStage(*this, References::StoneSprites(), 2);
+      return;
     case Type::DamagedMore:
       _type = Type::Broken;
       Pop();
@@ -98,7 +112,10 @@ void Stone::NeighbourHit() { Pop(); }
 void WhiteRock::Pop() {
   BoardServices::IncreaseScore(20);
   switch (_type) {
-    case Type::Full: _type = Type::Damaged; return;
+    case Type::Full:
+      _type = Type::Damaged;
+      ShowStage(*this, References::WhiteRockSprites(), 1);
+      return;
     case Type::Damaged:
       _type = Type::Broken;
       Pop();

@@ -7,7 +7,10 @@
 #include "Scripts/Game/Grid/Blocks/Slime.h"
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
 #include "Scripts/Game/Grid/Obstacle.h"
+#include "Scripts/Game/Misc/References.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/skeletal/SkeletonData.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
@@ -177,6 +180,31 @@ TEST(Blocker, TheBearShowsItselfOpenAfterItsFirstHit) {
   bear->NeighbourPopped();
   f.Settle();
   EXPECT_EQ(skeleton->DrawnSpriteName(), "Blocks/TeddyBear_Open");
+}
+
+}  // namespace
+}  // namespace MF::Test
+
+namespace MF::Test {
+namespace {
+
+TEST(Blocker, StonesAndWhiteRocksShowTheirStage) {
+  BoardFixture f;
+  f.Build({"0 W0"});
+  auto sprite = [](const char* name) {
+    return Engine::Sprite::Create("", Engine::Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100, name);
+  };
+  auto* references = Engine::GameObject::Create("References")->AddComponent<References>();
+  references->SetStoneSprites({sprite("stone0"), sprite("stone1"), sprite("stone2")});
+  references->SetWhiteRockSprites({sprite("rock0"), sprite("rock1")});
+  Block* stone = f.At(0, 0)->Block();
+  Block* rock = f.At(1, 0)->Block();
+  stone->NeighbourPopped();
+  EXPECT_EQ(stone->Sprite->sprite->name, "stone1");
+  stone->Pop();
+  EXPECT_EQ(stone->Sprite->sprite->name, "stone2");
+  rock->Pop();
+  EXPECT_EQ(rock->Sprite->sprite->name, "rock1");
 }
 
 }  // namespace
