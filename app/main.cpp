@@ -3,12 +3,14 @@
 //   --frames N          stop after N frames
 //   --screenshot FILE   draw frame N (--frames, 1 by default) offscreen into a PNG and stop
 //   --data-dir DIR      keep the saved state in DIR instead of the per-user folder
+//   --board-test        open a board holding every piece and obstacle instead of the game
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "Scenes/BoardTest/BoardTestScene.h"
 #include "Scenes/Demo/DemoScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
@@ -29,6 +31,7 @@ struct Options {
   long long frames = -1;
   std::string dataDir;
   std::string screenshot;
+  bool boardTest = false;
 #ifdef MF_WITH_SDL
   bool headless = false;
 #else
@@ -52,8 +55,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.dataDir = argv[++i];
     } else if (a == "--screenshot" && i + 1 < argc) {
       o.screenshot = argv[++i];
+    } else if (a == "--board-test") {
+      o.boardTest = true;
     } else {
-      std::fprintf(stderr, "usage: game [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n");
+      std::fprintf(stderr,
+                   "usage: game [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--board-test]\n");
       return false;
     }
   }
@@ -106,13 +112,13 @@ int main(int argc, char** argv) {
                          : std::make_shared<Engine::FixedFrameClock>();
   Engine::World world(ws);
   MF::Scenes::RegisterAll();
-  Engine::SceneManager::LoadScene(MF::Scenes::kStartSceneIndex);
+  Engine::SceneManager::LoadScene(options.boardTest ? MF::Scenes::kBoardTestSceneIndex : MF::Scenes::kStartSceneIndex);
 
   std::unique_ptr<Engine::IBackend> backend;
 #ifdef MF_WITH_SDL
   if (!options.headless) {
     // Until the start scene shows something, the window shows the demo scene instead.
-    MF::Scenes::ShowDemoWhenEmpty(world);
+    if (!options.boardTest) MF::Scenes::ShowDemoWhenEmpty(world);
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
     sdl.offscreen = screenshot;

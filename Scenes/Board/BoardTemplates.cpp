@@ -2,7 +2,10 @@
 
 #include "Scenes/Board/BoardSprites.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GrimletLevels/Scripts/Branch.h"
 #include "GrimletLevels/Scripts/Canon.h"
@@ -22,6 +25,7 @@
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Grid/Totem.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -301,6 +305,18 @@ void RegisterBoardTemplates() {
 void WireBlockFactory(Factory::BlockFactory& factory) {
   for (const auto& p : Factory::AcceptedBlockPairs())
     factory.SetTemplate(p, Engine::Template::Get(BlockTemplateName(p)));
+}
+
+void WireBoardSprites(References& references) {
+  auto pictures = [](const std::string& prefix, std::initializer_list<const char*> names) {
+    std::vector<std::shared_ptr<const Engine::Sprite>> out;
+    for (const char* name : names) out.push_back(BoardSprite(prefix + name));
+    return out;
+  };
+  references.SetStoneSprites(pictures("Blocks/Stone_", {"Full", "DamagedLittle", "DamagedMore"}));
+  references.SetWhiteRockSprites(pictures("Blocks/WhiteRock_", {"Full", "Damaged"}));
+  references.SetFishTotemSprites(
+      pictures("Obstacles/Totem_", {"Fish1", "Fish2", "Fish3", "Fish4", "Fish5", "Fish6", "Fish7", "Fish8"}));
 }
 
 void WireGrid(Grid& grid) {

@@ -8,7 +8,8 @@
 
 namespace MF {
 class Grid;
-}
+class References;
+}  // namespace MF
 namespace MF::Factory {
 class BlockFactory;
 }
@@ -24,6 +25,8 @@ inline constexpr const char* kGridTemplateName = "Board/Grid";
 void RegisterBoardTemplates();
 // Gives a block factory the template of every pair it accepts.
 void WireBlockFactory(Factory::BlockFactory& factory);
+// Gives the scene's registry the board's pictures by stage: stones, white rocks and fish totems.
+void WireBoardSprites(References& references);
 // Gives a board its obstacle templates and its tiles (and the tile maps of its template).
 void WireGrid(Grid& grid);
 
