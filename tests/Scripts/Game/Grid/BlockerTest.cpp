@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Game/Grid/Blocks/Slime.h"
+#include "Scripts/Game/Grid/Blocks/Stone.h"
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Misc/References.h"
@@ -66,12 +67,6 @@ TEST(Blocker, HitsStagesAndPoints) {
   }
 }
 
-}  // namespace
-}  // namespace MF::Test
-
-namespace MF::Test {
-namespace {
-
 int SlimesOnBoard(BoardFixture& f) {
   int n = 0;
   for (int c = 0; c < f.grid->Width(); ++c)
@@ -109,12 +104,6 @@ TEST(Blocker, ASlimeThatCannotBeMadeLeavesTheCellEmptyAndCountsNothing) {
   EXPECT_EQ(f.At(1, 1)->Block(), nullptr);
   EXPECT_EQ(f.Faults(), std::vector<std::string>{});
 }
-
-}  // namespace
-}  // namespace MF::Test
-
-namespace MF::Test {
-namespace {
 
 struct BreakCase {
   const char* token;
@@ -182,11 +171,25 @@ TEST(Blocker, TheBearShowsItselfOpenAfterItsFirstHit) {
   EXPECT_EQ(skeleton->DrawnSpriteName(), "Blocks/TeddyBear_Open");
 }
 
-}  // namespace
-}  // namespace MF::Test
-
-namespace MF::Test {
-namespace {
+// A break never waits for an end that cannot come: without a controller, or with a skeleton that
+// lacks the animation, the piece or obstacle goes on the next frame with its points.
+TEST(Blocker, ABreakWithoutItsAnimationEndsOnTheNextFrame) {
+  BoardFixture f;
+  f.Build({"I 2"});
+  Engine::Ref<Obstacle> ice(f.At(0, 0)->Obstacles().at(0));
+  ice->_spineController = nullptr;
+  Engine::Ref<Block> stone(f.At(1, 0)->Block());
+  static_cast<Stone*>(stone.get())->_spineController->GetComponent<Engine::SkeletonAnimation>()->skeletonData =
+      Engine::SkeletonData::Parse(R"({"skeleton": "bare", "animations": [{"name": "idle", "duration": 1}]})", "test");
+  f.At(0, 0)->Pop();
+  stone->Pop();
+  const int before = f.Score();
+  EXPECT_TRUE(ice && stone) << "not inside the call";
+  f.tw.Step(2);
+  EXPECT_FALSE(ice);
+  EXPECT_FALSE(stone);
+  EXPECT_EQ(f.Score(), before + 20) << "the ice's points";
+}
 
 TEST(Blocker, StonesAndWhiteRocksShowTheirStage) {
   BoardFixture f;
