@@ -32,6 +32,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/LightningBoltScript.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
@@ -130,6 +132,16 @@ void DrawnBySkeleton(T& piece, GameObject& root, const std::string& name) {
   piece._spineController = AddSkeleton(root, name, 0, true);
 }
 
+// The lightning bolt a magnet draws to each of its targets.
+void BuildBolt(GameObject& root) {
+  auto* line = root.AddComponent<Engine::LineRenderer>();
+  line->SetWidth(0.12f);
+  line->startColor = Color(0.75f, 0.9f, 1.0f);
+  line->endColor = Color(1.0f, 1.0f, 1.0f, 0.8f);
+  line->sortingOrder = 110;
+  root.AddComponent<Engine::LightningBoltScript>();
+}
+
 Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
   const int sub = p.SubType._value;
   const Color orange(1.0f, 0.55f, 0.1f);
@@ -157,6 +169,7 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
       return [sub](GameObject& r) {
         auto* b = MakePiece<Magnet>(r, std::string("Blocks/Magnet_") + ColourName(sub), ColourOf(sub));
         b->_type = static_cast<Kinds::Magnet>(sub);
+        b->_boltTemplate = Engine::Template(kBoltTemplateName, &BuildBolt);
       };
     case BlockMakeType::Stone:
       return [sub](GameObject& r) {
@@ -300,6 +313,7 @@ void RegisterBoardTemplates() {
       "Obstacle/Totem", ObstacleBuilder<Totem>(O::Totem, "Obstacles/Totem_Fish1", "", Color(0.55f, 0.35f, 0.2f, 0.8f)));
   Engine::Template::Register("Obstacle/Branch", &BuildBranch);
   Engine::Template::Register(kGridTemplateName, &BuildGrid);
+  Engine::Template::Register(kBoltTemplateName, &BuildBolt);
 }
 
 void WireBlockFactory(Factory::BlockFactory& factory) {

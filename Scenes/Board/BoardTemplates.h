@@ -20,6 +20,8 @@ namespace MF::Scenes {
 std::string BlockTemplateName(const Factory::BlockMakeParams& params);
 // The registered name of the board template.
 inline constexpr const char* kGridTemplateName = "Board/Grid";
+// The registered name of the lightning bolt of the magnets and the magnet combos.
+inline constexpr const char* kBoltTemplateName = "Board/Bolt";
 
 // Registers every block, obstacle and board template by name.
 void RegisterBoardTemplates();

@@ -2,6 +2,7 @@
 
 #include "Scenes/Board/BoardTemplates.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
@@ -77,6 +78,9 @@ TEST(BoardTemplates, EveryAcceptedPairHasATemplate) {
       EXPECT_TRUE(b->CompareTag("Block"));
       // The pointer picks blocks on this layer only.
       EXPECT_EQ(b->gameObject()->layer, Engine::LayerMask::NameToLayer("Block")) << p.ToString();
+      if (auto* magnet = dynamic_cast<Magnet*>(b)) {
+        EXPECT_TRUE(magnet->_boltTemplate) << "a magnet draws its bolts";
+      }
       // A skeleton child finds its shipped file.
       if (Engine::Transform* spine = b->transform()->Find("Spine")) {
         auto* skeleton = spine->gameObject()->GetComponent<Engine::SkeletonAnimation>();
