@@ -1,10 +1,14 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/BoardTest/BoardTestScene.h"
 #include "Scenes/Start/StartScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace MF::Scenes {
 
-void RegisterAll() { Engine::SceneManager::RegisterScene(kStartSceneIndex, "0_Start", &BuildStartScene); }
+void RegisterAll() {
+  Engine::SceneManager::RegisterScene(kStartSceneIndex, "0_Start", &BuildStartScene);
+  Engine::SceneManager::RegisterScene(kBoardTestSceneIndex, kBoardTestSceneName, &BuildBoardTestScene);
+}
 
 }  // namespace MF::Scenes

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Scenes/BoardTest/BoardTestScene.h"
 #include "Scenes/Demo/DemoScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
@@ -29,6 +30,7 @@ struct Options {
   long long frames = -1;
   std::string dataDir;
   std::string screenshot;
+  bool boardTest = false;
 #ifdef MF_WITH_SDL
   bool headless = false;
 #else
@@ -56,6 +58,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->type_name("FILE");
   app.add_option("--data-dir", o.dataDir, "Keep the saved state in DIR instead of the per-user folder")
       ->type_name("DIR");
+  app.add_flag("--board-test", o.boardTest, "Open a board holding every piece and obstacle instead of the game");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -110,13 +113,13 @@ int main(int argc, char** argv) {
                          : std::make_shared<Engine::FixedFrameClock>();
   Engine::World world(ws);
   MF::Scenes::RegisterAll();
-  Engine::SceneManager::LoadScene(MF::Scenes::kStartSceneIndex);
+  Engine::SceneManager::LoadScene(options.boardTest ? MF::Scenes::kBoardTestSceneIndex : MF::Scenes::kStartSceneIndex);
 
   std::unique_ptr<Engine::IBackend> backend;
 #ifdef MF_WITH_SDL
   if (!options.headless) {
     // Until the start scene shows something, the window shows the demo scene instead.
-    MF::Scenes::ShowDemoWhenEmpty(world);
+    if (!options.boardTest) MF::Scenes::ShowDemoWhenEmpty(world);
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
     sdl.offscreen = screenshot;

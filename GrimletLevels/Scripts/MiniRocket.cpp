@@ -5,7 +5,10 @@
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
+#include "engine/core/Transform.h"
 
 namespace MF {
 
@@ -49,6 +52,45 @@ std::optional<Block::BlockList> MiniRocket::AdditionalBlocksToPop() {
 
 void MiniRocket::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
   OnReplace(replaceBlock, playAnim, increaseScore);
+}
+
+void MiniRocket::Initialize() {
+  InitialScale = Sprite ? Sprite->transform()->localScale : transform()->localScale;
+  BaseScale = transform()->localScale;
+  _initRotation = Sprite ? Sprite->transform()->localEulerAngles : Engine::Vector3::zero();
+}
+
+void MiniRocket::Highlight() {
+  SetIsHighlighted(true);
+  SetHighlightedAnim(true);
+}
+
+void MiniRocket::Select() { SelectSprite(false); }
+void MiniRocket::Deselect() { DeselectSprite(false); }
+void MiniRocket::Dehighlight() { DehighlightSprite(_initRotation); }
+
+void MiniRocket::SetHighlightedAnim(bool activate) {
+  if (activate && BoardServices::ChainLength() <= 2) return;
+  if (_direction != Direction::None) ShowLineEffect(_lineAnimObject.get(), activate);
+}
+
+void MiniRocket::ChangeLayer(const std::string& layerName, const std::string& sortLayerName) {
+  Block::ChangeLayer(layerName, sortLayerName);
+  SetLineEffectLayer(_lineAnimObject.get(), sortLayerName);
+}
+
+void MiniRocket::OnEnable() {
+  // The mini rocket's line follows the chain only while it rides in it.
+  _chainChanged = DrawChain::ChainChanged.Subscribe([this](const Dictionary::BlockDict&, int length) {
+    if (DrawChain* drawer = References::DrawChain(); drawer && drawer->IsBlockInChain(this))
+      SetHighlightedAnim(length > 2 && IsHighlighted());
+  });
+}
+
+void MiniRocket::OnDisable() {
+  _chainChanged.Reset();
+  StopAllCoroutines();
+  for (auto* t : {&_effectTween1, &_effectTween2, &_rotateTween, &_scaleTween}) t->Kill();
 }
 
 }  // namespace MF

@@ -1,8 +1,11 @@
 #pragma once
 // A coloured special piece of the test boards that pops the cells up to two steps away on its
 // axis and rides at the head of a chain.
+#include <string>
+
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "engine/core/GameObject.h"
+#include "engine/event/Event.h"
 
 namespace MF {
 
@@ -27,12 +30,26 @@ class MiniRocket : public Block {
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
   // The cells up to two steps away on its axis; fails without an axis.
   std::optional<BlockList> AdditionalBlocksToPop() override;
+  // The selection looks work on the sprite, whose scale and rotation are the ones they return to.
+  void Initialize() override;
+  void Highlight() override;
+  void Dehighlight() override;
+  void Select() override;
+  void Deselect() override;
+  // Shows its line effect once the chain has three pieces, or hides it.
+  void SetHighlightedAnim(bool activate) override;
+  void ChangeLayer(const std::string& layerName, const std::string& sortLayerName) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // The two halves fly apart on the axis; the pop earns 30.
   void PlayPopEffect();
 
   Engine::TweenHandle _effectTween1, _effectTween2;
+  // The sprite's rotation as the template set it.
+  Engine::Vector3 _initRotation;
+  Engine::Subscription _chainChanged;
 };
 
 }  // namespace MF

@@ -2,7 +2,10 @@
 
 #include "Scenes/Board/BoardSprites.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GrimletLevels/Scripts/Branch.h"
 #include "GrimletLevels/Scripts/Canon.h"
@@ -22,14 +25,19 @@
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Grid/Totem.h"
+#include "Scripts/Game/Misc/References.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/LightningBoltScript.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 
 namespace MF::Scenes {
 
@@ -103,6 +111,37 @@ Engine::GameObject* Hidden(GameObject& root, const std::string& name, const std:
   return sr->gameObject();
 }
 
+// A child drawn by a board skeleton (content/Skeletons/Board/<name>.json) with the controller
+// that plays it; hidden ones stand for a break that shows later.
+SpineController* AddSkeleton(GameObject& root, const std::string& name, int order, bool visible) {
+  auto* go = GameObject::Create("Spine", root.transform());
+  go->layer = root.layer;
+  auto* skeleton = go->AddComponent<Engine::SkeletonAnimation>();
+  skeleton->skeletonDataName = std::string("Board/") + name;
+  skeleton->sortingOrder = order;
+  auto* spine = go->AddComponent<SpineController>();
+  spine->SetUI(false);
+  go->SetActive(visible);
+  return spine;
+}
+
+// A piece that its skeleton draws: the plain picture stays hidden.
+template <class T>
+void DrawnBySkeleton(T& piece, GameObject& root, const std::string& name) {
+  if (piece.Sprite) piece.Sprite->gameObject()->SetActive(false);
+  piece._spineController = AddSkeleton(root, name, 0, true);
+}
+
+// The lightning bolt a magnet draws to each of its targets.
+void BuildBolt(GameObject& root) {
+  auto* line = root.AddComponent<Engine::LineRenderer>();
+  line->SetWidth(0.12f);
+  line->startColor = Color(0.75f, 0.9f, 1.0f);
+  line->endColor = Color(1.0f, 1.0f, 1.0f, 0.8f);
+  line->sortingOrder = 110;
+  root.AddComponent<Engine::LightningBoltScript>();
+}
+
 Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
   const int sub = p.SubType._value;
   const Color orange(1.0f, 0.55f, 0.1f);
@@ -130,6 +169,7 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
       return [sub](GameObject& r) {
         auto* b = MakePiece<Magnet>(r, std::string("Blocks/Magnet_") + ColourName(sub), ColourOf(sub));
         b->_type = static_cast<Kinds::Magnet>(sub);
+        b->_boltTemplate = Engine::Template(kBoltTemplateName, &BuildBolt);
       };
     case BlockMakeType::Stone:
       return [sub](GameObject& r) {
@@ -138,19 +178,17 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
         auto* b =
             MakePiece<Stone>(r, std::string("Blocks/Stone_") + (stage ? stage : "Full"), Color(shade, shade, shade));
         b->_type = b->_initialStoneType = static_cast<Kinds::Stone>(sub);
-        b->_spineController = Hidden(r, "Break", "Effects/Shards_Stone", Color(0.5f, 0.5f, 0.5f));
+        b->_spineController = AddSkeleton(r, "Stone", 1, false);
       };
     case BlockMakeType::Brick:
       return [](GameObject& r) { MakePiece<Brick>(r, "Blocks/Brick", Color(0.65f, 0.3f, 0.2f)); };
     case BlockMakeType::Slime:
       return [](GameObject& r) {
-        MakePiece<Slime>(r, "Blocks/Slime", Color(0.5f, 0.9f, 0.3f, 0.85f))->_spineController =
-            Hidden(r, "Anim", "Effects/Shards_Slime", Color(0.5f, 0.9f, 0.3f));
+        DrawnBySkeleton(*MakePiece<Slime>(r, "Blocks/Slime", Color(0.5f, 0.9f, 0.3f, 0.85f)), r, "Slime");
       };
     case BlockMakeType::TeddyBear:
       return [](GameObject& r) {
-        MakePiece<TeddyBear>(r, "Blocks/TeddyBear_Closed", Color(0.7f, 0.5f, 0.3f))->_spineController =
-            Hidden(r, "Anim", "Blocks/TeddyBear_Open", Color(0.7f, 0.5f, 0.3f));
+        DrawnBySkeleton(*MakePiece<TeddyBear>(r, "Blocks/TeddyBear_Closed", Color(0.7f, 0.5f, 0.3f)), r, "TeddyBear");
       };
     case BlockMakeType::Collectible:
       return [sub](GameObject& r) {
@@ -169,7 +207,7 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
         auto* b = MakePiece<WhiteRock>(r, std::string("Blocks/WhiteRock_") + (stage ? stage : "Full"),
                                        Color(shade, shade, shade));
         b->_type = b->_initialRockType = static_cast<Kinds::WhiteRock>(sub);
-        b->_spineController = Hidden(r, "Break", "Effects/Shards_WhiteRock", Color(0.9f, 0.9f, 0.9f));
+        b->_spineController = AddSkeleton(r, "WhiteRock", 1, false);
       };
     case BlockMakeType::MiniRocket:
       return [sub](GameObject& r) {
@@ -201,15 +239,17 @@ Engine::Template::Builder BlockBuilder(const BlockMakeParams& p) {
   }
 }
 
+// An obstacle; breakSkeleton names its break animation's skeleton, empty for the kinds that go at
+// once.
 template <class T>
 Engine::Template::Builder ObstacleBuilder(Kinds::Obstacle kind, const std::string& spriteName,
-                                          const std::string& breakSprite, Color fallback) {
-  return [kind, spriteName, breakSprite, fallback](GameObject& root) {
+                                          const std::string& breakSkeleton, Color fallback) {
+  return [kind, spriteName, breakSkeleton, fallback](GameObject& root) {
     auto* sprite = AddPicture(root, "Sprite", spriteName, fallback, 1.0f, 1.0f, kObstacleOrder);
     auto* o = root.AddComponent<T>();
     o->SetObstacleType(kind);
     o->_sprite = sprite;
-    o->_spineController = Hidden(root, "Break", breakSprite, fallback, 1.0f);
+    if (!breakSkeleton.empty()) o->_spineController = AddSkeleton(root, breakSkeleton, kObstacleOrder, false);
   };
 }
 
@@ -261,27 +301,36 @@ std::string BlockTemplateName(const BlockMakeParams& params) {
 void RegisterBoardTemplates() {
   for (const auto& p : Factory::AcceptedBlockPairs()) Engine::Template::Register(BlockTemplateName(p), BlockBuilder(p));
   using O = Kinds::Obstacle;
+  Engine::Template::Register("Obstacle/Bubble", ObstacleBuilder<Obstacle>(O::Bubble, "Obstacles/Bubble", "Bubble",
+                                                                          Color(0.6f, 0.85f, 1, 0.45f)));
+  Engine::Template::Register("Obstacle/Ice",
+                             ObstacleBuilder<Obstacle>(O::Ice, "Obstacles/Ice", "Ice", Color(0.85f, 0.95f, 1, 0.6f)));
   Engine::Template::Register(
-      "Obstacle/Bubble",
-      ObstacleBuilder<Obstacle>(O::Bubble, "Obstacles/Bubble", "Effects/Shards_Bubble", Color(0.6f, 0.85f, 1, 0.45f)));
-  Engine::Template::Register("Obstacle/Ice", ObstacleBuilder<Obstacle>(O::Ice, "Obstacles/Ice", "Effects/Shards_Ice",
-                                                                       Color(0.85f, 0.95f, 1, 0.6f)));
+      "Obstacle/Grass", ObstacleBuilder<Obstacle>(O::Grass, "Obstacles/Grass", "Grass", Color(0.3f, 0.6f, 0.2f, 0.6f)));
   Engine::Template::Register(
-      "Obstacle/Grass",
-      ObstacleBuilder<Obstacle>(O::Grass, "Obstacles/Grass", "Effects/Shards_Grass", Color(0.3f, 0.6f, 0.2f, 0.6f)));
+      "Obstacle/Chain", ObstacleBuilder<Obstacle>(O::Chain, "Obstacles/Chain", "", Color(0.5f, 0.5f, 0.55f, 0.7f)));
   Engine::Template::Register(
-      "Obstacle/Chain",
-      ObstacleBuilder<Obstacle>(O::Chain, "Obstacles/Chain", "Effects/ChainLink", Color(0.5f, 0.5f, 0.55f, 0.7f)));
-  Engine::Template::Register("Obstacle/Totem",
-                             ObstacleBuilder<Totem>(O::Totem, "Obstacles/Totem_Fish1", "Effects/Shards_Wood",
-                                                    Color(0.55f, 0.35f, 0.2f, 0.8f)));
+      "Obstacle/Totem", ObstacleBuilder<Totem>(O::Totem, "Obstacles/Totem_Fish1", "", Color(0.55f, 0.35f, 0.2f, 0.8f)));
   Engine::Template::Register("Obstacle/Branch", &BuildBranch);
   Engine::Template::Register(kGridTemplateName, &BuildGrid);
+  Engine::Template::Register(kBoltTemplateName, &BuildBolt);
 }
 
 void WireBlockFactory(Factory::BlockFactory& factory) {
   for (const auto& p : Factory::AcceptedBlockPairs())
     factory.SetTemplate(p, Engine::Template::Get(BlockTemplateName(p)));
+}
+
+void WireBoardSprites(References& references) {
+  auto pictures = [](const std::string& prefix, std::initializer_list<const char*> names) {
+    std::vector<std::shared_ptr<const Engine::Sprite>> out;
+    for (const char* name : names) out.push_back(BoardSprite(prefix + name));
+    return out;
+  };
+  references.SetStoneSprites(pictures("Blocks/Stone_", {"Full", "DamagedLittle", "DamagedMore"}));
+  references.SetWhiteRockSprites(pictures("Blocks/WhiteRock_", {"Full", "Damaged"}));
+  references.SetFishTotemSprites(
+      pictures("Obstacles/Totem_", {"Fish1", "Fish2", "Fish3", "Fish4", "Fish5", "Fish6", "Fish7", "Fish8"}));
 }
 
 void WireGrid(Grid& grid) {

@@ -3,6 +3,8 @@
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Level/LevelData.h"
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/GameData.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/SaveGame/StatsData.h"
@@ -53,6 +55,11 @@ void Report(const std::string& breadcrumb, const std::exception& e) {
 int ActiveSceneIndex() {
   auto* world = Engine::World::TryCurrent();
   return world ? world->ActiveSceneIndex() : -1;
+}
+
+int ChainLength() {
+  DrawChain* drawer = References::DrawChain();
+  return drawer ? drawer->ChainLenght() : 0;
 }
 
 }  // namespace MF::BoardServices

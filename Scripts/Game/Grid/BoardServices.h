@@ -33,5 +33,7 @@ void Breadcrumb(const std::string& text);
 void Report(const std::string& breadcrumb, const std::exception& e);
 // The active scene's build index.
 int ActiveSceneIndex();
+// The length of the chain being drawn (0 without a chain drawer).
+int ChainLength();
 
 }  // namespace MF::BoardServices

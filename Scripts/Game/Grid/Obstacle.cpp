@@ -1,18 +1,9 @@
 #include "Scripts/Game/Grid/Obstacle.h"
 
 #include "Scripts/Game/Grid/BoardServices.h"
-#include "engine/routine/Coroutine.h"
+#include "Scripts/Game/Grid/BreakAnimation.h"
 
 namespace MF {
-
-namespace {
-Engine::Coroutine BreakThenClear(Engine::Ref<Engine::GameObject> target, float length) {
-  co_await Engine::WaitForSeconds(length);
-  if (!target) co_return;
-  BoardServices::IncreaseScore(20);
-  Engine::Object::Destroy(target.get());
-}
-}  // namespace
 
 bool Obstacle::CanPopWithNeighbour() const {
   switch (_obstacleType) {
@@ -25,9 +16,12 @@ bool Obstacle::CanPopWithNeighbour() const {
 }
 
 void Obstacle::PlayBreakAnimation() {
-  if (_spineController) _spineController->SetActive(true);
-  if (_sprite) _sprite->gameObject()->SetActive(false);
-  StartCoroutine(BreakThenClear(Engine::Ref<Engine::GameObject>(gameObject()), _breakAnimLength));
+  Engine::Ref<Engine::GameObject> self(gameObject());
+  PlayBreak(*this, _sprite ? _sprite->gameObject() : nullptr, _spineController.get(), "animation", [self] {
+    if (!self) return;
+    BoardServices::IncreaseScore(20);
+    Engine::Object::Destroy(self.get());
+  });
 }
 
 void Obstacle::ClearAtOnce() {

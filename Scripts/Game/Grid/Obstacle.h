@@ -4,6 +4,7 @@
 // the obstacle only does what its kind does when hit, and destroys its own object when cleared.
 #include "Scripts/Game/Grid/Blocks/BlockKinds.h"
 #include "Scripts/Game/Grid/PopDirection.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,10 +19,8 @@ class Obstacle : public Engine::Component {
 
   // The obstacle's picture.
   Engine::Ref<Engine::SpriteRenderer> _sprite;
-  // The object of the break animation, hidden until the break.
-  Engine::Ref<Engine::GameObject> _spineController;
-  // How long the break animation plays before the obstacle goes.
-  float _breakAnimLength = 0.5f;
+  // The break animation, hidden until the break.
+  Engine::Ref<SpineController> _spineController;
 
   Type ObstacleType() const { return _obstacleType; }
   void SetObstacleType(Type type) { _obstacleType = type; }

@@ -29,6 +29,12 @@ MF::Grid* References::Grid() { return _instance ? _instance->_grid.get() : nullp
 std::vector<std::shared_ptr<const Engine::Sprite>> References::FishTotemSprites() {
   return _instance ? _instance->_fishTotemSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
 }
+std::vector<std::shared_ptr<const Engine::Sprite>> References::StoneSprites() {
+  return _instance ? _instance->_stoneSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
+}
+std::vector<std::shared_ptr<const Engine::Sprite>> References::WhiteRockSprites() {
+  return _instance ? _instance->_whiteRockSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
+}
 
 MF::DrawChain* References::DrawChain() { return _instance ? _instance->_drawChain.get() : nullptr; }
 MF::PlayerController* References::PlayerController() {

@@ -37,6 +37,10 @@ class References : public Engine::Component {
   static MF::Grid* Grid();
   // The fish-totem pictures, indexed by totem picture.
   static std::vector<std::shared_ptr<const Engine::Sprite>> FishTotemSprites();
+  // The stone's pictures by stage (Full, DamagedLittle, DamagedMore).
+  static std::vector<std::shared_ptr<const Engine::Sprite>> StoneSprites();
+  // The white rock's pictures by stage (Full, Damaged).
+  static std::vector<std::shared_ptr<const Engine::Sprite>> WhiteRockSprites();
   // The chain drawer.
   static MF::DrawChain* DrawChain();
   // The pointer input (its CanPlay switch and target layer).
@@ -66,6 +70,10 @@ class References : public Engine::Component {
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
+  void SetStoneSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) { _stoneSprites = std::move(value); }
+  void SetWhiteRockSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
+    _whiteRockSprites = std::move(value);
+  }
 
   void Awake() override { _instance = this; }
 
@@ -78,6 +86,8 @@ class References : public Engine::Component {
   Engine::Ref<Engine::Transform> _zombieAttackPos;
   Engine::Ref<MF::Grid> _grid;
   std::vector<std::shared_ptr<const Engine::Sprite>> _fishTotemSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _stoneSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _whiteRockSprites;
   Engine::Ref<MF::DrawChain> _drawChain;
   Engine::Ref<MF::PlayerController> _playerController;
   Engine::Ref<MF::TutorialController> _tutorialController;

@@ -1,5 +1,6 @@
 // ArtGenerator: draws every sprite and sound the game ships with, from code, and writes them into
-// the content folder (content/Sprites with manifest.json, content/Audio with manifest.json).
+// the content folder (content/Sprites with manifest.json, content/Audio with manifest.json, and the
+// board's skeletons in content/Skeletons/Board).
 // The output is committed; run this only after changing a drawing. The same build always writes
 // the same bytes.
 //
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/tools/art/Art.h"
+#include "app/tools/art/BoardSkeletons.h"
 #include "app/tools/art/HeroSkeletons.h"
 #include "app/tools/art/SoundSet.h"
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
   Art::SoundReport sounds = Art::WriteSounds(content + "/Audio");
   std::printf("sounds: %d clips, %d stale files removed\n", sounds.clips, sounds.removed);
   ok = ok && sounds.ok;
+  const int boardSkeletons = Art::WriteBoardSkeletons(content + "/Skeletons");
+  std::printf("board skeletons: %d files\n", boardSkeletons);
+  ok = ok && boardSkeletons >= 0;
   ok = Art::WriteHeroSkeletons(content) && ok;
   if (!ok) std::fprintf(stderr, "some files could not be written\n");
   return ok ? 0 : 1;

@@ -2,13 +2,16 @@
 
 #include "Scenes/Board/BoardTemplates.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 #include "tests/Scripts/Game/Grid/BoardIntegrity.h"
 #include "tests/Scripts/Game/Grid/BoardText.h"
 #include "tests/support/TestWorld.h"
@@ -75,6 +78,16 @@ TEST(BoardTemplates, EveryAcceptedPairHasATemplate) {
       EXPECT_TRUE(b->CompareTag("Block"));
       // The pointer picks blocks on this layer only.
       EXPECT_EQ(b->gameObject()->layer, Engine::LayerMask::NameToLayer("Block")) << p.ToString();
+      if (auto* magnet = dynamic_cast<Magnet*>(b)) {
+        EXPECT_TRUE(magnet->_boltTemplate) << "a magnet draws its bolts";
+      }
+      // A skeleton child finds its shipped file.
+      if (Engine::Transform* spine = b->transform()->Find("Spine")) {
+        auto* skeleton = spine->gameObject()->GetComponent<Engine::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr) << p.ToString();
+        skeleton->Initialize(false);
+        EXPECT_TRUE(skeleton->IsValid()) << p.ToString();
+      }
     }
 }
 

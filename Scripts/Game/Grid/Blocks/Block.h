@@ -212,6 +212,18 @@ class Block : public Engine::Component {
   // Shows an effect half at the piece's centre and flies it by `by` over `length`, linearly
   // (nothing without the half); the running tween is killed first.
   void FlyEffect(Engine::GameObject* half, Engine::Vector3 by, float length, Engine::TweenHandle& tween);
+  // The line specials' selection looks, worked on the sprite rather than the whole piece: grown
+  // and raised (with a rotation shake when asked), or back to its resting scale (its rotation reset
+  // at once when asked) one step below the head.
+  void SelectSprite(bool shakeRotation);
+  void DeselectSprite(bool resetRotation);
+  // The line specials' Dehighlight: the flags clear and the sprite returns to rest (restRotation at
+  // once, order 0), then the line effects go out.
+  void DehighlightSprite(Engine::Vector3 restRotation);
+  // Shows or hides a line effect (nothing without one).
+  static void ShowLineEffect(Engine::GameObject* effect, bool show);
+  // Puts a line effect's renderers in a sorting layer (nothing without one).
+  static void SetLineEffectLayer(Engine::GameObject* effect, const std::string& sortLayerName);
   // Runs OnPopBegin's common steps, raising PopBegan with args.
   void BeginPop(const PoppedEventArgs& args);
   // Reports a caught failure: breadcrumb, then the exception.

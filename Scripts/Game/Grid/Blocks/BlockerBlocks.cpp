@@ -2,7 +2,10 @@
 // another piece, and a pop with a replacement is a plain pop for them. Their hit stages build on
 // these.
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
@@ -11,10 +14,11 @@
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
 #include "Scripts/Game/Grid/Blocks/WhiteRock.h"
 #include "Scripts/Game/Grid/BoardServices.h"
+#include "Scripts/Game/Grid/BreakAnimation.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
 #include "engine/core/Random.h"
-#include "engine/routine/Coroutine.h"
 
 namespace MF {
 
@@ -55,30 +59,29 @@ MF_BLOCKER_NEIGHBOUR_HIT(Slime)
 
 namespace {
 
-// How long a break plays before the piece goes.
-constexpr float kBreakLength = 0.5f;
-
-// Swaps the piece's picture for its break animation; when the break has played, `done` runs and
-// the piece's object goes.
-void PlayBreak(Block& block, Engine::GameObject* breakAnimation, std::function<void()> done) {
-  if (block.Sprite) block.Sprite->gameObject()->SetActive(false);
-  if (breakAnimation) breakAnimation->SetActive(true);
-  auto routine = [](Engine::Ref<Block> piece, std::function<void()> then) -> Engine::Coroutine {
-    co_await Engine::WaitForSeconds(kBreakLength);
-    if (!piece) co_return;
-    if (then) then();
+// Hides the piece's picture and plays its break; when the break has played, `done` runs and the
+// piece's object goes.
+void PlayPieceBreak(Block& block, SpineController* spine, const std::string& animation, std::function<void()> done) {
+  Engine::GameObject* picture = block.Sprite ? block.Sprite->gameObject() : nullptr;
+  Engine::Ref<Block> piece(&block);
+  PlayBreak(block, picture, spine, animation, [piece, done = std::move(done)] {
+    if (done) done();
     if (piece) Engine::Object::Destroy(piece->gameObject());
-  };
-  block.StartCoroutine(routine(Engine::Ref<Block>(&block), std::move(done)));
+  });
+}
+
+// Shows a blocker's picture for its new stage (nothing when the scene gives no such picture).
+void ShowStage(Block& block, const std::vector<std::shared_ptr<const Engine::Sprite>>& sprites, size_t stage) {
+  if (block.Sprite && stage < sprites.size() && sprites[stage]) block.Sprite->sprite = sprites[stage];
 }
 
 // The break of a stone or a white rock: once only, and no pop end is announced.
-void BreakRock(Block& rock, Engine::GameObject* breakAnimation) {
+void BreakRock(Block& rock, SpineController* spine) {
   if (rock.HasPopped()) return;
   rock.SetHasPopped(true);
   BoardServices::PlaySound(AudioNames::StoneBreak);
   rock.OnPopBegin();
-  PlayBreak(rock, breakAnimation, nullptr);
+  PlayPieceBreak(rock, spine, "animation", nullptr);
 }
 
 }  // namespace
@@ -87,8 +90,14 @@ void BreakRock(Block& rock, Engine::GameObject* breakAnimation) {
 void Stone::Pop() {
   BoardServices::IncreaseScore(20);
   switch (_type) {
-    case Type::Full: _type = Type::DamagedLittle; return;
-    case Type::DamagedLittle: _type = Type::DamagedMore; return;
+    case Type::Full:
+      _type = Type::DamagedLittle;
+      ShowStage(*this, References::StoneSprites(), 1);
+      return;
+    case Type::DamagedLittle:
+      _type = Type::DamagedMore;
+      ShowStage(*this, References::StoneSprites(), 2);
+      return;
     case Type::DamagedMore:
       _type = Type::Broken;
       Pop();
@@ -103,7 +112,10 @@ void Stone::NeighbourHit() { Pop(); }
 void WhiteRock::Pop() {
   BoardServices::IncreaseScore(20);
   switch (_type) {
-    case Type::Full: _type = Type::Damaged; return;
+    case Type::Full:
+      _type = Type::Damaged;
+      ShowStage(*this, References::WhiteRockSprites(), 1);
+      return;
     case Type::Damaged:
       _type = Type::Broken;
       Pop();
@@ -118,20 +130,32 @@ void WhiteRock::NeighbourHit() { Pop(); }
 void TeddyBear::Pop() {
   BoardServices::IncreaseScore(20);
   if (_type == Type::Closed) {
-    _type = Type::Open;
+    Open();
     return;
   }
   if (HasPopped()) return;
   SetHasPopped(true);
-  SetSortingOrder(51);
-  PlayBreak(*this, _spineController.get(), [this] { OnPopFinish(); });
+  if (_spineController) _spineController->SetSpriteOrder(51);
+  PlayPieceBreak(*this, _spineController.get(), "3", [this] { OnPopFinish(); });
   OnPopBegin();
+}
+
+void TeddyBear::Open() {
+  _type = Type::Open;
+  if (_spineController) _spineController->SetAnimation("2", 0, 0, false);
 }
 
 // A neighbour opens a closed bear without points; an open one takes a full hit.
 void TeddyBear::NeighbourHit() {
-  if (_type == Type::Closed) _type = Type::Open;
+  if (_type == Type::Closed) Open();
   else Pop();
+}
+
+void Slime::Initialize() {
+  Block::Initialize();
+  if (!_spineController) return;
+  _spineController->SetAnimation("animation_01", 0, 0, false);
+  _spineController->AddAnimation("animation_02", 0, true, 0.2f);
 }
 
 void Slime::Pop() {
@@ -139,7 +163,8 @@ void Slime::Pop() {
   SetHasPopped(true);
   BoardServices::IncreaseScore(20);
   Slot* own = GetSlot();
-  PlayBreak(*this, _spineController.get(), [this, own = Engine::Ref<Slot>(own)] { OnPopFinish(own.get()); });
+  PlayPieceBreak(*this, _spineController.get(), "animation_03",
+                 [this, own = Engine::Ref<Slot>(own)] { OnPopFinish(own.get()); });
   OnPopBegin(own);
 }
 

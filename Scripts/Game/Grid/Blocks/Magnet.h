@@ -1,6 +1,10 @@
 #pragma once
 // A coloured special piece that pops every simple piece and magnet of its colour.
+#include <vector>
+
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/routine/Coroutine.h"
 
 namespace MF {
@@ -12,6 +16,8 @@ class Magnet : public Block {
 
   Type _type = Type::None;
   float _animWaitTime = 0.5f;
+  // The lightning bolt drawn to each target (an object with a lightning-bolt effect).
+  Engine::Template _boltTemplate;
 
   Type MagnetType() const { return _type; }
 
@@ -38,6 +44,12 @@ class Magnet : public Block {
   // The plain pop's points and event (with the replacement when there is one).
   void PlainPop(const Factory::BlockMakeParams* replaceBlock);
 
+  // Points bolt number i from the magnet to the target, making bolts under the magnet until there
+  // are enough (nothing without a template).
+  void StrikeWithBolt(size_t i, Block& target);
+
+  // The bolts, reused by index from one firing to the next.
+  std::vector<Engine::Ref<Engine::GameObject>> _bolts;
   int _additionalBlockCount = 0;
   bool _isAnimPlayed = false;
   Engine::CoroutineHandle _animCor;

@@ -1,6 +1,7 @@
 #pragma once
 // A blocker cleared by one hit, which the board spreads onto a neighbour each turn.
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
 
 namespace MF {
@@ -11,10 +12,13 @@ class Slime : public Block {
   using Type = Kinds::Slime;
 
   Type _type = Type::Slime;
-  Engine::Ref<Engine::GameObject> _spineController;
+  // The piece itself, drawn and animated by its skeleton.
+  Engine::Ref<SpineController> _spineController;
 
   Type SlimeType() const { return _type; }
 
+  // Oozes in, then wobbles while it waits.
+  void Initialize() override;
   void Accept(BlockVisitor& visitor) override;
   void Pop() override;
   void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;

@@ -7,8 +7,12 @@
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LightningBoltScript.h"
+#include "engine/render/LineRenderer.h"
 
 namespace MF {
 
@@ -77,6 +81,45 @@ void Rocket::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim
   OnReplace(replaceBlock, playAnim, increaseScore);
 }
 
+void Rocket::Initialize() {
+  InitialScale = Sprite ? Sprite->transform()->localScale : transform()->localScale;
+  BaseScale = transform()->localScale;
+}
+
+void Rocket::Highlight() {
+  SetIsHighlighted(true);
+  SetHighlightedAnim(true);
+}
+
+void Rocket::Select() { SelectSprite(true); }
+void Rocket::Deselect() { DeselectSprite(true); }
+void Rocket::Dehighlight() { DehighlightSprite(Engine::Vector3::zero()); }
+
+void Rocket::SetHighlightedAnim(bool activate) {
+  // The line shows only once the chain is long enough to pop.
+  if (activate && BoardServices::ChainLength() <= 2) return;
+  ShowLineEffect(_lineAnimObject.get(), activate);
+  if (_type == Type::Bilinear) ShowLineEffect(_lineAnimObject2.get(), activate);
+}
+
+void Rocket::ChangeLayer(const std::string& layerName, const std::string& sortLayerName) {
+  Block::ChangeLayer(layerName, sortLayerName);
+  SetLineEffectLayer(_lineAnimObject.get(), sortLayerName);
+  SetLineEffectLayer(_lineAnimObject2.get(), sortLayerName);
+}
+
+void Rocket::OnEnable() {
+  _chainChanged = DrawChain::ChainChanged.Subscribe(
+      [this](const Dictionary::BlockDict&, int length) { SetHighlightedAnim(length > 2 && IsHighlighted()); });
+}
+
+void Rocket::OnDisable() {
+  _chainChanged.Reset();
+  StopAllCoroutines();
+  for (auto* t : {&_effectTween1, &_effectTween2, &_effectTween3, &_effectTween4, &_rotateTween, &_scaleTween})
+    t->Kill();
+}
+
 Magnet::Type Magnet::GetRandomType() { return static_cast<Type>(Engine::Random::Range(1, 6)); }
 
 void Magnet::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
@@ -129,10 +172,17 @@ Engine::Coroutine Magnet::PopAnim() {
   const BlockList targets = AdditionalBlocksToPop().value_or(BlockList{});
   _isAnimPlayed = true;
   _additionalBlockCount = static_cast<int>(targets.size());
-  for (const auto& target : targets) {
+  for (size_t i = 0; i < targets.size(); ++i) {
     co_await Engine::WaitForSeconds(wait);
+    Block* target = targets[i].get();
     if (!target) continue;
-    target->SetSortingOrder(100);
+    try {
+      StrikeWithBolt(i, *target);
+    } catch (const std::exception& e) {
+      BoardServices::Report("Magnet PopAnim 2\ncount: " + std::to_string(targets.size()) +
+                                "\n_bolts.Len: " + std::to_string(_bolts.size()) + "\nex: " + e.what() + " \n",
+                            e);
+    }
     co_await Engine::WaitForSeconds(wait);
   }
   try {
@@ -146,6 +196,22 @@ Engine::Coroutine Magnet::PopAnim() {
     if (!HasPopped()) PlainPop(nullptr);
   }
   _animCor = {};
+}
+
+void Magnet::StrikeWithBolt(size_t i, Block& target) {
+  if (_boltTemplate)
+    while (_bolts.size() <= i) _bolts.emplace_back(Engine::Object::Instantiate(_boltTemplate, transform()));
+  if (Engine::GameObject* bolt = i < _bolts.size() ? _bolts[i].get() : nullptr) {
+    bolt->SetActive(true);
+    if (auto* line = bolt->GetComponent<Engine::LineRenderer>()) line->SetPositionCount(0);
+    if (auto* effect = bolt->GetComponent<Engine::LightningBoltScript>()) {
+      effect->ManualMode = false;
+      effect->StartPosition = transform()->position();
+      effect->EndPosition = target.transform()->position();
+      effect->Trigger();
+    }
+  }
+  target.SetSortingOrder(100);
 }
 
 void Magnet::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {

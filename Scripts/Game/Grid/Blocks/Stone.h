@@ -1,6 +1,7 @@
 #pragma once
 // A blocker that takes three hits (full, damaged a little, damaged more) and then breaks.
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
 
 namespace MF {
@@ -13,8 +14,8 @@ class Stone : public Block {
   // The stage the template starts in, and the current one.
   Type _initialStoneType = Type::Full;
   Type _type = Type::Full;
-  // The break animation's object, hidden until the break.
-  Engine::Ref<Engine::GameObject> _spineController;
+  // The break animation, hidden until the break.
+  Engine::Ref<SpineController> _spineController;
 
   Type InitialStoneType() const { return _initialStoneType; }
   Type StoneType() const { return _type; }

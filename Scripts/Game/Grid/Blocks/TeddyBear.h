@@ -1,6 +1,7 @@
 #pragma once
 // A blocker that opens on its first hit and breaks on the next; it always stops falling pieces.
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
 
 namespace MF {
@@ -11,7 +12,8 @@ class TeddyBear : public Block {
   using Type = Kinds::TeddyBear;
 
   Type _type = Type::Closed;
-  Engine::Ref<Engine::GameObject> _spineController;
+  // The piece itself, drawn and animated by its skeleton.
+  Engine::Ref<SpineController> _spineController;
 
   Type TeddyBearType() const { return _type; }
 
@@ -26,6 +28,8 @@ class TeddyBear : public Block {
  private:
   // The hit a neighbour's pop gives.
   void NeighbourHit();
+  // The bear opens (no points of its own).
+  void Open();
 };
 
 }  // namespace MF

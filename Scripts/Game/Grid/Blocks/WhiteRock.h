@@ -1,6 +1,7 @@
 #pragma once
 // A blocker that takes two hits (full, damaged) and then breaks.
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
 
 namespace MF {
@@ -13,7 +14,8 @@ class WhiteRock : public Block {
   // The stage the template starts in (goals read it), and the current one.
   Type _initialRockType = Type::Full;
   Type _type = Type::Full;
-  Engine::Ref<Engine::GameObject> _spineController;
+  // The break animation, hidden until the break.
+  Engine::Ref<SpineController> _spineController;
 
   Type InitialRockType() const { return _initialRockType; }
   Type RockType() const { return _type; }

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 
 namespace MF::Test {
 
@@ -39,6 +40,16 @@ T* AddPiece(Engine::GameObject& root) {
   return piece;
 }
 
+// A child playing the shipped board skeleton of that name, hidden until its break unless visible.
+SpineController* AddSkeleton(Engine::GameObject& root, const std::string& name, bool visible) {
+  auto* go = Engine::GameObject::Create("Spine", root.transform());
+  go->AddComponent<Engine::SkeletonAnimation>()->skeletonDataName = "Board/" + name;
+  auto* spine = go->AddComponent<SpineController>();
+  spine->SetUI(false);
+  go->SetActive(visible);
+  return spine;
+}
+
 Engine::Template::Builder BuilderFor(const Factory::BlockMakeParams& p) {
   const int sub = p.SubType._value;
   switch (p.BlockType) {
@@ -50,16 +61,20 @@ Engine::Template::Builder BuilderFor(const Factory::BlockMakeParams& p) {
       return [sub](auto& r) {
         auto* s = AddPiece<Stone>(r);
         s->_type = s->_initialStoneType = static_cast<Kinds::Stone>(sub);
+        s->_spineController = AddSkeleton(r, "Stone", false);
       };
     case BlockMakeType::Brick: return [](auto& r) { AddPiece<Brick>(r); };
-    case BlockMakeType::Slime: return [](auto& r) { AddPiece<Slime>(r); };
-    case BlockMakeType::TeddyBear: return [](auto& r) { AddPiece<TeddyBear>(r); };
+    case BlockMakeType::Slime:
+      return [](auto& r) { AddPiece<Slime>(r)->_spineController = AddSkeleton(r, "Slime", true); };
+    case BlockMakeType::TeddyBear:
+      return [](auto& r) { AddPiece<TeddyBear>(r)->_spineController = AddSkeleton(r, "TeddyBear", true); };
     case BlockMakeType::Collectible:
       return [sub](auto& r) { AddPiece<Collectibles>(r)->_type = static_cast<Kinds::Collectible>(sub); };
     case BlockMakeType::WhiteRock:
       return [sub](auto& r) {
         auto* w = AddPiece<WhiteRock>(r);
         w->_type = w->_initialRockType = static_cast<Kinds::WhiteRock>(sub);
+        w->_spineController = AddSkeleton(r, "WhiteRock", false);
       };
     case BlockMakeType::MiniRocket:
       return [sub](auto& r) { AddPiece<MiniRocket>(r)->_type = static_cast<Kinds::MiniRocket>(sub); };
@@ -77,6 +92,9 @@ Engine::Template ObstacleTemplate(const std::string& name, Kinds::Obstacle kind)
     auto* o = root.AddComponent<T>();
     o->SetObstacleType(kind);
     o->_sprite = sprite;
+    if (const char* name = Kinds::NameOf(kind);
+        kind == Kinds::Obstacle::Bubble || kind == Kinds::Obstacle::Ice || kind == Kinds::Obstacle::Grass)
+      o->_spineController = AddSkeleton(root, name, false);
   });
 }
 

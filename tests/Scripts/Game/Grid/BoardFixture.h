@@ -1,6 +1,7 @@
 #pragma once
 // A headless board for tests: a world, a block factory with a plain template for every accepted
-// (kind, subtype) pair, a board with a template for every obstacle kind, and a save game holding
+// (kind, subtype) pair (the blockers with the shipped board skeletons, so breaks play for as long
+// as their files say), a board with a template for every obstacle kind, and a save game holding
 // a small valid level (only its kill goal), so that every point a piece earns is counted. Boards are built
 // from text (BoardText.h) and stepped until their drops have landed. When the fixture goes, it
 // checks the board's integrity, so every board test ends with that check.

@@ -10,6 +10,11 @@
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LightningBoltScript.h"
+#include "engine/render/LineRenderer.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
 
 namespace MF::Test {
@@ -122,9 +127,21 @@ TEST(SpecialBlocks, AnArmedMagnetStrikesEachTargetInTurnThenPopsThemAndItself) {
   red->Pop();
   EXPECT_FALSE(red->HasPopped());
 
+  magnet->_boltTemplate = Engine::Template("Bolt", [](Engine::GameObject& root) {
+    root.AddComponent<Engine::LineRenderer>();
+    root.AddComponent<Engine::LightningBoltScript>();
+  });
+  auto bolts = [magnet] { return magnet->gameObject()->GetComponentsInChildren<Engine::LightningBoltScript>(); };
   magnet->PopAndReplace({Factory::BlockMakeType::Rocket, Kinds::Rocket::Vertical});
   EXPECT_FALSE(magnet->HasPopped()) << "the firing replaces the plain pop";
-  f.tw.StepSeconds(3 * 1.0 - 0.2);
+  f.tw.StepSeconds(0.55);
+  ASSERT_EQ(bolts().size(), 1u) << "one bolt per target struck so far";
+  const auto firstTargets = magnet->AdditionalBlocksToPop();
+  EXPECT_EQ(bolts()[0]->StartPosition, magnet->transform()->position());
+  EXPECT_EQ(bolts()[0]->EndPosition, (*firstTargets)[0]->transform()->position());
+  EXPECT_FALSE(bolts()[0]->ManualMode);
+  f.tw.StepSeconds(3 * 1.0 - 0.2 - 0.55);
+  EXPECT_EQ(bolts().size(), 3u);
   EXPECT_FALSE(red->HasPopped());
   EXPECT_EQ(f.Score(), 0);
   f.tw.StepSeconds(0.4);
