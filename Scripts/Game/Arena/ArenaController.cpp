@@ -167,7 +167,12 @@ void ArenaController::SpawnEnemies(int wave, bool awaitWalkIn) {
     _lanes[static_cast<size_t>(lane)].Enemies.emplace_back(zombie);
   }
   Zombie* walker = GetRandomZombie();
-  if (!walker) throw std::runtime_error(Engine::Format("Wave {0} holds no zombie to walk in", wave));
+  if (!walker) {
+    // A turn would wait for a walk-in that never comes: fail, so the turn ends through the
+    // failure path. At the level's start an empty wave just brings nobody.
+    if (awaitWalkIn) throw std::runtime_error(Engine::Format("Wave {0} holds no zombie to walk in", wave));
+    return;
+  }
   if (awaitWalkIn && walker->WillReportMove()) {
     // The turn that wiped out the last wave ends with this walk-in; the one at the level's start
     // is not waited for.
@@ -353,7 +358,7 @@ void ArenaController::CheckWaveProgressHelper() {
       SpawnEnemies(_currentWave, true);
       return;
     }
-    _currentWave = _maxWaveCount - 1;
+    _currentWave = std::max(0, _maxWaveCount - 1);
     if (_maxWaveCount <= 0) throw std::out_of_range("The level has no wave to spawn again");
     auto* manager = GameManager::Instance();
     if (manager && manager->CheckGameEnd()) return;

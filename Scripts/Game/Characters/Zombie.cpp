@@ -129,7 +129,7 @@ void Zombie::EnemyMove() {
       } else if (_type == ZombieType::Z6 && !_firstThrow && CheckThrowZombie()) {
         _firstThrow = true;
         Invoke("ThrowZombie", 0.1f);
-      } else if (_type == ZombieType::Z6 && Engine::Random::Range(0.0f, 1.0f) < 0.4f && CheckThrowZombie()) {
+      } else if (_type == ZombieType::Z6 && CheckThrowZombie() && Engine::Random::Range(0.0f, 1.0f) < 0.4f) {
         Invoke("ThrowZombie", 0.1f);
       } else {
         Walk();
