@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/Scripts/Game/Arena/ArenaFixture.h"
+#include "tests/Scripts/Game/Grid/BoardFixture.h"
 
 namespace MF::Test {
 namespace {
@@ -181,6 +182,39 @@ TEST(ZombieThrows, AZ6NearTheLineOnlyWalks) {
   ASSERT_TRUE(f.WaitFor(z, State::Idle));
   EXPECT_NEAR(z->transform()->localPosition.x, 350, 1e-3);
   EXPECT_EQ(Engine::GameObject::FindGameObjectsWithTag("Zombie").size(), 1u) << "nothing was thrown";
+}
+
+// A Z11 never walks: every move throws a chain onto a cell holding a plain block, and the move
+// ends at once, not when the chain lands.
+TEST(ZombieThrows, AZ11ThrowsAChainOnEveryMove) {
+  for (bool blockOnBoard : {true, false}) {
+    BoardFixture board;
+    board.Build({blockOnBoard ? "a ." : ". ."});
+    auto* refs = Engine::GameObject::Create("References")->AddComponent<References>();
+    refs->SetGrid(board.grid);
+    auto* line = Engine::GameObject::Create("AttackLine")->transform();
+    line->localPosition = Engine::Vector3(100, 0, 0);
+    refs->SetZombieAttackPos(line);
+    auto* go = Engine::GameObject::Create("Z11");
+    auto* zombie = go->AddComponent<Zombie>();
+    auto* trail = Engine::GameObject::Create("Trail", go->transform())->AddComponent<Engine::TrailRenderer>();
+    zombie->SetTrailRenderer(trail);
+    const Engine::Vector3 at(500, 0, 0);
+    zombie->Initialize(10, 50, 50, 1.5f, 7, 0, 0, 0, at, ZombieType::Z11, at);
+    zombie->EnemyMove();
+    ASSERT_TRUE(board.tw.RunUntil([&] { return zombie->State() == State::Idle; }));
+    int reports = 0;
+    auto sub = Zombie::AllMovesFinished.Subscribe([&] { ++reports; });
+    for (int move = 1; move <= 2; ++move) {
+      zombie->MarkAwaited();
+      zombie->EnemyMove();
+      EXPECT_EQ(reports, move);
+      board.tw.StepSeconds(0.6);
+      EXPECT_FLOAT_EQ(zombie->transform()->localPosition.x, 500);
+    }
+    EXPECT_EQ(board.At(0, 0)->HasChain(), blockOnBoard);
+    EXPECT_FALSE(board.At(1, 0)->HasChain());
+  }
 }
 
 TEST(ZombieDeath, KillPaysLikeADeathByDamageAndDiesOnce) {
