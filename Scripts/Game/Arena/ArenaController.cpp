@@ -330,6 +330,8 @@ void ArenaController::BeginArenaPhase(GameManager* sender, const GameManager::Ar
     _returnStarted = false;
     if (_returnRoutine) StopCoroutine(_returnRoutine);
     _awaitedZombieCount = 0;
+    for (const auto& ref : SnapshotZombies())
+      if (Zombie* z = ref.get()) z->ClearAwaited();
     _isHeroActionFinished = false;
     CheckPraiseText(args.RealChainLength);
     if (_characterController) _characterController->PlayerMove(args.Chain, args.BoostType);
@@ -365,6 +367,8 @@ void ArenaController::CheckWaveProgressHelper() {
     SpawnEnemies(_currentWave, true);
   } catch (const std::exception& e) {
     BoardServices::Report(WaveProgressDiagnostics(), e);
+    // Nothing counted before the failure will be waited for: the turn ends.
+    _awaitedZombieCount = 0;
     StartReturn();
   }
 }

@@ -24,21 +24,6 @@ namespace MF {
 
 using Factory::ZombieType;
 
-namespace {
-
-// The boss intro plays for the level's headline kind only while the level is in its band.
-bool IsBossIntro(ZombieType type, int levelId) {
-  switch (type) {
-    case ZombieType::Z3: return levelId <= 20;
-    case ZombieType::Z6: return levelId <= 60;
-    case ZombieType::Z10: return levelId <= 100;
-    case ZombieType::Z11: return levelId <= 150;
-    default: return false;
-  }
-}
-
-}  // namespace
-
 Zombie::Zombie() {
   RegisterMethod("ThrowZombie", [this] { ThrowZombie(); });
   RegisterMethod("SpawnZombies", [this] { SpawnZombies(); });
@@ -119,8 +104,8 @@ void Zombie::EnemyMove() {
   if (!WillReportMove()) return;
   switch (_state) {
     case ZombieState::Spawned:
-      // The boss animation of the HUD belongs here once the HUD exists.
-      (void)IsBossIntro(_type, BoardServices::GameLevelID());
+      // The HUD's boss animation (a Z3, Z6, Z10 or Z11 on the early levels of its band) belongs
+      // here once the HUD exists.
       StartCoroutine(WalkCor(_startPos, false, 0, 0));
       break;
     case ZombieState::Idle:

@@ -90,6 +90,8 @@ class Zombie : public Engine::Component {
   bool IsAwaited() const { return _awaited; }
   // Marks the move that EnemyMove is about to start as counted by the arena.
   void MarkAwaited() { _awaited = true; }
+  // Forgets a count left over from an earlier battle phase: that move's report is ignored.
+  void ClearAwaited() { _awaited = false; }
   // Length of one step along x in the lane's local coordinates.
   float StepSize() const { return _stepSize; }
   // Seconds one walk or push takes.
