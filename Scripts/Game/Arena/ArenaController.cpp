@@ -241,11 +241,11 @@ float ArenaController::DistanceToHero(const Zombie& zombie) const {
   return zombie.PositionX() - hero;
 }
 
-Zombie* ArenaController::GetClosestZombie() const {
+Zombie* ArenaController::ClosestIn(size_t firstLane, size_t endLane) const {
   Zombie* closest = nullptr;
   float best = 0;
-  for (const Lane& lane : _lanes)
-    for (const auto& ref : lane.Enemies) {
+  for (size_t i = firstLane; i < endLane && i < _lanes.size(); ++i)
+    for (const auto& ref : _lanes[i].Enemies) {
       Zombie* z = ref.get();
       if (!z || !z->IsReady()) continue;
       const float d = DistanceToHero(*z);
@@ -257,22 +257,12 @@ Zombie* ArenaController::GetClosestZombie() const {
   return closest;
 }
 
+Zombie* ArenaController::GetClosestZombie() const { return ClosestIn(0, _lanes.size()); }
+
 std::vector<Zombie*> ArenaController::GetFirstZombiesInEachLane() const {
   std::vector<Zombie*> fronts;
-  for (const Lane& lane : _lanes) {
-    Zombie* front = nullptr;
-    float best = 0;
-    for (const auto& ref : lane.Enemies) {
-      Zombie* z = ref.get();
-      if (!z || !z->IsReady()) continue;
-      const float d = DistanceToHero(*z);
-      if (!front || d < best) {
-        front = z;
-        best = d;
-      }
-    }
-    if (front) fronts.push_back(front);
-  }
+  for (size_t i = 0; i < _lanes.size(); ++i)
+    if (Zombie* front = ClosestIn(i, i + 1)) fronts.push_back(front);
   return fronts;
 }
 

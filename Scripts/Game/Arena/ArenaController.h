@@ -143,6 +143,8 @@ class ArenaController : public Engine::Component {
   std::vector<Zombie*> CollectAllZombies() const;
   // Every zombie of every lane, lane by lane, held weakly.
   std::vector<Engine::Ref<Zombie>> SnapshotZombies() const;
+  // The alive zombie nearest the hero in lanes [firstLane, endLane), the first found on a tie.
+  Zombie* ClosestIn(size_t firstLane, size_t endLane) const;
   // Distance of a zombie from the hero (smaller is closer).
   float DistanceToHero(const Zombie& zombie) const;
   void SetRemainingZombieKey() const;

@@ -121,18 +121,12 @@ void Zombie::EnemyMove() {
       }
       break;
     case ZombieState::AttackMode: StartCoroutine(Attack(Engine::Random::Range(0.0f, 0.2f))); break;
-    case ZombieState::Stunned:
-      PlayAnimation(_animationNames.WalkingAnim, false);
-      QueueAnimation(_animationNames.IdleAnim, true);
-      Invoke("AfterStun", AnimationDuration(_animationNames.WalkingAnim) + 0.1f);
-      break;
+    case ZombieState::Stunned: Recover(_animationNames.WalkingAnim); break;
     case ZombieState::Frozen:
       if (--_frozenTimer > 0) {
         Report();
       } else {
-        PlayAnimation(_animationNames.MeltAnim, false);
-        QueueAnimation(_animationNames.IdleAnim, true);
-        Invoke("AfterStun", AnimationDuration(_animationNames.MeltAnim) + 0.1f);
+        Recover(_animationNames.MeltAnim);
       }
       break;
     case ZombieState::OnFire:
@@ -140,13 +134,17 @@ void Zombie::EnemyMove() {
       if (--_boostTimer >= 0) {
         Report();
       } else {
-        PlayAnimation(_animationNames.WalkingAnim, false);
-        QueueAnimation(_animationNames.IdleAnim, true);
-        Invoke("AfterStun", AnimationDuration(_animationNames.WalkingAnim) + 0.1f);
+        Recover(_animationNames.WalkingAnim);
       }
       break;
     default: break;
   }
+}
+
+void Zombie::Recover(const std::string& animation) {
+  PlayAnimation(animation, false);
+  QueueAnimation(_animationNames.IdleAnim, true);
+  Invoke("AfterStun", AnimationDuration(animation) + 0.1f);
 }
 
 bool Zombie::CheckThrowZombie() const { return AttackLineX() < transform()->localPosition.x + 4 * _stepSize; }

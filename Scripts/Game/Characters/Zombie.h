@@ -122,6 +122,8 @@ class Zombie : public Engine::Component {
   void ThrowChain();
   void ThrowZombie();
   void SpawnZombies();
+  // Plays the animation that ends a status, then AfterStun.
+  void Recover(const std::string& animation);
   void AfterStun();
   void AfterAttack();
   void AfterDeath();

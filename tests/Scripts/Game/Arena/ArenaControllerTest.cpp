@@ -8,8 +8,10 @@
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/SaveGame/StatsData.h"
+#include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "tests/Scripts/Game/Arena/ArenaFixture.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
 
@@ -277,6 +279,33 @@ TEST(ArenaRouting, ComboTextByBand) {
   f.arena->DrawCompleted(nullptr, DrawChain::DrawCompleteAgrs(none, effected, 0, false));
   EXPECT_TRUE(label->text.empty());
   EXPECT_FALSE(effect->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace MF::Test
+
+namespace MF::Test {
+namespace {
+
+// Thresholds 6 and 9 with the keys "praiseGood" and "praiseGreat".
+TEST(ArenaPraise, ThePraiseTextOfALongChain) {
+  ArenaFixture f;
+  auto* label = Engine::GameObject::Create("Praise")->AddComponent<Engine::Text>();
+  f.arena->SetPraiseText(label);
+  f.arena->CheckPraiseText(5);
+  EXPECT_TRUE(label->text.empty());
+  EXPECT_FLOAT_EQ(label->transform()->localScale.x, 1) << "a short chain leaves the label alone";
+  const std::string great = Localization::LocalizationManager::GetLocalizedText(
+      "praiseGreat", Localization::LocalizationManager::TextType::UPPER);
+  f.arena->CheckPraiseText(7);
+  EXPECT_EQ(label->text, great);
+  EXPECT_FLOAT_EQ(label->transform()->localPosition.y, -335);
+  EXPECT_FLOAT_EQ(label->transform()->localScale.x, 0);
+  f.arena->CheckPraiseText(10);
+  EXPECT_EQ(label->text, great) << "no threshold that high: the text stays";
+  f.tw.StepSeconds(1.8);
+  EXPECT_FLOAT_EQ(label->color.a, 0);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(label->transform())) << "the faded label stops moving";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ ArenaFixture::ArenaFixture() {
 
   arena = Engine::GameObject::Create("Arena")->AddComponent<ArenaController>();
   auto praise = std::make_shared<Configuration::ArenaConfiguration>();
-  praise->PraiseTextKeys = {"good", "great"};
+  praise->PraiseTextKeys = {"praiseGood", "praiseGreat"};
   praise->PraiseTextTresholds = {6, 9};
   auto critical = std::make_shared<Configuration::CriticalDamageConfiguration>();
   critical->CriticalDamageInfo = {5, 8, 11, 1.5f, 2, 3};
