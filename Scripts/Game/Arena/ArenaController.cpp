@@ -184,10 +184,14 @@ void ArenaController::SpawnEnemies(int wave, bool awaitWalkIn) {
 }
 
 void ArenaController::SpawnZombie(Factory::ZombieType kind, Engine::Vector3 spawnPos, float localSpawnPosX) {
+  // A thrower's move ends all the same, so a zombie that cannot be made is logged and left out.
   auto* factory = Factory::ZombieFactory::Instance();
-  if (!factory || !_zombieConf) return;
   const size_t record = static_cast<size_t>(static_cast<int>(kind) - 1);
-  if (record >= _zombieConf->Zombies.size()) return;
+  if (!factory || !_zombieConf || record >= _zombieConf->Zombies.size()) {
+    Engine::Debug::LogError(
+        Engine::Format("No zombie of type {0} can be thrown: no factory or no almanac record", static_cast<int>(kind)));
+    return;
+  }
   const Configuration::Zombies& z = _zombieConf->Zombies[record];
   const int lane = GetLaneWithLeastZombies();
   Factory::ZombieMakeParams params;

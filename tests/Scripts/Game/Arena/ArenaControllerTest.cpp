@@ -73,6 +73,22 @@ TEST(ArenaLanes, AWaveSpreadsOverTheLanesAndOneZombieWalksIn) {
   }
 }
 
+TEST(ArenaLanes, TheLaneWithFewestZombiesIsPickedAtRandomAmongTheEquals) {
+  ArenaFixture f;
+  f.SetWaves({std::vector<ZombieType>(15, ZombieType::Z1)});
+  f.arena->SetArena();
+  const int kills[] = {1, 2, 2, 0, 1};  // leaves (2, 1, 1, 3, 2)
+  for (int lane = 0; lane < 5; ++lane)
+    for (int k = 0; k < kills[lane]; ++k) f.arena->Lanes()[static_cast<size_t>(lane)].Enemies.front()->Kill();
+  std::vector<size_t> counts;
+  for (const Lane& lane : f.arena->Lanes()) counts.push_back(lane.Enemies.size());
+  ASSERT_EQ(counts, (std::vector<size_t>{2, 1, 1, 3, 2}));
+  f.tw.random().PushInt(0);
+  f.tw.random().PushInt(1);
+  EXPECT_EQ(f.arena->GetLaneWithLeastZombies(), 1);
+  EXPECT_EQ(f.arena->GetLaneWithLeastZombies(), 2);
+}
+
 TEST(ArenaLanes, TheRandomPickTakesOnlyZombiesWaitingToWalkIn) {
   ArenaFixture f;
   f.SetWaves({{ZombieType::Z1, ZombieType::Z2}});
