@@ -3,6 +3,10 @@
 // five lanes, spawns the waves, runs each battle phase (the hero's attacks, then one move of every
 // zombie) and hands the turn back to the puzzle. It also routes the hero's hits to zombies by
 // colour and previews the damage of the chain being drawn.
+//
+// A battle phase returns to the puzzle once: the return waits until the hero is done, every
+// counted zombie move has reported (see Zombie) and no wave check or move pass is pending, and a
+// return begun in one phase never raises once a newer phase has begun.
 #include <memory>
 #include <string>
 #include <vector>
