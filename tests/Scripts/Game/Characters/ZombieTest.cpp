@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Scripts/Game/Characters/CharacterController.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/SaveGame/PlayerData.h"
 #include "Scripts/SaveGame/StatsData.h"
@@ -260,23 +261,25 @@ TEST(ZombieDeath, PendingMovesOfADeadZombieAreCancelled) {
 TEST(ZombieLevelEnded, NoZombieMovesOrHurtsTheHeroUntilTheLevelIsLiveAgain) {
   ArenaFixture f;
   f.arena->SetArena();
+  CharacterController* hero = f.arena->GetCharacterController();
+  const float full = hero->Health();
   Zombie* z = f.Ready(ZombieType::Z1, 0, 180);
   f.tw.random().PushFloat(0);
   f.tw.random().PushFloat(0);
   ArenaFixture::Move(z);  // walks to the line and attacks
   auto* manager = ArenaFixture::MakeManager(static_cast<int>(GameManager::State::Type::LevelEnded));
   ASSERT_TRUE(f.WaitFor(z, State::AttackMode));
-  EXPECT_FLOAT_EQ(f.arena->GetCharacterController()->Health(), 100);
+  EXPECT_FLOAT_EQ(hero->Health(), full);
   EXPECT_FALSE(z->WillReportMove());
   z->EnemyMove();
   f.tw.StepSeconds(1);
   EXPECT_EQ(z->State(), State::AttackMode);
-  EXPECT_FLOAT_EQ(f.arena->GetCharacterController()->Health(), 100);
+  EXPECT_FLOAT_EQ(hero->Health(), full);
 
   ASSERT_TRUE(manager->GetState()->TransitionTo(GameManager::State::Type::TryAgain));  // a continue
   ArenaFixture::Move(z);
   f.tw.StepSeconds(1);
-  EXPECT_FLOAT_EQ(f.arena->GetCharacterController()->Health(), 90);
+  EXPECT_FLOAT_EQ(hero->Health(), full - 10);
 }
 
 }  // namespace
