@@ -1,20 +1,189 @@
+// The arena's damage routing and read-outs: each hero hit goes to zombies by its colour, the chain
+// being drawn previews its damage on the zombies' bars and its heal on the hero's, and the combo
+// label names the chain's band.
+#include <map>
+#include <vector>
+
 #include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Arena/DamageCalculator.h"
+#include "Scripts/Game/Characters/Zombie.h"
+#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Game/Grid/BoardServices.h"
+#include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/SerializableDictionary/ChainDict.h"
+#include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace MF {
 
+namespace {
+
+float BlockDamage(Kinds::Simple colour, int count) {
+  DamageCalculator* calc = References::DamageCalculator();
+  return calc ? calc->CalculateBlockDamage(colour, count) : 0;
+}
+
+std::vector<Engine::Ref<Zombie>> Held(const std::vector<Zombie*>& zombies) {
+  return std::vector<Engine::Ref<Zombie>>(zombies.begin(), zombies.end());
+}
+
+void HitEach(const std::vector<Zombie*>& zombies, float damage, Kinds::Simple colour, Boost::BoostType boost) {
+  // A lethal hit removes its zombie from the lane at once; the list here stays as it was.
+  for (const auto& ref : Held(zombies))
+    if (Zombie* z = ref.get()) z->Damage(damage, colour, boost);
+}
+
+// The coloured blocks of a pop set, counted by colour in the order each colour first occurs.
+Dictionary::ChainDict CountColours(const Dictionary::BlockDict& blocks) {
+  Dictionary::ChainDict counts;
+  for (const auto& [key, value] : blocks) {
+    (void)value;
+    Block* block = key.get();
+    if (!block) continue;
+    BlockDataTypeVisitor visitor;
+    block->Accept(visitor);
+    if (visitor.BlockType() != Factory::BlockMakeType::Simple) continue;
+    const Kinds::Simple colour = visitor.SubType().SimpleBlockType();
+    if (counts.ContainsKey(colour)) ++counts[colour];
+    else counts.Set(colour, 1);
+  }
+  return counts;
+}
+
+}  // namespace
+
 void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::BoostType boostType) {
-  (void)blockType;
-  (void)count;
-  (void)boostType;
+  try {
+    float damage = BlockDamage(blockType, count);
+    if (boostType != Boost::BoostType::None) {
+      DamageCalculator* calc = References::DamageCalculator();
+      if (calc) damage += calc->GetHeroAttackPower() * 10 + calc->GetBoostAttackPower(boostType);
+    }
+    switch (blockType) {
+      case Kinds::Simple::Red:
+        // Red heals the hero; its hit only stuns.
+        HitEach(GetAllZombies(), 0, blockType, boostType);
+        break;
+      case Kinds::Simple::Green: {
+        const auto fronts = GetFirstZombiesInEachLane();
+        if (!fronts.empty()) HitEach(fronts, damage / static_cast<float>(fronts.size()), blockType, boostType);
+        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        break;
+      }
+      case Kinds::Simple::Yellow:
+        if (Zombie* closest = GetClosestZombie()) closest->Damage(damage, blockType, boostType);
+        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        break;
+      case Kinds::Simple::Blue:
+      case Kinds::Simple::Purple: {
+        const auto all = GetAllZombies();
+        if (!all.empty()) HitEach(all, damage / static_cast<float>(all.size()), blockType, boostType);
+        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        break;
+      }
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    BoardServices::Report("AC PlayerAttack", e);
+  }
 }
+
 void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int realChainLength) {
-  (void)blockDict;
-  (void)realChainLength;
+  try {
+    const Dictionary::ChainDict counts = CountColours(blockDict);
+    std::map<Zombie*, float> totals;
+    const auto all = GetAllZombies();
+    for (Zombie* z : all) totals[z] = 0;
+    if (_characterController) _characterController->HealthPreview(0);
+
+    std::vector<Zombie*> fronts;
+    bool frontsFound = false;
+    Zombie* closest = nullptr;
+    bool closestFound = false;
+    for (const auto& [colour, count] : counts) {
+      const float damage = BlockDamage(colour, count);
+      switch (colour) {
+        case Kinds::Simple::Red:
+          if (_characterController) _characterController->HealthPreview(static_cast<int>(damage));
+          break;
+        case Kinds::Simple::Green:
+          if (!frontsFound) {
+            fronts = GetFirstZombiesInEachLane();
+            frontsFound = true;
+          }
+          for (Zombie* z : fronts) totals[z] += damage / static_cast<float>(fronts.size());
+          break;
+        case Kinds::Simple::Yellow:
+          if (!closestFound) {
+            closest = GetClosestZombie();
+            closestFound = true;
+          }
+          if (closest) totals[closest] += damage;
+          break;
+        case Kinds::Simple::Blue:
+        case Kinds::Simple::Purple:
+          for (Zombie* z : all) totals[z] += damage / static_cast<float>(all.size());
+          break;
+        default: break;
+      }
+    }
+    for (Zombie* z : all) z->DamagePreview(totals[z]);
+    CheckComboText(realChainLength);
+  } catch (const std::exception& e) {
+    BoardServices::Report("AC ChainChanged", e);
+  }
 }
+
 void ArenaController::DrawCompleted(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) {
   (void)sender;
-  (void)args;
+  try {
+    // A release that pops nothing withdraws the heal preview; after one that pops, the hero's bar
+    // keeps showing the heal until it lands.
+    if (args.BlockDict.empty() && _characterController) _characterController->HealthPreview(0);
+    ResetComboText();
+  } catch (const std::exception& e) {
+    BoardServices::Report("AC DrawCompleted", e);
+  }
 }
-void ArenaController::CheckComboText(int totalBlockCount) { (void)totalBlockCount; }
+
+void ArenaController::CheckComboText(int totalBlockCount) {
+  Engine::Text* label = _comboText.get();
+  if (!label) return;
+  Engine::Transform* t = label->transform();
+  Engine::Tweens::KillTweensOf(t);
+  t->localPosition = _comboTextOriginalPos;
+  const Configuration::CriticalDamage bands =
+      _configuration ? _configuration->CriticalDamageInfo : Configuration::CriticalDamage();
+  struct Look {
+    const char* key;
+    Engine::Color colour;
+    float duration;
+    float strength;
+    int vibrato;
+    float speed;
+  };
+  const Look* look = nullptr;
+  static const Look mega{"megaCombo", Engine::Color(1, 54 / 255.0f, 125 / 255.0f, 1), 0.12f, 40, 7, 1.2f};
+  static const Look super{"superCombo", Engine::Color(1, 54 / 255.0f, 0, 1), 0.12f, 40, 7, 1.1f};
+  static const Look combo{"combo", Engine::Color(238 / 255.0f, 216 / 255.0f, 72 / 255.0f, 1), 0.2f, 50, 4, 1.0f};
+  if (totalBlockCount >= bands.CriticalDamageTreshold3) look = &mega;
+  else if (totalBlockCount >= bands.CriticalDamageTreshold2) look = &super;
+  else if (totalBlockCount >= bands.CriticalDamageTreshold1) look = &combo;
+  if (!look) {
+    label->text.clear();
+    if (_comboAnimator) _comboAnimator->gameObject()->SetActive(false);
+    return;
+  }
+  label->text = Localization::LocalizationManager::GetLocalizedText(look->key,
+                                                                    Localization::LocalizationManager::TextType::UPPER);
+  label->color = look->colour;
+  Engine::Tweens::ShakePosition(t, look->duration, look->strength, look->vibrato, 90, false).SetLoops(-1);
+  if (Engine::Animator* animator = _comboAnimator.get()) {
+    animator->gameObject()->SetActive(true);
+    animator->speed = look->speed;
+  }
+}
 
 }  // namespace MF

@@ -69,6 +69,9 @@ class GameManager : public Engine::Component {
   auto CurrentState() const;
   // The machine's history of states, oldest first (defined with State).
   const auto& LastStates() const;
+  // Asked by the arena when the last wave is wiped out: true when the level has ended (the level
+  // flow fills it in; until then the last wave comes again).
+  bool CheckGameEnd() { return false; }
 
   void Awake() override;
   void OnDestroy() override;

@@ -13,6 +13,7 @@
 #include "app/tools/art/BoardSkeletons.h"
 #include "app/tools/art/HeroSkeletons.h"
 #include "app/tools/art/SoundSet.h"
+#include "app/tools/art/ZombieSkeletons.h"
 
 int main(int argc, char** argv) {
   std::string content = std::string(MF_SOURCE_DIR) + "/content";
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   Art::DrawInterface(catalog);
   Art::DrawEffects(catalog);
   bool ok = catalog.WriteManifest();
+  ok = Art::WriteZombieSkeletons(content) && ok;
   int stale = catalog.RemoveStale();
   std::printf("sprites: %zu names, %zu files, %d stale files removed\n", catalog.Count(), catalog.FileCount(), stale);
 
