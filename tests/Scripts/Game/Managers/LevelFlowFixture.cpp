@@ -1,9 +1,12 @@
 #include "tests/Scripts/Game/Managers/LevelFlowFixture.h"
 
+#include "Scripts/Game/Characters/Zombie.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "platform/services/Services.h"
 #include "tests/Scripts/Game/Grid/BoardText.h"
 
@@ -86,6 +89,17 @@ GameManager& LevelFlowFixture::MakeManager(Type initial) {
 GameManager& LevelFlowFixture::StartManager() {
   MakeManager(Type::None);
   tw.Step();  // the manager's start: the whole level start
+  // The pointer picks pieces on the block layer by their colliders.
+  if (grid) {
+    const int layer = Engine::LayerMask::NameToLayer("Block");
+    for (const auto& column : grid->Slots())
+      for (const auto& slot : column) {
+        Block* piece = slot ? slot->Block() : nullptr;
+        if (!piece) continue;
+        piece->gameObject()->layer = layer;
+        piece->gameObject()->AddComponent<Engine::BoxCollider2D>()->size = {1, 1};
+      }
+  }
   return *manager;
 }
 
@@ -119,6 +133,13 @@ void LevelFlowFixture::PlayMove() {
   BattleEnds();
 }
 
+void LevelFlowFixture::KillZombie(Factory::ZombieType kind) {
+  auto* zombie = Engine::GameObject::Create("Zombie")->AddComponent<Zombie>();
+  zombie->Initialize(1, 10, 10, 1, 1, 0, 0, 0, {}, kind, {});
+  zombie->Kill();
+  Zombie::Die.Invoke(zombie);
+}
+
 std::shared_ptr<Level::LevelData> LevelFlowFixture::Level() const { return save->LevelData(); }
 
 std::vector<std::string> LevelFlowFixture::Reports() const {
@@ -135,11 +156,12 @@ std::vector<std::string> LevelFlowFixture::DesignEvents() const {
 }
 
 std::shared_ptr<Level::LevelData> MakeLevel(int levelID, int moves, const std::vector<std::string>& rows,
-                                            std::vector<std::shared_ptr<Level::LevelData::GoalData>> goals) {
+                                            std::vector<std::shared_ptr<Level::LevelData::GoalData>> goals,
+                                            const std::vector<std::string>& obstacleRows) {
   auto level = std::make_shared<Level::LevelData>();
   level->LevelID = levelID;
   level->RemainingMoves = moves;
-  level->GridMakeParams = ParseBoard(rows);
+  level->GridMakeParams = ParseBoard(rows, obstacleRows);
   level->Goals = std::move(goals);
   level->Waves.emplace_back();
   level->Waves.back().Zombies.push_back(Factory::ZombieType::Z1);

@@ -57,6 +57,8 @@ class LevelFlowFixture : public ChainFixture {
   void BattleEnds();
   // All three.
   void PlayMove();
+  // A zombie of that kind dies (the arena's placeholder makes none of its own).
+  void KillZombie(Factory::ZombieType kind);
 
   // The level being played.
   std::shared_ptr<Level::LevelData> Level() const;
@@ -72,9 +74,11 @@ class LevelFlowFixture : public ChainFixture {
   Dictionary::ChainDict _chain;
 };
 
-// A small level model: a board of the given rows (BoardText), the given goals, a wave of one Z1.
+// A small level model: a board of the given rows (BoardText, obstacles too), the given goals, a
+// wave of one Z1.
 std::shared_ptr<Level::LevelData> MakeLevel(int levelID, int moves, const std::vector<std::string>& rows,
-                                            std::vector<std::shared_ptr<Level::LevelData::GoalData>> goals);
+                                            std::vector<std::shared_ptr<Level::LevelData::GoalData>> goals,
+                                            const std::vector<std::string>& obstacleRows = {});
 // A goal of the given kind and count.
 std::shared_ptr<Level::LevelData::GoalData> KillGoal(int count);
 std::shared_ptr<Level::LevelData::GoalData> PopGoal(Kinds::Simple colour, int count);
