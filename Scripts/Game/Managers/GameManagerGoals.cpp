@@ -29,8 +29,6 @@ bool IsGoalCombo(const GoalData& goal, const Factory::BlockMakeParams& params) {
   }
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
 }  // namespace
 
 void GameManager::BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args) {
@@ -67,8 +65,8 @@ void GameManager::BlockReplaceHandler(Block* sender, const Block::ReplacedEventA
   } catch (const std::exception& e) {
     std::string text = "GM BlockReplaceHandler\n";
     text += Engine::Format("args: {0}\n", "True");
-    text += Engine::Format("Block: {0}\n", TrueFalse(args.Block() != nullptr));
-    text += Engine::Format("SaveGame: {0}\n", TrueFalse(save != nullptr));
+    text += Engine::Format("Block: {0}\n", Engine::ToText(args.Block() != nullptr));
+    text += Engine::Format("SaveGame: {0}\n", Engine::ToText(save != nullptr));
     if (level) {
       text += Engine::Format("LevelData: {0}\n", "True");
       text += Engine::Format("Goals: {0}\n", "True");

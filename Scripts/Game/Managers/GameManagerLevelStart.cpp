@@ -27,8 +27,6 @@ using Factory::BlockMakeType;
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
 // One pre-level combo: its flag, its stock, the piece it places and its names in the reports.
 struct PreCombo {
   bool Save::GameData::*Flag;
@@ -174,12 +172,12 @@ void GameManager::SetCrashKeys() const {
   firebase->SetCrashlyticsKeyValue("Current_Level", std::to_string(save->GameData().CurrentLevelID));
   auto f = Configs::FeatureConfiguration();
   if (!f) return;
-  firebase->SetCrashlyticsKeyValue("Feature_Hint", TrueFalse(f->Hint));
-  firebase->SetCrashlyticsKeyValue("Feature_EndOfLevelButtons", TrueFalse(f->EndOfLevelButtons));
-  firebase->SetCrashlyticsKeyValue("Feature_Map", TrueFalse(f->Map));
-  firebase->SetCrashlyticsKeyValue("Feature_AnimationWait", TrueFalse(f->AnimationWait));
-  firebase->SetCrashlyticsKeyValue("Feature_HexlingsLevelTest", TrueFalse(f->HexlingsLevelTest));
-  firebase->SetCrashlyticsKeyValue("Feature_BlockSpill", TrueFalse(f->BlockSpill));
+  firebase->SetCrashlyticsKeyValue("Feature_Hint", Engine::ToText(f->Hint));
+  firebase->SetCrashlyticsKeyValue("Feature_EndOfLevelButtons", Engine::ToText(f->EndOfLevelButtons));
+  firebase->SetCrashlyticsKeyValue("Feature_Map", Engine::ToText(f->Map));
+  firebase->SetCrashlyticsKeyValue("Feature_AnimationWait", Engine::ToText(f->AnimationWait));
+  firebase->SetCrashlyticsKeyValue("Feature_HexlingsLevelTest", Engine::ToText(f->HexlingsLevelTest));
+  firebase->SetCrashlyticsKeyValue("Feature_BlockSpill", Engine::ToText(f->BlockSpill));
 }
 
 }  // namespace MF

@@ -20,8 +20,6 @@ namespace MF {
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
 // The sub-type named by the kind's own list.
 std::string SubTypeName(const Factory::BlockMakeParams& p) {
   using Factory::BlockMakeType;
@@ -82,7 +80,7 @@ std::string GameManager::GetGameStateInfo() const {
           if (!slot) continue;
           Block* block = slot->Block();
           text += Engine::Format("slot_{0}_{1}-> type: {2}, block: {3}\n", c, r, SlotTypeName(slot->SlotType()),
-                                 TrueFalse(block != nullptr));
+                                 Engine::ToText(block != nullptr));
           if (block) text += BlockLines(*block);
         }
       }
@@ -110,12 +108,12 @@ std::string GameManager::GetGameStateInfo() const {
       text += Engine::Format("hero: {0}\n", save->HeroData().SelectedHeroIndex);
     }
     if (auto f = Configs::FeatureConfiguration()) {
-      text += Engine::Format("feature_hint: {0}\n", TrueFalse(f->Hint));
-      text += Engine::Format("feature_endOfLevel: {0}\n", TrueFalse(f->EndOfLevelButtons));
-      text += Engine::Format("feature_map: {0}\n", TrueFalse(f->Map));
-      text += Engine::Format("feature_animWait: {0}\n", TrueFalse(f->AnimationWait));
-      text += Engine::Format("feature_hexlingsLevel: {0}\n", TrueFalse(f->HexlingsLevelTest));
-      text += Engine::Format("feature_blockSpill: {0}\n", TrueFalse(f->BlockSpill));
+      text += Engine::Format("feature_hint: {0}\n", Engine::ToText(f->Hint));
+      text += Engine::Format("feature_endOfLevel: {0}\n", Engine::ToText(f->EndOfLevelButtons));
+      text += Engine::Format("feature_map: {0}\n", Engine::ToText(f->Map));
+      text += Engine::Format("feature_animWait: {0}\n", Engine::ToText(f->AnimationWait));
+      text += Engine::Format("feature_hexlingsLevel: {0}\n", Engine::ToText(f->HexlingsLevelTest));
+      text += Engine::Format("feature_blockSpill: {0}\n", Engine::ToText(f->BlockSpill));
     }
     text += Engine::Format("scene: {0}\n", Engine::SceneManager::GetActiveScene().name);
   } catch (const std::exception& e) {
