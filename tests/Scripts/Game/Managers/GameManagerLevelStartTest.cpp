@@ -52,6 +52,17 @@ TEST(GameManagerLevelStart, AShippedLevelStartsFromItsFileIntoThePuzzleTurn) {
   EXPECT_TRUE(f.Reports().empty());
 }
 
+TEST(GameManagerLevelStart, OnlyLevelsAboveTwentyTakeAnEnergyUnit) {
+  for (auto [id, taken] : {std::pair{20, 0}, std::pair{21, 1}}) {
+    SCOPED_TRACE(id);
+    LevelFlowFixture f;
+    const int before = f.save->EnergyData().Energy;
+    f.StartLevel(id);
+    EXPECT_EQ(f.State(), Type::Match3Playing);
+    EXPECT_EQ(f.save->EnergyData().Energy, before - taken);
+  }
+}
+
 TEST(GameManagerLevelStart, MaximumScoreCountsMovesZombiesCellsAndGoalsWithABonusOnEveryFifthLevelAfterFive) {
   // Star values: Z1 170 (2 x 70), Z4 250 (3 x 100), Z7 160 (2 x 100); Z9 has no almanac entry.
   auto almanac = std::make_shared<Configuration::VazuvadavorConfiguration>();
