@@ -42,8 +42,6 @@ struct VazuvadavorConfiguration;
 
 namespace MF {
 
-class Block;
-class CharacterController;
 class Grid;
 class Zombie;
 
