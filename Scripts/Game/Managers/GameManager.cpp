@@ -1,8 +1,16 @@
 #include "Scripts/Game/Managers/GameManager.h"
 
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Characters/CharacterController.h"
+#include "Scripts/Game/Characters/Zombie.h"
+#include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Managers/GameManagerState.h"
+#include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/Image.h"
 
 namespace MF {
 
@@ -10,6 +18,16 @@ using Type = GameManager::State::Type;
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
+
+void GameManager::SetGridBlocker(Engine::Image* image) { _gridBlocker = image; }
+
+void GameManager::SetBoostCanvases(Engine::GameObject* boostCanvas, Engine::GameObject* grimletsBoostCanvas) {
+  _boostCanvas = boostCanvas;
+  _grimletsBoostCanvas = grimletsBoostCanvas;
+}
+
+Engine::Image* GameManager::GridBlocker() const { return _gridBlocker.get(); }
+Grid* GameManager::GetGrid() const { return _grid.get(); }
 
 void GameManager::Awake() {
   if (s_instance && s_instance.get() != this) {
@@ -21,10 +39,52 @@ void GameManager::Awake() {
   s_instance = this;
   _state = std::make_unique<State>(static_cast<Type>(_initialStateType));
   RegisterTransitions(*_state);
+  Subscribe();
+  auto features = Configs::FeatureConfiguration();
+  if (features && features->HexlingsLevelTest) {
+    if (auto* canvas = _boostCanvas.get()) canvas->SetActive(false);
+    if (auto* canvas = _grimletsBoostCanvas.get()) canvas->SetActive(true);
+  }
+}
+
+void GameManager::Start() {
+  if (s_instance.get() != this) return;  // a second manager that is going away
+  auto* save = Save::SaveGame::Instance();
+  if (save && save->GameData().LevelID > 20) save->EnergyData().RemoveEnergy();
+  _state->TransitionTo(Type::LevelStarting);
+  SetCrashKeys();
+}
+
+void GameManager::OnDisable() {
+  _subscriptions.clear();
+  _tween1.Kill();
+  _tween2.Kill();
 }
 
 void GameManager::OnDestroy() {
   if (s_instance.get() == this) s_instance.Reset();
+}
+
+void GameManager::Subscribe() {
+  auto& s = _subscriptions;
+  s.push_back(
+      Block::PopBegan.Subscribe([this](Block* b, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(b, a); }));
+  s.push_back(Block::ReplaceBlock.Subscribe(
+      [this](Block* b, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(b, a); }));
+  s.push_back(ArenaController::ArenaActionsFinished.Subscribe([this] { ArenaFinishedHandler(); }));
+  s.push_back(DrawChain::DrawCompleted.Subscribe(
+      [this](DrawChain* d, const DrawChain::DrawCompleteAgrs& a) { DrawCompletedHandler(d, a); }));
+  s.push_back(Boost::BoostUsed.Subscribe(
+      [this](Boost*, const Boost::BoostUsedArgs& a) { BoostUsedHandler(a.EffectedBlocksDict); }));
+  s.push_back(PhaseSwitcher::ArenaBegin.Subscribe(
+      [this](PhaseSwitcher* p, const PhaseSwitcher::ArenaBeginArgs& a) { ArenaBeginHandler(p, a); }));
+  s.push_back(PhaseSwitcher::Match3Ended.Subscribe([this] { Match3EndHandler(); }));
+  s.push_back(Zombie::Die.Subscribe([this](Zombie* z) { ZombieKillHandler(z); }));
+  s.push_back(CharacterController::Die.Subscribe([this] { HeroKillHandler(); }));
+  s.push_back(Slot::PopBegan.Subscribe([this](Slot* sl, const Slot::PoppedEventArgs& a) { SlotPopHandler(sl, a); }));
+  s.push_back(Grid::ComboMergeCompleted.Subscribe([this](bool found) { ComboCheckCompleted(found); }));
+  // The watchdog's SetState is subscribed by the watchdog's own code.
+  s.push_back(State::CheckGridIntegrity.Subscribe([] {}));
 }
 
 void GameManager::RegisterTransitions(State& s) {

@@ -8,6 +8,7 @@
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "engine/ui/Image.h"
 
 namespace MF {
 
@@ -49,6 +50,7 @@ MF::DamageCalculator* References::DamageCalculator() {
   return _instance ? _instance->_damageCalculator.get() : nullptr;
 }
 MF::PhaseSwitcher* References::PhaseSwitcher() { return _instance ? _instance->_phaseSwitcher.get() : nullptr; }
+Engine::Image* References::GridBlocker() { return _instance ? _instance->_gridBlocker.get() : nullptr; }
 
 void References::SetGrid(MF::Grid* value) { _grid = value; }
 void References::SetDrawChain(MF::DrawChain* value) { _drawChain = value; }
@@ -58,6 +60,7 @@ void References::SetTutorialController(MF::TutorialController* value) { _tutoria
 void References::SetArenaController(MF::ArenaController* value) { _arenaController = value; }
 void References::SetDamageCalculator(MF::DamageCalculator* value) { _damageCalculator = value; }
 void References::SetPhaseSwitcher(MF::PhaseSwitcher* value) { _phaseSwitcher = value; }
+void References::SetGridBlocker(Engine::Image* value) { _gridBlocker = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

@@ -10,6 +10,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace MF {
 
 class ArenaController;
@@ -53,6 +57,8 @@ class References : public Engine::Component {
   static MF::DamageCalculator* DamageCalculator();
   // The hand-over from the puzzle to the battle.
   static MF::PhaseSwitcher* PhaseSwitcher();
+  // The dark overlay over the board.
+  static Engine::Image* GridBlocker();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -67,6 +73,7 @@ class References : public Engine::Component {
   void SetArenaController(MF::ArenaController* value);
   void SetDamageCalculator(MF::DamageCalculator* value);
   void SetPhaseSwitcher(MF::PhaseSwitcher* value);
+  void SetGridBlocker(Engine::Image* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -94,6 +101,7 @@ class References : public Engine::Component {
   Engine::Ref<MF::ArenaController> _arenaController;
   Engine::Ref<MF::DamageCalculator> _damageCalculator;
   Engine::Ref<MF::PhaseSwitcher> _phaseSwitcher;
+  Engine::Ref<Engine::Image> _gridBlocker;
 };
 
 }  // namespace MF

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -14,20 +15,22 @@ using Type = GameManager::State::Type;
 
 class GameManagerCrashReportTest : public MF::Test::WrapperTest {
  protected:
-  GameManager* MakeManager() {
-    auto& w = Engine::World::Current();
-    w.BeginBuild();
-    auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm->SetInitialStateType(static_cast<int>(Type::None));
-    w.EndBuild();
-    return gm;
+  // A machine with the level start's first two pairs, without the level behind their actions.
+  GameManager::State* MakeState() {
+    _state = std::make_unique<GameManager::State>(Type::None);
+    _state->AddTransition(Type::None, Type::LevelStarting, [] {});
+    _state->AddTransition(Type::LevelStarting, Type::Match3Playing, [] {});
+    return _state.get();
   }
+
+ private:
+  std::unique_ptr<GameManager::State> _state;
 };
 
 TEST_F(GameManagerCrashReportTest, StateHistoryAndRefusalsReachTheCrashReporterThroughTheWrapper) {
   auto* firebase = Create<MF::FirebaseController>("FirebaseController");
   MakeReady(*firebase);
-  auto* state = MakeManager()->GetState();
+  auto* state = MakeState();
 
   ASSERT_TRUE(state->TransitionTo(Type::LevelStarting));
   EXPECT_EQ(std::get<std::string>(fakes.crashReports->CustomKeys().at("State")), "1: LevelStarting  --  ");
@@ -47,7 +50,7 @@ TEST_F(GameManagerCrashReportTest, StateHistoryAndRefusalsReachTheCrashReporterT
 
 TEST_F(GameManagerCrashReportTest, StateKeysSetBeforeReadinessArriveAfterIt) {
   auto* firebase = Create<MF::FirebaseController>("FirebaseController");
-  auto* state = MakeManager()->GetState();
+  auto* state = MakeState();
   ASSERT_TRUE(state->TransitionTo(Type::LevelStarting));
   ASSERT_TRUE(state->TransitionTo(Type::Match3Playing));
   EXPECT_TRUE(fakes.crashReports->CustomKeys().empty());
