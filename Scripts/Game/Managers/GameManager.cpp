@@ -1,5 +1,6 @@
 #include "Scripts/Game/Managers/GameManager.h"
 
+#include "Scripts/Game/Managers/StateChecker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
@@ -21,10 +22,18 @@ void GameManager::Awake() {
   s_instance = this;
   _state = std::make_unique<State>(static_cast<Type>(_initialStateType));
   RegisterTransitions(*_state);
+  _setState = StateChecker::SetState.Subscribe(
+      [this](StateChecker* sender, const StateChecker::SetStateArgs& args) { SetStateHandler(sender, args); });
 }
 
 void GameManager::OnDestroy() {
+  _setState.Reset();
   if (s_instance.get() == this) s_instance.Reset();
+}
+
+void GameManager::SetStateHandler(StateChecker* sender, const StateCheckerSetStateArgs& args) {
+  (void)sender;
+  _state->SetState(args.NewState);
 }
 
 void GameManager::RegisterTransitions(State& s) {

@@ -17,6 +17,9 @@
 
 namespace MF {
 
+class StateChecker;
+struct StateCheckerSetStateArgs;
+
 class GameManager : public Engine::Component {
  public:
   // The parameter an action with a parameter receives; EventParam<T> carries one value.
@@ -76,6 +79,8 @@ class GameManager : public Engine::Component {
  private:
   // Registers the level's transitions and the watchdog's state action on a new machine.
   void RegisterTransitions(State& state);
+  // The watchdog's repair: hands the state it asks for to the machine's forced entry.
+  void SetStateHandler(StateChecker* sender, const StateCheckerSetStateArgs& args);
 
   // Transition actions; the level flow fills them in.
   void OnNewGameBegan() {}
@@ -92,6 +97,7 @@ class GameManager : public Engine::Component {
   static inline Engine::Ref<GameManager> s_instance;
   int _initialStateType = 0;  // State::Type::None: a scene that started elsewhere could never start a level
   std::unique_ptr<State> _state;
+  Engine::Subscription _setState;
 };
 
 template <>

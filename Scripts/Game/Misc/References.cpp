@@ -8,6 +8,7 @@
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "engine/ui/Image.h"
 
 namespace MF {
 
@@ -29,6 +30,23 @@ MF::Grid* References::Grid() { return _instance ? _instance->_grid.get() : nullp
 std::vector<std::shared_ptr<const Engine::Sprite>> References::FishTotemSprites() {
   return _instance ? _instance->_fishTotemSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
 }
+
+namespace {
+using SpritePtr = std::shared_ptr<const Engine::Sprite>;
+using SpriteList = std::vector<SpritePtr>;
+}  // namespace
+
+SpritePtr References::SkullSprite() { return _instance ? _instance->_skullSprite : nullptr; }
+SpritePtr References::SlimeSprite() { return _instance ? _instance->_slimeSprite : nullptr; }
+SpritePtr References::TeddyBearSprite() { return _instance ? _instance->_teddyBearSprite : nullptr; }
+SpritePtr References::FishTotemIcon() { return _instance ? _instance->_fishTotemIcon : nullptr; }
+SpriteList References::GridBgSprites() { return _instance ? _instance->_gridBgSprites : SpriteList{}; }
+SpriteList References::BlockSprites() { return _instance ? _instance->_blockSprites : SpriteList{}; }
+SpriteList References::CollectableSprites() { return _instance ? _instance->_collectableSprites : SpriteList{}; }
+SpriteList References::ComboSprites() { return _instance ? _instance->_comboSprites : SpriteList{}; }
+SpriteList References::StoneSprites() { return _instance ? _instance->_stoneSprites : SpriteList{}; }
+SpriteList References::WhiteRockSprites() { return _instance ? _instance->_whiteRockSprites : SpriteList{}; }
+SpriteList References::ObstacleSprites() { return _instance ? _instance->_obstacleSprites : SpriteList{}; }
 
 MF::DrawChain* References::DrawChain() { return _instance ? _instance->_drawChain.get() : nullptr; }
 MF::PlayerController* References::PlayerController() {
@@ -52,6 +70,9 @@ void References::SetTutorialController(MF::TutorialController* value) { _tutoria
 void References::SetArenaController(MF::ArenaController* value) { _arenaController = value; }
 void References::SetDamageCalculator(MF::DamageCalculator* value) { _damageCalculator = value; }
 void References::SetPhaseSwitcher(MF::PhaseSwitcher* value) { _phaseSwitcher = value; }
+
+Engine::Image* References::GridBlocker() { return _instance ? _instance->_gridBlocker.get() : nullptr; }
+void References::SetGridBlocker(Engine::Image* value) { _gridBlocker = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 
