@@ -57,6 +57,8 @@ class GameManager : public Engine::Component {
   static inline Engine::Event<> StateChanged;
   // The start of a battle phase.
   static inline Engine::Event<GameManager*, const ArenaPhaseArgs&> ArenaPhase;
+  // The level is over, won or lost.
+  static inline Engine::Event<GameManager*, const GameManagerEventArgs&> LevelEnded;
 
   GameManager();
   ~GameManager() override;

@@ -6,6 +6,7 @@
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
+#include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/ui/Image.h"
@@ -73,6 +74,9 @@ void References::SetPhaseSwitcher(MF::PhaseSwitcher* value) { _phaseSwitcher = v
 
 Engine::Image* References::GridBlocker() { return _instance ? _instance->_gridBlocker.get() : nullptr; }
 void References::SetGridBlocker(Engine::Image* value) { _gridBlocker = value; }
+
+MF::HudManager* References::HudManager() { return _instance ? _instance->_hudManager.get() : nullptr; }
+void References::SetHudManager(MF::HudManager* value) { _hudManager = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

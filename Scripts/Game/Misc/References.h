@@ -17,6 +17,7 @@ class DamageCalculator;
 class DrawChain;
 class GameManager;
 class Grid;
+class HudManager;
 class PhaseSwitcher;
 class PlayerController;
 class TutorialController;
@@ -80,6 +81,8 @@ class References : public Engine::Component {
   static MF::PhaseSwitcher* PhaseSwitcher();
   // The dark overlay over the board.
   static Engine::Image* GridBlocker();
+  // The HUD.
+  static MF::HudManager* HudManager();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -95,6 +98,7 @@ class References : public Engine::Component {
   void SetDamageCalculator(MF::DamageCalculator* value);
   void SetPhaseSwitcher(MF::PhaseSwitcher* value);
   void SetGridBlocker(Engine::Image* value);
+  void SetHudManager(MF::HudManager* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -145,6 +149,7 @@ class References : public Engine::Component {
   Engine::Ref<MF::DamageCalculator> _damageCalculator;
   Engine::Ref<MF::PhaseSwitcher> _phaseSwitcher;
   Engine::Ref<Engine::Image> _gridBlocker;
+  Engine::Ref<MF::HudManager> _hudManager;
 };
 
 }  // namespace MF
