@@ -62,9 +62,11 @@ SpritePtr GoalSprite(const LevelData::GoalData& goal, const GoalSpriteLists& lis
   if (const auto* g = dynamic_cast<const LevelData::SlotGoalData*>(&goal))
     return ObstacleGoalSprite(g->ObstacleType, lists);
   if (const auto* g = dynamic_cast<const LevelData::ComboGoalData*>(&goal)) {
-    // Rockets and magnets share one list: the axis or the colour picks the entry.
+    // One list holds the three rockets, then the five magnets: a magnet goal must not show a
+    // rocket's icon.
     if (g->RocketType != Kinds::Rocket::None) return At(lists.ComboSprites, FromOne(g->RocketType));
-    if (g->MagnetType != Kinds::Magnet::None) return At(lists.ComboSprites, FromOne(g->MagnetType));
+    if (g->MagnetType != Kinds::Magnet::None)
+      return At(lists.ComboSprites, GoalSpriteLists::FirstMagnetSprite + FromOne(g->MagnetType));
   }
   return nullptr;
 }

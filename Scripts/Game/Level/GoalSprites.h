@@ -13,6 +13,9 @@ namespace MF::Level {
 // The sprite lists a goal icon is taken from.
 struct GoalSpriteLists {
   using SpritePtr = std::shared_ptr<const Engine::Sprite>;
+  // ComboSprites holds the rockets (horizontal, vertical, two-way), then the magnets from this
+  // index on (red, green, blue, yellow, purple).
+  static constexpr int FirstMagnetSprite = 3;
   std::vector<SpritePtr> BlockSprites;
   std::vector<SpritePtr> ComboSprites;
   std::vector<SpritePtr> StoneSprites;

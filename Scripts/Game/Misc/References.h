@@ -59,7 +59,7 @@ class References : public Engine::Component {
   static std::vector<std::shared_ptr<const Engine::Sprite>> BlockSprites();
   // Collectible pictures, Steak first.
   static std::vector<std::shared_ptr<const Engine::Sprite>> CollectableSprites();
-  // Rocket and magnet pictures.
+  // Rocket pictures (horizontal, vertical, two-way), then magnet pictures (red to purple).
   static std::vector<std::shared_ptr<const Engine::Sprite>> ComboSprites();
   // Stone pictures by stage.
   static std::vector<std::shared_ptr<const Engine::Sprite>> StoneSprites();

@@ -29,7 +29,7 @@ class GoalSpritesTest : public LevelFileTest {
   GoalSpritesTest() {
     auto* refs = Create<References>("References");
     refs->SetBlockSprites(List("BlockSprites", 5));
-    refs->SetComboSprites(List("ComboSprites", 5));
+    refs->SetComboSprites(List("ComboSprites", 8));
     refs->SetStoneSprites(List("StoneSprites", 3));
     refs->SetWhiteRockSprites(List("WhiteRockSprites", 2));
     refs->SetObstacleSprites(List("ObstacleSprites", 4));
@@ -55,8 +55,8 @@ TEST_F(GoalSpritesTest, EveryWrittenGoalCodeGetsItsIcon) {
   const std::map<std::string, std::string> table = {
       {"b", "BlockSprites[0]"},  {"a", "BlockSprites[1]"},  {"c", "BlockSprites[2]"},  {"e", "BlockSprites[3]"},
       {"d", "BlockSprites[4]"},  {"f", "ComboSprites[0]"},  {"g", "ComboSprites[1]"},  {"H", "ComboSprites[2]"},
-      {"h", "ComboSprites[2]"},  {"ib", "ComboSprites[0]"}, {"ia", "ComboSprites[1]"}, {"ic", "ComboSprites[2]"},
-      {"ie", "ComboSprites[3]"}, {"id", "ComboSprites[4]"}};
+      {"h", "ComboSprites[2]"},  {"ib", "ComboSprites[3]"}, {"ia", "ComboSprites[4]"}, {"ic", "ComboSprites[5]"},
+      {"ie", "ComboSprites[6]"}, {"id", "ComboSprites[7]"}};
   for (const auto& [code, icon] : table) {
     SCOPED_TRACE(code);
     WriteLevel(1, LevelWithGoal(code));
@@ -88,7 +88,7 @@ TEST_F(GoalSpritesTest, EveryDerivedGoalGetsTheIconOfItsPieceOrObstacle) {
 
 TEST_F(GoalSpritesTest, AListTooShortForAGoalLeavesThatGoalWithoutAnIcon) {
   Level::GoalSpriteLists lists;
-  lists.ComboSprites = List("ComboSprites", 3);
+  lists.ComboSprites = List("ComboSprites", 7);
   Level::LevelData::ComboGoalData purpleMagnet;
   purpleMagnet.MagnetType = Kinds::Magnet::Purple;
   EXPECT_EQ(Level::GoalSprite(purpleMagnet, lists), nullptr);
