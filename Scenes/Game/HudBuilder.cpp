@@ -31,6 +31,8 @@ using SpriteList = std::vector<std::shared_ptr<const Engine::Sprite>>;
 constexpr const char* kWarningController = "HudWarning";
 constexpr Engine::Color kPanelTint = {0.08f, 0.09f, 0.13f, 0.88f};
 constexpr Engine::Color kTextColor = {1, 1, 1, 1};
+// Counts on the light intro panel.
+constexpr Engine::Color kDarkTextColor = {0.16f, 0.11f, 0.08f, 1};
 constexpr Engine::Color kWarningTint = {0.95f, 0.25f, 0.2f, 1};
 
 // Shows a warning picture while its animator plays "Enter": it swells in and fades out again,
@@ -129,8 +131,8 @@ Engine::Transform* Row(Engine::RectTransform* rt, float pitch) {
 
 // One goal icon around its root: the picture, its count below, a check mark over its lower
 // corner, a burst of particles.
-Engine::Template GoalIconTemplate(const std::string& name, float size) {
-  return Engine::Template(name, [size](Engine::GameObject& root) {
+Engine::Template GoalIconTemplate(const std::string& name, float size, Engine::Color countColour) {
+  return Engine::Template(name, [size, countColour](Engine::GameObject& root) {
     auto* goal = root.AddComponent<Goal>();
     auto at = [&root](const std::string& part, Engine::Vector2 position, Engine::Vector2 extent) {
       return Rect(part, root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, position, extent);
@@ -138,6 +140,7 @@ Engine::Template GoalIconTemplate(const std::string& name, float size) {
     goal->_icon = Picture(at("Icon", {0, CountTextSize / 2}, {size, size}), "");
     goal->_text =
         Label(at("Count", {0, -size / 2}, {size + 40, CountTextSize}), CountTextSize, Engine::TextAnchor::MiddleCenter);
+    goal->_text->color = countColour;
     auto* check = at("Check", {size / 2 - 28, -size / 2 + 28}, {72, 72});
     Picture(check, "Icons/Check");
     check->gameObject()->SetActive(false);
@@ -206,9 +209,11 @@ HudManager* BuildHud(References* registry, Engine::Camera* camera) {
       Warning(Rect("MovesWarning", moves, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {220, 220}), "UI/Circle", kWarningTint);
   hud->_remainingMovesText = Label(Fill("MovesText", moves), LabelTextSize, Engine::TextAnchor::MiddleCenter);
 
-  auto* goals = Rect("Goals", bar, {0.5f, 1}, {0.5f, 1}, {0, -24}, {540, GoalIconSize + CountTextSize}, {0.5f, 1});
+  // Icon roots stand on the row's pivot, so the pivot is its centre.
+  const float goalsHeight = GoalIconSize + CountTextSize;
+  auto* goals = Rect("Goals", bar, {0.5f, 1}, {0.5f, 1}, {0, -24 - goalsHeight / 2}, {540, goalsHeight});
   hud->_goalParent = Row(goals, GoalIconSize + 24);
-  hud->_goalTemplate = GoalIconTemplate("Hud/Goal", GoalIconSize);
+  hud->_goalTemplate = GoalIconTemplate("Hud/Goal", GoalIconSize, kTextColor);
 
   auto* score = Rect("ScoreBar", bar, {0.5f, 0}, {0.5f, 0}, {0, 56}, {540, 40});
   Picture(score, "UI/Bar");
@@ -251,7 +256,7 @@ HudManager* BuildHud(References* registry, Engine::Camera* camera) {
   hud->_initialGoalBg = panel;
   auto* introGoals = Fill("Goals", panel, 40);
   hud->_initialGoalParent = Row(introGoals, 180 + 40);
-  hud->_initialGoalTemplate = GoalIconTemplate("Hud/IntroGoal", 180);
+  hud->_initialGoalTemplate = GoalIconTemplate("Hud/IntroGoal", 180, kDarkTextColor);
   hud->_initialGoals = intro;
   intro->SetActive(false);
 
