@@ -155,8 +155,9 @@ TEST_F(StateCheckerTest, TheRepairFillsHolesDestroysStrayBlocksAndForcesThePuzzl
   MF::Block* kept = board.At(0, 2)->Block();
   // A block no slot holds (a piece whose flight never ended), and one that believes it sits in a
   // slot that holds another block.
-  MF::Block* stray = board.factory->MakeBlock({MF::Factory::BlockMakeType::Simple, MF::Kinds::Simple::Red});
-  MF::Block* impostor = board.factory->MakeBlock({MF::Factory::BlockMakeType::Simple, MF::Kinds::Simple::Blue});
+  Engine::Ref<MF::Block> stray = board.factory->MakeBlock({MF::Factory::BlockMakeType::Simple, MF::Kinds::Simple::Red});
+  Engine::Ref<MF::Block> impostor =
+      board.factory->MakeBlock({MF::Factory::BlockMakeType::Simple, MF::Kinds::Simple::Blue});
   impostor->SetSlot(board.At(0, 2));
   Enter(Type::ArenaPlaying);
 
@@ -166,9 +167,8 @@ TEST_F(StateCheckerTest, TheRepairFillsHolesDestroysStrayBlocksAndForcesThePuzzl
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) EXPECT_NE(board.At(c, r)->Block(), nullptr) << c << "," << r;
   EXPECT_EQ(board.At(0, 2)->Block(), kept);
-  EXPECT_TRUE(stray->IsDestroyed());
-  EXPECT_TRUE(impostor->IsDestroyed());
-  EXPECT_FALSE(kept->IsDestroyed());
+  EXPECT_FALSE(stray) << "destroyed";
+  EXPECT_FALSE(impostor) << "destroyed";
   EXPECT_EQ(Current(), Type::Match3Playing);
   EXPECT_EQ(forcedTurns, 1);
   EXPECT_TRUE(board.Faults().empty());

@@ -250,8 +250,9 @@ TEST_F(HudManagerTest, TheGoalIntroSlidesInWaitsSlidesOutThenLetsTheBossWarningP
 
 TEST_F(HudManagerTest, ASecondHudRemovesItselfAndTheFirstStopsListeningWhenDestroyed) {
   HudManager* first = MakeHud();
-  HudManager* second = MakeHud();
-  EXPECT_TRUE(second->IsDestroyed());
+  Engine::Ref<HudManager> second = Engine::GameObject::Create("Hud")->AddComponent<HudManager>();
+  tw.Step();
+  EXPECT_FALSE(second) << "destroyed";
   EXPECT_EQ(HudManager::Instance(), first);
   EXPECT_TRUE(tw.logs().Contains("Additional HudManager object is trying to be created. Destroying instance Hud...",
                                  Engine::LogType::Warning));
