@@ -69,6 +69,8 @@ class SaveGame : public Engine::Component {
 
   // The level being played; built from its level file when none is held or the held one is not valid.
   std::shared_ptr<Level::LevelData> LevelData();
+  // The level model as held, without building one (nullptr when none is held).
+  std::shared_ptr<Level::LevelData> HeldLevelData() const { return _levelData; }
   // Keeps the given level model.
   void SetLevelData(std::shared_ptr<Level::LevelData> levelData) { _levelData = std::move(levelData); }
 

@@ -4,6 +4,7 @@
 
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Level/GoalSprites.h"
 #include "Scripts/Game/Level/LevelFileParser.h"
 #include "Scripts/SaveGame/GameData.h"
 #include "Scripts/SaveGame/SaveGame.h"
@@ -69,6 +70,7 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateLevel(int levelID) {
     Engine::Debug::LogWarning(
         Engine::Format("Level fiel with id {0} is mistaken for {1}", levelID, parsed.FileLevelID));
   if (!parsed.Level->IsValid()) return fail(Engine::Format("Level {0} is not a valid level", levelID), true);
+  AssignGoalSprites(*parsed.Level, GoalSpriteLists::FromReferences());
 
   if (auto* save = Save::SaveGame::Instance()) {
     Save::StatsData& stats = save->StatsData();

@@ -6,6 +6,7 @@
 #include "Scripts/Game/Characters/Zombie.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
+#include "Scripts/Game/Managers/StateChecker.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
@@ -83,8 +84,14 @@ void GameManager::Subscribe() {
   s.push_back(CharacterController::Die.Subscribe([this] { HeroKillHandler(); }));
   s.push_back(Slot::PopBegan.Subscribe([this](Slot* sl, const Slot::PoppedEventArgs& a) { SlotPopHandler(sl, a); }));
   s.push_back(Grid::ComboMergeCompleted.Subscribe([this](bool found) { ComboCheckCompleted(found); }));
-  // The watchdog's SetState is subscribed by the watchdog's own code.
+  s.push_back(StateChecker::SetState.Subscribe(
+      [this](StateChecker* sender, const StateChecker::SetStateArgs& args) { SetStateHandler(sender, args); }));
   s.push_back(State::CheckGridIntegrity.Subscribe([] {}));
+}
+
+void GameManager::SetStateHandler(StateChecker* sender, const StateCheckerSetStateArgs& args) {
+  (void)sender;
+  _state->SetState(args.NewState);
 }
 
 void GameManager::RegisterTransitions(State& s) {

@@ -44,6 +44,8 @@ namespace MF {
 
 class Grid;
 class Zombie;
+class StateChecker;
+struct StateCheckerSetStateArgs;
 
 class GameManager : public Engine::Component {
  public:
@@ -163,6 +165,8 @@ class GameManager : public Engine::Component {
   void RegisterTransitions(State& state);
   // Subscribes the manager's events, in the order the flow relies on.
   void Subscribe();
+  // The watchdog's repair: hands the state it asks for to the machine's forced entry.
+  void SetStateHandler(StateChecker* sender, const StateCheckerSetStateArgs& args);
 
   // Transition actions.
   void OnNewGameBegan();

@@ -6,6 +6,7 @@
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
+#include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/ui/Image.h"
@@ -30,12 +31,23 @@ MF::Grid* References::Grid() { return _instance ? _instance->_grid.get() : nullp
 std::vector<std::shared_ptr<const Engine::Sprite>> References::FishTotemSprites() {
   return _instance ? _instance->_fishTotemSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
 }
-std::vector<std::shared_ptr<const Engine::Sprite>> References::StoneSprites() {
-  return _instance ? _instance->_stoneSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
-}
-std::vector<std::shared_ptr<const Engine::Sprite>> References::WhiteRockSprites() {
-  return _instance ? _instance->_whiteRockSprites : std::vector<std::shared_ptr<const Engine::Sprite>>{};
-}
+
+namespace {
+using SpritePtr = std::shared_ptr<const Engine::Sprite>;
+using SpriteList = std::vector<SpritePtr>;
+}  // namespace
+
+SpritePtr References::SkullSprite() { return _instance ? _instance->_skullSprite : nullptr; }
+SpritePtr References::SlimeSprite() { return _instance ? _instance->_slimeSprite : nullptr; }
+SpritePtr References::TeddyBearSprite() { return _instance ? _instance->_teddyBearSprite : nullptr; }
+SpritePtr References::FishTotemIcon() { return _instance ? _instance->_fishTotemIcon : nullptr; }
+SpriteList References::GridBgSprites() { return _instance ? _instance->_gridBgSprites : SpriteList{}; }
+SpriteList References::BlockSprites() { return _instance ? _instance->_blockSprites : SpriteList{}; }
+SpriteList References::CollectableSprites() { return _instance ? _instance->_collectableSprites : SpriteList{}; }
+SpriteList References::ComboSprites() { return _instance ? _instance->_comboSprites : SpriteList{}; }
+SpriteList References::StoneSprites() { return _instance ? _instance->_stoneSprites : SpriteList{}; }
+SpriteList References::WhiteRockSprites() { return _instance ? _instance->_whiteRockSprites : SpriteList{}; }
+SpriteList References::ObstacleSprites() { return _instance ? _instance->_obstacleSprites : SpriteList{}; }
 
 MF::DrawChain* References::DrawChain() { return _instance ? _instance->_drawChain.get() : nullptr; }
 MF::PlayerController* References::PlayerController() {
@@ -61,6 +73,9 @@ void References::SetArenaController(MF::ArenaController* value) { _arenaControll
 void References::SetDamageCalculator(MF::DamageCalculator* value) { _damageCalculator = value; }
 void References::SetPhaseSwitcher(MF::PhaseSwitcher* value) { _phaseSwitcher = value; }
 void References::SetGridBlocker(Engine::Image* value) { _gridBlocker = value; }
+
+MF::HudManager* References::HudManager() { return _instance ? _instance->_hudManager.get() : nullptr; }
+void References::SetHudManager(MF::HudManager* value) { _hudManager = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

@@ -21,9 +21,17 @@ class DamageCalculator;
 class DrawChain;
 class GameManager;
 class Grid;
+class HudManager;
 class PhaseSwitcher;
 class PlayerController;
 class TutorialController;
+}  // namespace MF
+
+namespace Engine {
+class Image;
+}  // namespace Engine
+
+namespace MF {
 
 class References : public Engine::Component {
  public:
@@ -41,10 +49,28 @@ class References : public Engine::Component {
   static MF::Grid* Grid();
   // The fish-totem pictures, indexed by totem picture.
   static std::vector<std::shared_ptr<const Engine::Sprite>> FishTotemSprites();
-  // The stone's pictures by stage (Full, DamagedLittle, DamagedMore).
+  // Icon of zombie-kill goals.
+  static std::shared_ptr<const Engine::Sprite> SkullSprite();
+  // The slime picture.
+  static std::shared_ptr<const Engine::Sprite> SlimeSprite();
+  // The teddy-bear picture.
+  static std::shared_ptr<const Engine::Sprite> TeddyBearSprite();
+  // Icon of totem goals.
+  static std::shared_ptr<const Engine::Sprite> FishTotemIcon();
+  // Board background per map page.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> GridBgSprites();
+  // Simple block pictures per colour, Red first.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> BlockSprites();
+  // Collectible pictures, Steak first.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> CollectableSprites();
+  // Rocket pictures (horizontal, vertical, two-way), then magnet pictures (red to purple).
+  static std::vector<std::shared_ptr<const Engine::Sprite>> ComboSprites();
+  // Stone pictures by stage.
   static std::vector<std::shared_ptr<const Engine::Sprite>> StoneSprites();
-  // The white rock's pictures by stage (Full, Damaged).
+  // White-rock pictures by stage.
   static std::vector<std::shared_ptr<const Engine::Sprite>> WhiteRockSprites();
+  // Slot obstacle pictures: bubble, grass, ice, chain.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> ObstacleSprites();
   // The chain drawer.
   static MF::DrawChain* DrawChain();
   // The pointer input (its CanPlay switch and target layer).
@@ -59,6 +85,8 @@ class References : public Engine::Component {
   static MF::PhaseSwitcher* PhaseSwitcher();
   // The dark overlay over the board.
   static Engine::Image* GridBlocker();
+  // The HUD.
+  static MF::HudManager* HudManager();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -74,12 +102,26 @@ class References : public Engine::Component {
   void SetDamageCalculator(MF::DamageCalculator* value);
   void SetPhaseSwitcher(MF::PhaseSwitcher* value);
   void SetGridBlocker(Engine::Image* value);
+  void SetHudManager(MF::HudManager* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
+  void SetSkullSprite(std::shared_ptr<const Engine::Sprite> value) { _skullSprite = std::move(value); }
+  void SetSlimeSprite(std::shared_ptr<const Engine::Sprite> value) { _slimeSprite = std::move(value); }
+  void SetTeddyBearSprite(std::shared_ptr<const Engine::Sprite> value) { _teddyBearSprite = std::move(value); }
+  void SetFishTotemIcon(std::shared_ptr<const Engine::Sprite> value) { _fishTotemIcon = std::move(value); }
+  void SetGridBgSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) { _gridBgSprites = std::move(value); }
+  void SetBlockSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) { _blockSprites = std::move(value); }
+  void SetCollectableSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
+    _collectableSprites = std::move(value);
+  }
+  void SetComboSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) { _comboSprites = std::move(value); }
   void SetStoneSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) { _stoneSprites = std::move(value); }
   void SetWhiteRockSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _whiteRockSprites = std::move(value);
+  }
+  void SetObstacleSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
+    _obstacleSprites = std::move(value);
   }
 
   void Awake() override { _instance = this; }
@@ -93,8 +135,17 @@ class References : public Engine::Component {
   Engine::Ref<Engine::Transform> _zombieAttackPos;
   Engine::Ref<MF::Grid> _grid;
   std::vector<std::shared_ptr<const Engine::Sprite>> _fishTotemSprites;
+  std::shared_ptr<const Engine::Sprite> _skullSprite;
+  std::shared_ptr<const Engine::Sprite> _slimeSprite;
+  std::shared_ptr<const Engine::Sprite> _teddyBearSprite;
+  std::shared_ptr<const Engine::Sprite> _fishTotemIcon;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _gridBgSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _blockSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _collectableSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _comboSprites;
   std::vector<std::shared_ptr<const Engine::Sprite>> _stoneSprites;
   std::vector<std::shared_ptr<const Engine::Sprite>> _whiteRockSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _obstacleSprites;
   Engine::Ref<MF::DrawChain> _drawChain;
   Engine::Ref<MF::PlayerController> _playerController;
   Engine::Ref<MF::TutorialController> _tutorialController;
@@ -102,6 +153,7 @@ class References : public Engine::Component {
   Engine::Ref<MF::DamageCalculator> _damageCalculator;
   Engine::Ref<MF::PhaseSwitcher> _phaseSwitcher;
   Engine::Ref<Engine::Image> _gridBlocker;
+  Engine::Ref<MF::HudManager> _hudManager;
 };
 
 }  // namespace MF

@@ -1,0 +1,120 @@
+#include "Scripts/Game/Managers/StateChecker.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/Game/Factory/BlockFactory.h"
+#include "Scripts/Game/Factory/FactoryErrors.h"
+#include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
+#include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Misc/References.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+
+namespace MF {
+
+using Type = GameManager::State::Type;
+
+namespace {
+
+// The watched states are left only by the forced puzzle turn.
+bool IsWatched(Type state) {
+  return state == Type::Math3ToArena || state == Type::ArenaPlaying || state == Type::ComboCheck;
+}
+
+}  // namespace
+
+StateChecker::StateChecker() {
+  RegisterMethod("TryToFixTheGame", [this] { TryToFixTheGame(); });
+}
+
+void StateChecker::OnEnable() {
+  _stateChanged = GameManager::StateChanged.Subscribe([this] { OnStateChanged(); });
+}
+
+void StateChecker::OnDisable() {
+  CancelInvoke();
+  StopAllCoroutines();
+  _countdown = {};
+  _countdown2 = {};
+  _stateChanged.Reset();
+}
+
+int StateChecker::LimitOf(Type state) {
+  switch (state) {
+    case Type::Math3ToArena:
+    case Type::ComboCheck: return HandOverLimit;
+    case Type::ArenaPlaying: return BattleLimit;
+    default: return 0;
+  }
+}
+
+void StateChecker::OnStateChanged() {
+  GameManager* manager = References::GameManager();
+  StopAllCoroutines();
+  CancelInvoke();
+  _countdown = {};
+  _countdown2 = {};
+  const int limit = manager ? LimitOf(manager->CurrentState()) : 0;
+  if (limit > 0) _countdown = StartCoroutine(Countdown(limit));
+}
+
+Engine::Coroutine StateChecker::Countdown(int limit) {
+  for (int i = 0; i < limit; ++i) co_await Engine::WaitForSeconds(1);
+  Invoke("TryToFixTheGame", RepairDelay);
+  if (_countdown2.IsRunning()) StopCoroutine(_countdown2);
+  _countdown2 = StartCoroutine(Countdown2(ReportDelay));
+  _countdown = {};
+}
+
+Engine::Coroutine StateChecker::Countdown2(int seconds) {
+  for (int i = 0; i < seconds; ++i) co_await Engine::WaitForSeconds(1);
+  const std::string text = "Likely Error\n" + GetErrorLog();
+  if (auto* firebase = FirebaseController::Instance()) {
+    firebase->SetCrashlyticsLog(text);
+    firebase->SendException(std::runtime_error("Likely Error"));
+  }
+  Engine::Debug::LogWarning(text);
+  Invoke("TryToFixTheGame", SecondRepairDelay);
+  _countdown2 = {};
+}
+
+void StateChecker::TryToFixTheGame() {
+  try {
+    if (Grid* grid = References::Grid()) {
+      for (const auto& column : grid->Slots()) {
+        for (const auto& slot : column) {
+          if (!slot || !slot->IsEmpty()) continue;
+          auto* factory = Factory::BlockFactory::Instance();
+          if (!factory) throw Factory::NullReferenceError("Missing BlockFactory instance");
+          Block* block = factory->MakeBlock({Factory::BlockMakeType::Simple, SimpleBlock::GetSimpleBlock()});
+          if (!block) continue;
+          block->transform()->SetPosition(slot->Position());
+          block->Move(slot.get(), 0.2f);
+        }
+      }
+    }
+
+    // A block object that no slot holds is a leftover of the stalled phase (a piece whose flight
+    // or pop never finished); it would otherwise stay drawn over the board for the rest of the level.
+    auto blocks = Engine::GameObject::FindGameObjectsWithTag("Block");
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+      Block* block = (*it)->GetComponent<Block>();
+      if (!block) continue;
+      Slot* slot = block->GetSlot();
+      if (!slot || slot->Block() != block) Engine::Object::Destroy(*it);
+    }
+
+    GameManager* manager = References::GameManager();
+    if (manager && IsWatched(manager->CurrentState())) SetState.Invoke(this, SetStateArgs{Type::Match3Playing});
+  } catch (const std::exception& e) {
+    if (auto* firebase = FirebaseController::Instance()) {
+      firebase->SetCrashlyticsLog("TryToFixTheGame");
+      firebase->SendException(e);
+    }
+  }
+}
+
+}  // namespace MF
