@@ -199,7 +199,7 @@ TEST(ArenaTurn, WhileTheLevelHasEndedNobodyMovesAndTheTurnStillEnds) {
   f.SetWaves({{ZombieType::Z1, ZombieType::Z1}});
   f.arena->SetArena();
   WalkAllIn(f);
-  ArenaFixture::MakeManager(static_cast<int>(GameManager::State::Type::LevelEnded));
+  f.MakeEndedManager();
   std::map<Zombie*, float> before;
   for (Zombie* z : AllInLanes(*f.arena)) before[z] = z->transform()->localPosition.x;
   f.BeginPhase();

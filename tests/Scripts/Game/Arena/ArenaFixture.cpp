@@ -1,6 +1,7 @@
 #include "tests/Scripts/Game/Arena/ArenaFixture.h"
 
 #include "Scripts/Game/Managers/GameManager.h"
+#include "Scripts/Game/Managers/GameManagerState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -32,13 +33,40 @@ Factory::ZombieMakeParams ArenaFixture::Record(ZombieType kind) {
   return p;
 }
 
+BareArena BuildBareArena(References& refs) {
+  BareArena bare;
+  for (int i = 0; i < 5; ++i) bare.laneStarts.push_back(Anchor("LaneStart", Engine::Vector3(800, -100.0f * i, 0)));
+  refs.SetLaneStartPos(bare.laneStarts);
+  refs.SetZombieAttackPos(Anchor("AttackLine", Engine::Vector3(100, 0, 0)));
+  refs.SetZombieSpawnPos(Anchor("Spawn", Engine::Vector3(900, 0, 0)));
+  refs.SetCharacterSpawnPos(Anchor("HeroSpawn", Engine::Vector3(0, 0, 0)));
+
+  bare.factory = Engine::GameObject::Create("ZombieFactory")->AddComponent<Factory::ZombieFactory>();
+  std::vector<Engine::Transform*> parents;
+  for (int i = 0; i < 5; ++i) parents.push_back(Engine::GameObject::Create("Lane")->transform());
+  bare.factory->SetZombieParents(parents);
+  for (int k = 1; k <= Factory::MaxZombieType; ++k)
+    bare.factory->SetTemplate(static_cast<ZombieType>(k), Engine::Template("Zombie", [](Engine::GameObject& root) {
+                                root.tag = "Zombie";
+                                root.AddComponent<Zombie>();
+                              }));
+
+  auto* heroes = Engine::GameObject::Create("CharacterFactory")->AddComponent<Factory::CharacterFactory>();
+  heroes->SetCharacterParent(Engine::GameObject::Create("HeroParent")->transform());
+  for (int t = 1; t <= 5; ++t)
+    heroes->SetTemplate(static_cast<Factory::CharacterType>(t), Engine::Template("Hero", [](Engine::GameObject& root) {
+                          root.AddComponent<CharacterController>();
+                        }));
+  refs.SetDamageCalculator(Engine::GameObject::Create("Damage")->AddComponent<DamageCalculator>());
+
+  bare.arena = Engine::GameObject::Create("Arena")->AddComponent<ArenaController>();
+  bare.arena->SetLaneStartPositions(bare.laneStarts);
+  refs.SetArenaController(bare.arena);
+  return bare;
+}
+
 ArenaFixture::ArenaFixture() {
   refs = Engine::GameObject::Create("References")->AddComponent<References>();
-  for (int i = 0; i < 5; ++i) laneStarts.push_back(Anchor("LaneStart", Engine::Vector3(800, -100.0f * i, 0)));
-  refs->SetLaneStartPos(laneStarts);
-  refs->SetZombieAttackPos(Anchor("AttackLine", Engine::Vector3(100, 0, 0)));
-  refs->SetZombieSpawnPos(Anchor("Spawn", Engine::Vector3(900, 0, 0)));
-  refs->SetCharacterSpawnPos(Anchor("HeroSpawn", Engine::Vector3(0, 0, 0)));
 
   save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
   level = std::make_shared<Level::LevelData>();
@@ -52,26 +80,11 @@ ArenaFixture::ArenaFixture() {
   level->Waves.emplace_back();
   save->SetLevelData(level);
 
-  factory = Engine::GameObject::Create("ZombieFactory")->AddComponent<Factory::ZombieFactory>();
-  std::vector<Engine::Transform*> parents;
-  for (int i = 0; i < 5; ++i) parents.push_back(Engine::GameObject::Create("Lane")->transform());
-  factory->SetZombieParents(parents);
-  for (int k = 1; k <= Factory::MaxZombieType; ++k)
-    factory->SetTemplate(static_cast<ZombieType>(k), Engine::Template("Zombie", [](Engine::GameObject& root) {
-                           root.tag = "Zombie";
-                           root.AddComponent<Zombie>();
-                         }));
-
   // The heroes are bare: the arena's tests look at the zombies and at what reaches the hero.
-  auto* heroes = Engine::GameObject::Create("CharacterFactory")->AddComponent<Factory::CharacterFactory>();
-  heroes->SetCharacterParent(Engine::GameObject::Create("HeroParent")->transform());
-  for (int t = 1; t <= 5; ++t)
-    heroes->SetTemplate(static_cast<Factory::CharacterType>(t), Engine::Template("Hero", [](Engine::GameObject& root) {
-                          root.AddComponent<CharacterController>();
-                        }));
-  refs->SetDamageCalculator(Engine::GameObject::Create("Damage")->AddComponent<DamageCalculator>());
-
-  arena = Engine::GameObject::Create("Arena")->AddComponent<ArenaController>();
+  BareArena bare = BuildBareArena(*refs);
+  factory = bare.factory;
+  arena = bare.arena;
+  laneStarts = bare.laneStarts;
   auto praise = std::make_shared<Configuration::ArenaConfiguration>();
   praise->PraiseTextKeys = {"praiseGood", "praiseGreat"};
   praise->PraiseTextTresholds = {6, 9};
@@ -90,8 +103,6 @@ ArenaFixture::ArenaFixture() {
     almanac->Zombies.push_back(z);
   }
   arena->SetConfigurations(praise, critical, almanac);
-  arena->SetLaneStartPositions(laneStarts);
-  refs->SetArenaController(arena);
 
   _onReport = Zombie::AllMovesFinished.Subscribe([this] { ++reports; });
   _onActions = ArenaController::ArenaActionsFinished.Subscribe([this] { ++actionsFinished; });
@@ -135,12 +146,15 @@ bool ArenaFixture::WaitFor(Zombie* z, Zombie::ZombieState state, int maxFrames) 
   return tw.RunUntil([&] { return ref && ref->State() == state; }, maxFrames);
 }
 
-GameManager* ArenaFixture::MakeManager(int stateType) {
+GameManager* ArenaFixture::MakeEndedManager() {
+  using Type = GameManager::State::Type;
   auto& w = Engine::World::Current();
   w.BeginBuild();
   auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-  gm->SetInitialStateType(stateType);
+  gm->SetInitialStateType(static_cast<int>(Type::ArenaPlaying));
   w.EndBuild();
+  tw.Step();
+  gm->GetState()->TransitionTo(Type::LevelEnded, GameManager::LevelEndParams(true, false));
   return gm;
 }
 

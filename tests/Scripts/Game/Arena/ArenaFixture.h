@@ -24,6 +24,16 @@ class GameManager;
 
 namespace MF::Test {
 
+// The battle's side of a game scene, bare: the anchors and lanes above, a zombie factory with a
+// bare template per kind, bare hero templates, the damage formulas and the arena, all joined to
+// the registry. The arena keeps the shipped configurations unless a test sets its own.
+struct BareArena {
+  Factory::ZombieFactory* factory = nullptr;
+  ArenaController* arena = nullptr;
+  std::vector<Engine::Transform*> laneStarts;
+};
+BareArena BuildBareArena(References& refs);
+
 class ArenaFixture {
  public:
   ArenaFixture();
@@ -52,8 +62,10 @@ class ArenaFixture {
   int reports = 0;
   // The number of ArenaActionsFinished raises since the fixture was made.
   int actionsFinished = 0;
-  // A level manager whose state machine starts in the given state.
-  static GameManager* MakeManager(int stateType);
+  // A level manager whose level has just been won in the middle of a battle: it is made in the
+  // battle's state (its start, which asks for a level start there, is refused) and then takes the
+  // win's way into LevelEnded.
+  GameManager* MakeEndedManager();
   // Starts a battle phase with an empty chain.
   void BeginPhase(int chainLength = 3);
 

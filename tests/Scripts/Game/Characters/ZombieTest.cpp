@@ -267,7 +267,7 @@ TEST(ZombieLevelEnded, NoZombieMovesOrHurtsTheHeroUntilTheLevelIsLiveAgain) {
   f.tw.random().PushFloat(0);
   f.tw.random().PushFloat(0);
   ArenaFixture::Move(z);  // walks to the line and attacks
-  auto* manager = ArenaFixture::MakeManager(static_cast<int>(GameManager::State::Type::LevelEnded));
+  auto* manager = f.MakeEndedManager();
   ASSERT_TRUE(f.WaitFor(z, State::AttackMode));
   EXPECT_FLOAT_EQ(hero->Health(), full);
   EXPECT_FALSE(z->WillReportMove());

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "platform/services/Services.h"
+#include "tests/Scripts/Game/Arena/ArenaFixture.h"
 #include "tests/Scripts/Game/Grid/BoardText.h"
 
 namespace MF::Test {
@@ -45,8 +46,11 @@ LevelFlowFixture::LevelFlowFixture() {
     grid = g;
   });
 
-  arena = Engine::GameObject::Create("Arena")->AddComponent<ArenaController>();
-  references->SetArenaController(arena);
+  // The real battle with bare zombies and heroes: the level start dresses it, spawns the waves
+  // and the hero.
+  BareArena battle = BuildBareArena(*references);
+  arena = battle.arena;
+  zombieFactory = battle.factory;
   blocker = Engine::GameObject::Create("GridBlocker")->AddComponent<Engine::Image>();
   references->SetGridBlocker(blocker);
 
@@ -136,8 +140,7 @@ void LevelFlowFixture::PlayMove() {
 void LevelFlowFixture::KillZombie(Factory::ZombieType kind) {
   auto* zombie = Engine::GameObject::Create("Zombie")->AddComponent<Zombie>();
   zombie->Initialize(1, 10, 10, 1, 1, 0, 0, 0, {}, kind, {});
-  zombie->Kill();
-  Zombie::Die.Invoke(zombie);
+  zombie->Kill();  // its death raises Zombie::Die
 }
 
 std::shared_ptr<Level::LevelData> LevelFlowFixture::Level() const { return save->LevelData(); }
@@ -165,7 +168,7 @@ std::shared_ptr<Level::LevelData> MakeLevel(int levelID, int moves, const std::v
   level->Goals = std::move(goals);
   level->Waves.emplace_back();
   level->Waves.back().Zombies.push_back(Factory::ZombieType::Z1);
-  level->Waves.back().ZombieMakeParams.emplace_back();
+  level->Waves.back().ZombieMakeParams.push_back(ArenaFixture::Record(Factory::ZombieType::Z1));
   return level;
 }
 

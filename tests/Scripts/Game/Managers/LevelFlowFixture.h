@@ -1,7 +1,7 @@
 #pragma once
 // A headless level for the level flow's tests: the chain test world (board pieces, registry,
 // chain drawer, pointer input, tutorial driver) plus a board factory whose board joins the
-// registry, the arena's placeholder, the overlay, the analytics and crash-report wrappers over
+// registry, the real arena with bare zombies and heroes, the overlay, the analytics and crash-report wrappers over
 // the platform fakes, and a level manager started on a shipped level or on a level model of the
 // test's own. The battle is driven through its events, as the phase switcher and the arena raise
 // them.
@@ -14,6 +14,7 @@
 #include "Scripts/Configuration/VazuvadavorConfiguration.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Factory/GridFactory.h"
+#include "Scripts/Game/Factory/ZombieFactory.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "engine/ui/Image.h"
 #include "platform/services/FakeServices.h"
@@ -33,6 +34,7 @@ class LevelFlowFixture : public ChainFixture {
   AnalyticsController* analytics = nullptr;
   Factory::GridFactory* gridFactory = nullptr;
   ArenaController* arena = nullptr;
+  Factory::ZombieFactory* zombieFactory = nullptr;
   Engine::Image* blocker = nullptr;
   GameManager* manager = nullptr;
   // The zombies' star values the next manager reads (the shipped almanac when unset).
@@ -57,7 +59,7 @@ class LevelFlowFixture : public ChainFixture {
   void BattleEnds();
   // All three.
   void PlayMove();
-  // A zombie of that kind dies (the arena's placeholder makes none of its own).
+  // A zombie of that kind, outside the arena's lanes, dies.
   void KillZombie(Factory::ZombieType kind);
 
   // The level being played.
@@ -75,7 +77,7 @@ class LevelFlowFixture : public ChainFixture {
 };
 
 // A small level model: a board of the given rows (BoardText, obstacles too), the given goals, a
-// wave of one Z1.
+// wave of one Z1 (life 50).
 std::shared_ptr<Level::LevelData> MakeLevel(int levelID, int moves, const std::vector<std::string>& rows,
                                             std::vector<std::shared_ptr<Level::LevelData::GoalData>> goals,
                                             const std::vector<std::string>& obstacleRows = {});

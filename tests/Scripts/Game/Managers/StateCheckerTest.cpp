@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ using MF::GameManager;
 using MF::StateChecker;
 using Type = GameManager::State::Type;
 
-// A board, a ready crash reporter, a level manager in a chosen state, the registry and the
-// watchdog. The manager's transition actions are replaced by no-ops so that the watchdog is seen
-// alone; the forced puzzle turn is counted.
+// A board, a ready crash reporter, a level manager brought into a chosen state, the registry and
+// the watchdog. The manager's transition actions are replaced by no-ops so that the watchdog is
+// seen alone; the forced puzzle turn is counted.
 class StateCheckerTest : public ::testing::Test {
  protected:
   StateCheckerTest() {
@@ -32,20 +33,45 @@ class StateCheckerTest : public ::testing::Test {
     registry->SetGrid(board.grid);
   }
 
-  // A level manager standing in `state`, announced to the watchdog as a state change.
+  // A new level manager brought to `state` through the machine's own transitions: its start
+  // enters LevelStarting, then the shortest way of a level leads on from there (None is the
+  // state before the manager's first frame).
   void Enter(Type state) {
     auto& w = Engine::World::Current();
     w.BeginBuild();
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    manager->SetInitialStateType(static_cast<int>(state));
     w.EndBuild();
     auto* machine = manager->GetState();
+    using ParamAction = GameManager::State::ParamAction;
     machine->SetTransition(Type::Match3Playing, [this] { ++forcedTurns; });
-    machine->AddTransition(Type::Math3ToArena, Type::ArenaPlaying, GameManager::State::ParamAction([](auto&) {}));
+    machine->AddTransition(Type::None, Type::LevelStarting, [] {});
+    machine->AddTransition(Type::LevelStarting, Type::Match3Playing, [] {});
+    machine->AddTransition(Type::Match3Playing, Type::Math3ToArena, [] {});
+    machine->AddTransition(Type::Math3ToArena, Type::ArenaPlaying, ParamAction([](auto&) {}));
     machine->AddTransition(Type::ArenaPlaying, Type::ComboCheck, [] {});
     machine->AddTransition(Type::ComboCheck, Type::Math3ToArena, [] {});
+    machine->AddTransition(Type::Match3Playing, Type::LevelEnded, ParamAction([](auto&) {}));
+    machine->AddTransition(Type::LevelEnded, Type::LevelReplay, [] {});
     registry->SetGameManager(manager);
     if (!checker) checker = Engine::GameObject::Create("StateChecker")->AddComponent<StateChecker>();
+    if (state != Type::None) {
+      board.tw.Step();  // the manager's start
+      const std::map<Type, std::vector<Type>> ways = {
+          {Type::LevelStarting, {}},
+          {Type::Match3Playing, {Type::Match3Playing}},
+          {Type::Math3ToArena, {Type::Match3Playing, Type::Math3ToArena}},
+          {Type::ArenaPlaying, {Type::Match3Playing, Type::Math3ToArena, Type::ArenaPlaying}},
+          {Type::ComboCheck, {Type::Match3Playing, Type::Math3ToArena, Type::ArenaPlaying, Type::ComboCheck}},
+          {Type::LevelEnded, {Type::Match3Playing, Type::LevelEnded}},
+          {Type::LevelReplay, {Type::Match3Playing, Type::LevelEnded, Type::LevelReplay}},
+      };
+      for (Type next : ways.at(state)) {
+        const bool granted = next == Type::ArenaPlaying ? machine->TransitionTo(next, 0)
+                             : next == Type::LevelEnded ? machine->TransitionTo(next, GameManager::LevelEndParams())
+                                                        : machine->TransitionTo(next);
+        ASSERT_TRUE(granted) << GameManager::State::Name(next);
+      }
+    }
     GameManager::StateChanged.Invoke();
   }
 
@@ -207,10 +233,16 @@ TEST(StateCheckerReport, ListsTheSavedStateAndTheGameSceneObjectsInOrder) {
     refs->SetGridBlocker(blocker);
     Engine::GameObject::Create("Zombie")->tag = "Zombie";
   });
+  // The level start itself is out of this report: its action does nothing here, so the manager's
+  // start only enters LevelStarting.
+  auto loaded = Engine::SceneManager::sceneLoaded.Subscribe([&](Engine::Scene, Engine::LoadSceneMode) {
+    if (manager) manager->GetState()->AddTransition(Type::None, Type::LevelStarting, [] {});
+  });
   Engine::SceneManager::LoadScene(2);
   tw.Step();
   ASSERT_NE(manager, nullptr);
-  ASSERT_TRUE(manager->GetState()->TransitionTo(Type::LevelStarting));
+  tw.Step();
+  ASSERT_EQ(manager->CurrentState(), Type::LevelStarting);
   auto level = MF::Save::SaveGame::Instance()->HeldLevelData();
   auto kill = std::make_shared<MF::Level::LevelData::ZombieGoalData>();
   kill->Type = MF::Level::LevelData::GoalData::GoalType::KillZombie;
