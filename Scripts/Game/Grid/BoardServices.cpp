@@ -5,6 +5,7 @@
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/SaveGame/GameData.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/SaveGame/StatsData.h"
@@ -39,6 +40,10 @@ std::vector<int> LevelLosses() {
 
 void PlaySound(AudioNames sound) {
   if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
+}
+
+void RefreshGoal(int index) {
+  if (auto* hud = HudManager::Instance()) hud->UpdateSingleGoal(index);
 }
 
 void Breadcrumb(const std::string& text) {

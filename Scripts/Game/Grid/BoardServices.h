@@ -27,6 +27,8 @@ int GameLevelID();
 std::vector<int> LevelLosses();
 // Plays one effect through the sound service, when there is one.
 void PlaySound(AudioNames sound);
+// Shows goal `index`'s new count on the HUD, when there is one.
+void RefreshGoal(int index);
 // Sends a crash-report breadcrumb.
 void Breadcrumb(const std::string& text);
 // Sends a breadcrumb, then the exception as a non-fatal report.

@@ -547,9 +547,13 @@ void Grid::AddObstacleHandler(Slot* sender, const Slot::AddObsEventArgs& args) {
     if (kind == Kinds::Obstacle::Totem) obstacle->SetType(args.TotemType());
     slot->PushObstacle(obstacle);
     if (auto level = BoardServices::CurrentLevel())
-      for (auto& goal : level->Goals)
-        if (goal && goal->Type == Level::LevelData::GoalData::GoalType::PopObstacle && goal->GetObstacleType() == kind)
-          ++goal->Count;
+      for (size_t i = 0; i < level->Goals.size(); ++i) {
+        const auto& goal = level->Goals[i];
+        if (!goal || goal->Type != Level::LevelData::GoalData::GoalType::PopObstacle || goal->GetObstacleType() != kind)
+          continue;
+        ++goal->Count;
+        BoardServices::RefreshGoal(static_cast<int>(i));
+      }
   } catch (const std::exception& e) {
     BoardServices::Report("Grid AddObstacleHandler", e);
   }

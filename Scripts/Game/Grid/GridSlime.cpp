@@ -45,8 +45,11 @@ void Grid::SpreadSlime() {
   ++_slimeCount;
   BoardServices::PlaySound(AudioNames::SlimeSpread);
   if (auto level = BoardServices::CurrentLevel())
-    for (auto& goal : level->Goals)
-      if (goal && goal->IsSlimeGoal()) ++goal->Count;
+    for (size_t i = 0; i < level->Goals.size(); ++i)
+      if (level->Goals[i] && level->Goals[i]->IsSlimeGoal()) {
+        ++level->Goals[i]->Count;
+        BoardServices::RefreshGoal(static_cast<int>(i));
+      }
 }
 
 }  // namespace MF

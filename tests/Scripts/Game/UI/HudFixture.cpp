@@ -82,7 +82,7 @@ HudFixture::HudFixture() {
   tw.Step();
 }
 
-HudManager* HudFixture::MakeHud() {
+HudManager* MakeBareHud(References& registry) {
   auto* root = Ui("Hud");
   auto* h = root->AddComponent<HudManager>();
   h->_mapConf = Configuration::ConfigurationAssets::Shared().Map;
@@ -108,7 +108,12 @@ HudManager* HudFixture::MakeHud() {
     star->SetActive(false);
     h->_stars[i] = star;
   }
-  registry->SetHudManager(h);
+  registry.SetHudManager(h);
+  return h;
+}
+
+HudManager* HudFixture::MakeHud() {
+  HudManager* h = MakeBareHud(*registry);
   if (!hud) hud = h;
   tw.Step();
   return h;

@@ -17,6 +17,10 @@
 
 namespace MF::Test {
 
+// A HUD of plain objects wired to fresh scene objects and joined to the registry; its first frame
+// has not run yet.
+HudManager* MakeBareHud(References& registry);
+
 class HudFixture {
  public:
   HudFixture();
