@@ -34,6 +34,7 @@ std::string CharacterController::SkinName(int heroIndex, int heroLevel) {
 
 void CharacterController::SetSpine(SpineController* value) { _spine = value; }
 void CharacterController::SetHealthBar(HealthBar* value) { _healthBar = value; }
+HealthBar* CharacterController::GetHealthBar() const { return _healthBar.get(); }
 
 void CharacterController::SetEffectAnimators(Engine::Animator* boostBullet, Engine::Animator* push,
                                              Engine::Animator* bullet, Engine::Animator* bomb,

@@ -110,6 +110,8 @@ class CharacterController : public Engine::Component {
   // The two laser sources, then the beams (one per lane).
   void SetLaserAnimators(const std::vector<Engine::Animator*>& value);
   void SetHealthText(Engine::Text* value) { _healtText = value; }
+  HealthBar* GetHealthBar() const;
+  Engine::Text* HealthText() const { return _healtText.get(); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -51,7 +51,8 @@ BareArena BuildBareArena(References& refs) {
                                 root.AddComponent<Zombie>();
                               }));
 
-  auto* heroes = Engine::GameObject::Create("CharacterFactory")->AddComponent<Factory::CharacterFactory>();
+  auto* heroes = bare.heroes =
+      Engine::GameObject::Create("CharacterFactory")->AddComponent<Factory::CharacterFactory>();
   heroes->SetCharacterParent(Engine::GameObject::Create("HeroParent")->transform());
   for (int t = 1; t <= 5; ++t)
     heroes->SetTemplate(static_cast<Factory::CharacterType>(t), Engine::Template("Hero", [](Engine::GameObject& root) {

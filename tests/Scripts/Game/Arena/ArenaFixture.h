@@ -29,6 +29,7 @@ namespace MF::Test {
 // the registry. The arena keeps the shipped configurations unless a test sets its own.
 struct BareArena {
   Factory::ZombieFactory* factory = nullptr;
+  Factory::CharacterFactory* heroes = nullptr;
   ArenaController* arena = nullptr;
   std::vector<Engine::Transform*> laneStarts;
 };

@@ -51,6 +51,7 @@ LevelFlowFixture::LevelFlowFixture() {
   BareArena battle = BuildBareArena(*references);
   arena = battle.arena;
   zombieFactory = battle.factory;
+  heroFactory = battle.heroes;
   blocker = Engine::GameObject::Create("GridBlocker")->AddComponent<Engine::Image>();
   references->SetGridBlocker(blocker);
 

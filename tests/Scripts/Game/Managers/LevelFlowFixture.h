@@ -13,6 +13,7 @@
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/VazuvadavorConfiguration.h"
 #include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Factory/CharacterFactory.h"
 #include "Scripts/Game/Factory/GridFactory.h"
 #include "Scripts/Game/Factory/ZombieFactory.h"
 #include "Scripts/Game/Managers/GameManager.h"
@@ -35,6 +36,7 @@ class LevelFlowFixture : public ChainFixture {
   Factory::GridFactory* gridFactory = nullptr;
   ArenaController* arena = nullptr;
   Factory::ZombieFactory* zombieFactory = nullptr;
+  Factory::CharacterFactory* heroFactory = nullptr;
   Engine::Image* blocker = nullptr;
   GameManager* manager = nullptr;
   // The zombies' star values the next manager reads (the shipped almanac when unset).
