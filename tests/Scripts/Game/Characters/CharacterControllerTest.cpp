@@ -14,6 +14,7 @@
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "tests/Scripts/3rdParty/WrapperTestSupport.h"
 #include "tests/Scripts/Game/Characters/BattleSetting.h"
+#include "tests/Scripts/Game/Characters/HeroSkeleton.h"
 
 namespace MF::Test {
 namespace {
@@ -21,26 +22,6 @@ namespace {
 using BoostType = Boost::BoostType;
 using Kinds::Simple;
 using Attack = CharacterController::AnimDamageInfo;
-
-// Every hero animation under its own name; each attack has its hit event a quarter in.
-Configuration::AnimationsConfiguration Names() {
-  Configuration::AnimationsConfiguration conf;
-  conf.PlayerAnimations = {"idle",  "damage", "bullet", "eye",         "brain", "hand",   "heart", "dead",
-                           "start", "combo",  "finish", "bulletBoost", "bomb",  "freeze", "green"};
-  return conf;
-}
-
-std::shared_ptr<const Engine::SkeletonData> HeroData() {
-  std::string skins, animations = R"({ "name": "idle", "duration": 1.0, "loop": true },
-    { "name": "damage", "duration": 0.3 }, { "name": "dead", "duration": 0.5 }, { "name": "finish", "duration": 0.3 })";
-  for (int s = 0; s < 10; ++s) skins += Engine::Format(R"({0}{ "name": "{1}", "setup": "skin{1}" })", s ? "," : "", s);
-  for (const char* a :
-       {"bullet", "eye", "brain", "hand", "heart", "start", "combo", "bulletBoost", "bomb", "freeze", "green"})
-    animations +=
-        Engine::Format(R"(, { "name": "{0}", "duration": 0.4, "events": [ { "name": "hit", "time": 0.1 } ] })", a);
-  return Engine::SkeletonData::Parse(
-      R"({ "skeleton": "hero", "skins": [)" + skins + R"(], "animations": [)" + animations + "] }", "hero");
-}
 
 // Hero 0 at level 1 attacks with 11 (5 + 1 + 5); a red block is worth 2, so three heal 17.
 Configuration::ConfigurationSet Assets() {
