@@ -313,6 +313,9 @@ void World::FlushDestroyed() {
     _destroyQueue.clear();
     for (Object* obj : queue) {
       if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        // Objects put under it after its Destroy (in the same frame) go with it: left behind, they
+        // would keep a parent pointer to freed memory.
+        MarkDestroyed(go);
         CallDestroyCallbacks(go);
         Transform* parent = go->transform()->parent();
         if (parent && !parent->gameObject()->_destroyed) go->transform()->DetachFromParent();

@@ -162,6 +162,25 @@ TEST(Lifecycle, SecondSingletonCopyDestroysItselfBeforeStart) {
   SingletonProbe::s_instance.Reset();
 }
 
+TEST(Lifecycle, ObjectsMadeUnderAParentThatDestroyedItselfInAwakeGoWithIt) {
+  Journal j;  // outlives the world, whose teardown still reports OnDestroy
+  MF::Test::TestWorld tw;
+  GameObject::Create("S1")->AddComponent<SingletonProbe>();
+  auto* second = GameObject::Create("S2");
+  second->AddComponent<SingletonProbe>();  // a second copy: gone in its Awake
+  // Made in the same frame under the parent that is already going, as a builder goes on doing.
+  auto* child = MakeRecorder(j, "C", second->transform());
+  auto* grandchild = MakeRecorder(j, "G", child->transform());
+  Ref<Recorder> cr(child), gr(grandchild);
+  tw.Step(2);
+  EXPECT_FALSE(cr) << "destroyed with its parent";
+  EXPECT_FALSE(gr);
+  EXPECT_EQ(GameObject::Find("C"), nullptr);
+  EXPECT_EQ(Only(j, {"OnDestroy"}), (Journal{"C.OnDestroy", "G.OnDestroy"}));
+  EXPECT_EQ(World::Current().Objects().size(), 1u) << "only the first copy is left";
+  SingletonProbe::s_instance.Reset();
+}
+
 TEST(Lifecycle, TagsLayersAndFindSkipInactiveAndDestroyed) {
   MF::Test::TestWorld tw;
   auto* a = GameObject::Create("a");
