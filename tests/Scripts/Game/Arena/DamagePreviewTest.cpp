@@ -92,26 +92,23 @@ TEST(DamagePreview, EachColourPreviewsItsShareOnTheZombiesItWillHit) {
     f.Press({c.column, 0});
     f.MoveTo({c.column, 1});
     f.MoveTo({c.column, 2});
-    const float d = f.Damage(c.colour, 3);
-    ASSERT_GT(d, 0);
-    for (Zombie* z : f.zombies) {
-      float share = 0;
-      if (c.colour == Kinds::Simple::Green) share = isFront(z) ? d / 5 : 0;
-      if (c.colour == Kinds::Simple::Blue) share = d / 6;
-      if (c.colour == Kinds::Simple::Yellow) share = z == closest ? d : 0;
-      EXPECT_FLOAT_EQ(f.ZombiePreview(z), static_cast<float>(static_cast<int>(50 - share)) / 50);
-    }
+    // Each zombie's preview fill: its life less its share of the chain's damage, truncated.
+    const auto expectPreviews = [&](int length) {
+      const float d = f.Damage(c.colour, length);
+      ASSERT_GT(d, 0);
+      for (Zombie* z : f.zombies) {
+        float share = 0;
+        if (c.colour == Kinds::Simple::Green) share = isFront(z) ? d / 5 : 0;
+        if (c.colour == Kinds::Simple::Blue) share = d / 6;
+        if (c.colour == Kinds::Simple::Yellow) share = z == closest ? d : 0;
+        EXPECT_FLOAT_EQ(f.ZombiePreview(z), static_cast<float>(static_cast<int>(50 - share)) / 50);
+      }
+    };
+    expectPreviews(3);
     // A step back previews the shorter chain.
     f.StepBack({c.column, 1});
     ASSERT_EQ(f.ChainCells().size(), 2u);
-    const float d2 = f.Damage(c.colour, 2);
-    for (Zombie* z : f.zombies) {
-      float share = 0;
-      if (c.colour == Kinds::Simple::Green) share = isFront(z) ? d2 / 5 : 0;
-      if (c.colour == Kinds::Simple::Blue) share = d2 / 6;
-      if (c.colour == Kinds::Simple::Yellow) share = z == closest ? d2 : 0;
-      EXPECT_FLOAT_EQ(f.ZombiePreview(z), static_cast<float>(static_cast<int>(50 - share)) / 50);
-    }
+    expectPreviews(2);
     f.Release({c.column, 1});  // too short to pop
   }
   // A red chain hurts nobody.
