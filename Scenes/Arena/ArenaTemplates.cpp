@@ -9,8 +9,8 @@ namespace MF::Scenes {
 
 namespace {
 
-// Behind the lanes, the hero and the zombies.
-constexpr int kBackgroundOrder = -50;
+// Behind the lanes, the hero and the zombies (the strip ends where the board begins).
+constexpr int kBackgroundOrder = -5;
 
 }  // namespace
 

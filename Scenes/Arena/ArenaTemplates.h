@@ -10,9 +10,10 @@ namespace MF::Scenes {
 
 // The number of arena background bands the level ids map to.
 inline constexpr int kArenaBackgroundCount = 16;
-// The arena strip's size in world units (the full width of the portrait view).
+// The arena strip's size in world units: the full width of the portrait view, from the board's
+// top edge to the top of the view (the HUD bar covers its sky).
 inline constexpr float kArenaWidth = 8.1f;
-inline constexpr float kArenaHeight = 4.6f;
+inline constexpr float kArenaHeight = 5.175f;
 
 // The registered name of a band's background template ("Arena/Bg/3").
 std::string ArenaBackgroundTemplateName(int band);

@@ -211,7 +211,7 @@ void WireScaledZombies(Factory::ZombieFactory& factory) {
     if (!original) continue;
     factory.SetTemplate(type, Engine::Template(original.name(), [original](GameObject& root) {
                           original.Build(root);
-                          const float s = 1 / GameLayout::ArenaSpaceScale;
+                          const float s = GameLayout::CharacterScale / GameLayout::ArenaSpaceScale;
                           root.transform()->localScale = {s, s, s};
                         }));
   }
@@ -232,7 +232,7 @@ Arena BuildArena(References& references, Engine::Camera* camera) {
   Transform* anchor = Anchor("ArenaAnchor", camera, ArenaCentreY);
   arena.root = Child("Arena", anchor);
   arena.root->localScale = {ArenaSpaceScale, ArenaSpaceScale, 1};
-  arena.background = Child("ArenaBg", arena.root);
+  arena.background = Child("ArenaBg", arena.root, {0, (ArenaBackgroundY - ArenaCentreY) / ArenaSpaceScale, 0});
   arena.background->localScale = {1 / ArenaSpaceScale, 1 / ArenaSpaceScale, 1};
   for (size_t lane = 0; lane < std::size(LaneY); ++lane) {
     // Lane parents stand at the arena's origin, so a zombie's place in its lane is in arena space.
@@ -243,6 +243,7 @@ Arena BuildArena(References& references, Engine::Camera* camera) {
   // The popped blocks fly to the hero's chest.
   arena.heroTarget = Child("CharacterTarget", heroSpawn, {0, 100, 0});
   arena.heroParent = Child("Characters", anchor);
+  arena.heroParent->localScale = {CharacterScale, CharacterScale, 1};
   references.SetLaneStartPos(arena.laneStarts);
   references.SetCharacterSpawnPos(heroSpawn);
   references.SetZombieSpawnPos(Child("ZombieSpawnPos", arena.root, {ZombieSpawnX, 0, 0}));

@@ -12,10 +12,14 @@ inline constexpr const char* kGameSceneName = "2_Game";
 namespace GameLayout {
 inline constexpr float CameraSize = 7.2f;
 inline constexpr float BoardCentreY = -2.025f;
-inline constexpr float ArenaCentreY = 3.2f;
+inline constexpr float ArenaCentreY = 2.9f;
+// The centre of the arena's background strip, between the board's top and the view's top.
+inline constexpr float ArenaBackgroundY = 4.6125f;
 inline constexpr float ArenaSpaceScale = 0.01f;
+// The hero and the zombies are drawn smaller than authored, to fit five lanes over the board.
+inline constexpr float CharacterScale = 0.75f;
 // The lanes, back to front, in arena space.
-inline constexpr float LaneY[] = {70, 35, 0, -35, -70};
+inline constexpr float LaneY[] = {50, 25, 0, -25, -50};
 inline constexpr float LaneStartX = 340;
 inline constexpr float ZombieAttackX = -190;
 inline constexpr float ZombieSpawnX = 480;
