@@ -104,45 +104,10 @@ void EnsureServices() {
   }
 }
 
-// The clips of this scene, by their file names in the audio folder.
+// The clips of this scene, the shipped ones.
 void AddSoundRefs() {
-  using L = SoundClipLoader;
-  SoundRefsCommon::Clips common;
-  common.AddEnergy = L::Get("AddEnergy");
-  common.MainMusic = L::Get("MainMusic");
-  common.GameMusic = L::Get("GameMusic");
-  common.CollectAntidote = L::Get("CollectAntidote");
-  common.CollectBullet = L::Get("CollectBullet");
-  common.ButtonClicks = L::List({"ButtonClick", "ButtonClick_2"});
-  GameObject::Create("SoundRefsCommon")->AddComponent<SoundRefsCommon>()->SetClips(std::move(common));
-
-  SoundRefsInGame::Clips game;
-  game.GetHealth = L::Get("GetHealth");
-  game.Boss = L::Get("Boss");
-  game.Boost = L::Get("Boost");
-  game.SlimeSpread = L::Get("SlimeSpread");
-  game.SlimePop = L::Get("SlimePop");
-  game.StoneBreak = L::Get("StoneBreak");
-  game.IceBreak = L::Get("IceBreak");
-  game.Pop = L::Get("Pop");
-  game.Rocket = L::Get("Rocket");
-  game.Win = L::Get("Win");
-  game.Lose = L::Get("Lose");
-  game.BubblePop = L::Get("BubblePop");
-  game.GrassPop = L::Get("GrassPop");
-  game.AttackSounds = L::List({"YellowAttack", "PurpleAttack", "BlueAttack", "GreenAttack"});
-  game.ItemSounds = L::List({"Chain_Red", "Chain_Green", "Chain_Purple", "Chain_Blue", "Chain_Yellow", "Chain"});
-  game.StarbarSounds = L::List({"OneStar", "TwoStar", "ThreeStar"});
-  game.PlayerDamageSounds = L::List({"PlayerDamage", "PlayerDamage_2"});
-  game.PlayerDeathSounds = L::List({"PlayerDeath"});
-  game.PlayerAttackSounds = L::List({"PlayerAttack", "PlayerAttack_2"});
-  game.ZombieDamageSounds = L::List({"ZombieDamage", "ZombieDamage_2"});
-  game.ZombieDeathSounds = L::List({"ZombieDeath", "ZombieDeath_2"});
-  game.ZombieAttackSounds = L::List({"ZombieAttack", "ZombieAttack_2"});
-  game.ZombieWalkSounds = L::List({"ZombieWalk", "ZombieWalk_2"});
-  game.BoostSounds = L::List({"YellowBoost", "BlueBoost", "GreenBoost", "PurpleBoost"});
-  game.StarPanelSounds = L::List({"StarPanel_0", "StarPanel_1", "StarPanel_2", "StarPanel_3"});
-  GameObject::Create("SoundRefsInGame")->AddComponent<SoundRefsInGame>()->SetClips(std::move(game));
+  GameObject::Create("SoundRefsCommon")->AddComponent<SoundRefsCommon>()->SetClips(SoundRefsCommon::ContentClips());
+  GameObject::Create("SoundRefsInGame")->AddComponent<SoundRefsInGame>()->SetClips(SoundRefsInGame::ContentClips());
 }
 
 Engine::Camera* MakeCamera() {
