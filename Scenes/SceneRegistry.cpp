@@ -1,6 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Scenes/BoardTest/BoardTestScene.h"
+#include "Scenes/Game/GameScene.h"
 #include "Scenes/Start/StartScene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -8,6 +9,7 @@ namespace MF::Scenes {
 
 void RegisterAll() {
   Engine::SceneManager::RegisterScene(kStartSceneIndex, "0_Start", &BuildStartScene);
+  Engine::SceneManager::RegisterScene(kGameSceneIndex, kGameSceneName, &BuildGameScene);
   Engine::SceneManager::RegisterScene(kBoardTestSceneIndex, kBoardTestSceneName, &BuildBoardTestScene);
 }
 

@@ -11,8 +11,10 @@
 
 #include "Scenes/BoardTest/BoardTestScene.h"
 #include "Scenes/Demo/DemoScene.h"
+#include "Scenes/Game/GameScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
+#include "Scripts/Game/Level/LevelGenerator.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -31,6 +33,9 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool boardTest = false;
+  // The level --level opens.
+  int level = 0;
+  bool levelGiven = false;
 #ifdef MF_WITH_SDL
   bool headless = false;
 #else
@@ -58,12 +63,19 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->type_name("FILE");
   app.add_option("--data-dir", o.dataDir, "Keep the saved state in DIR instead of the per-user folder")
       ->type_name("DIR");
-  app.add_flag("--board-test", o.boardTest, "Open a board holding every piece and obstacle instead of the game");
+  auto* boardTest =
+      app.add_flag("--board-test", o.boardTest, "Open a board holding every piece and obstacle instead of the game");
+  auto* level =
+      app.add_option("--level", o.level, "Open the game scene straight on level N instead of the game's start")
+          ->type_name("N")
+          ->check(kWholeNumber)
+          ->excludes(boardTest);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
+  o.levelGiven = level->count() > 0;
 #ifndef MF_WITH_SDL
   if (!o.screenshot.empty()) {
     std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n");
@@ -105,6 +117,14 @@ int main(int argc, char** argv) {
     Engine::Debug::LogError(e.what());
     return 1;
   }
+  if (options.levelGiven) {
+    const int last = MF::Configuration::ConfigurationAssets::Shared().Misc->LastLevel;
+    if (options.level < 1 || options.level > last || MF::Level::LevelGenerator::ReadLevel(options.level).empty()) {
+      std::fprintf(stderr, "--level: there is no level %d; the shipped levels are 1 to %d\n", options.level, last);
+      return 2;
+    }
+    MF::Scenes::SetGameSceneStartLevel(options.level);
+  }
 
   // The window runs on real time; headless runs and screenshots step a fixed 1/60 s, repeatably.
   const bool window = !options.headless && !screenshot;
@@ -113,13 +133,15 @@ int main(int argc, char** argv) {
                          : std::make_shared<Engine::FixedFrameClock>();
   Engine::World world(ws);
   MF::Scenes::RegisterAll();
-  Engine::SceneManager::LoadScene(options.boardTest ? MF::Scenes::kBoardTestSceneIndex : MF::Scenes::kStartSceneIndex);
+  Engine::SceneManager::LoadScene(options.boardTest    ? MF::Scenes::kBoardTestSceneIndex
+                                  : options.levelGiven ? MF::Scenes::kGameSceneIndex
+                                                       : MF::Scenes::kStartSceneIndex);
 
   std::unique_ptr<Engine::IBackend> backend;
 #ifdef MF_WITH_SDL
   if (!options.headless) {
     // Until the start scene shows something, the window shows the demo scene instead.
-    if (!options.boardTest) MF::Scenes::ShowDemoWhenEmpty(world);
+    if (!options.boardTest && !options.levelGiven) MF::Scenes::ShowDemoWhenEmpty(world);
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
     sdl.offscreen = screenshot;

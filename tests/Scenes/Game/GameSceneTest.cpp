@@ -1,0 +1,189 @@
+#include "Scenes/Game/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "Scenes/SceneRegistry.h"
+#include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Characters/Zombie.h"
+#include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
+#include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Managers/DrawChain.h"
+#include "Scripts/Game/Managers/GameManager.h"
+#include "Scripts/Game/Managers/GameManagerState.h"
+#include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/UI/Goal.h"
+#include "Scripts/Game/UI/HudManager.h"
+#include "Scripts/General/ProjectLayers.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/services/FakeServices.h"
+#include "platform/services/Services.h"
+#include "tests/support/TestWorld.h"
+
+namespace MF::Test {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() {
+    ProjectLayers::Apply();
+    fakes.Install();
+    Scenes::RegisterAll();
+  }
+  ~GameSceneTest() override { Platform::Services::Reset(); }
+
+  // Loads the game scene on a fresh save whose saved level is levelID and runs its first frames.
+  void Load(int levelID) {
+    save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
+    tw.Step();
+    save->GameData().LevelID = levelID;
+    save->GameData().HasStartedPlaying = false;
+    Engine::SceneManager::LoadScene(Scenes::kGameSceneIndex);
+    tw.Step(3);
+  }
+
+  TestWorld tw;
+  Platform::FakeServices fakes;
+  Save::SaveGame* save = nullptr;
+};
+
+TEST_F(GameSceneTest, ShippedLevelOneStartsWithAFullBoardTheHeroTheFirstWaveAndTheGoals) {
+  Load(1);
+  GameManager* manager = References::GameManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->CurrentState(), GameManager::State::Type::Match3Playing);
+  auto level = save->LevelData();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->LevelID, 1);
+
+  // Every playable cell holds a piece.
+  Grid* grid = References::Grid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(manager->GetGrid(), grid);
+  int pieces = 0;
+  for (const auto& column : grid->Slots())
+    for (const auto& slot : column) {
+      if (!slot || !slot->IsVisible()) continue;
+      EXPECT_NE(slot->Block(), nullptr);
+      ++pieces;
+    }
+  EXPECT_EQ(pieces, 49);
+
+  // The hero stands at its anchor; the first wave's zombies walk in their lanes.
+  ArenaController* arena = References::ArenaController();
+  ASSERT_NE(arena, nullptr);
+  ASSERT_TRUE(arena->IsArenaInitialized());
+  ASSERT_NE(arena->GetCharacterController(), nullptr);
+  EXPECT_NEAR(arena->GetCharacterController()->transform()->position().x, References::CharacterSpawnPos()->position().x,
+              1e-3);
+  ASSERT_FALSE(level->Waves.empty());
+  size_t zombies = 0;
+  for (size_t lane = 0; lane < arena->Lanes().size(); ++lane)
+    for (const auto& ref : arena->Lanes()[lane].Enemies) {
+      Zombie* zombie = ref.get();
+      ASSERT_NE(zombie, nullptr);
+      EXPECT_EQ(zombie->Lane(), static_cast<int>(lane));
+      EXPECT_TRUE(zombie->gameObject()->CompareTag("Zombie"));
+      ++zombies;
+    }
+  EXPECT_EQ(zombies, level->Waves.front().Zombies.size());
+
+  // The HUD's bar shows one icon per goal, each with its picture.
+  HudManager* hud = References::HudManager();
+  ASSERT_NE(hud, nullptr);
+  int icons = 0;
+  for (Engine::Transform* child : hud->_goalParent->children()) {
+    auto* goal = child->gameObject()->GetComponent<Goal>();
+    if (!goal || !child->gameObject()->activeSelf()) continue;
+    ++icons;
+    ASSERT_NE(goal->_icon, nullptr);
+    EXPECT_NE(goal->_icon->sprite, nullptr);
+  }
+  EXPECT_EQ(icons, static_cast<int>(level->Goals.size()));
+  for (const auto& line : tw.logs().Lines()) EXPECT_NE(line.type, Engine::LogType::Error) << line.text;
+}
+
+// Three orthogonally joined cells of one colour, or an empty list.
+std::vector<std::pair<int, int>> FindChainOfThree(const Grid& grid) {
+  auto colour = [&grid](int c, int r) {
+    if (c < 0 || r < 0 || c >= 7 || r >= 7) return Kinds::Simple::None;
+    Slot* slot = grid.GetSlot(c, r);
+    auto* block = slot ? dynamic_cast<SimpleBlock*>(slot->Block()) : nullptr;
+    return block ? block->SimpleBlockType() : Kinds::Simple::None;
+  };
+  const std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 7; ++r) {
+      const auto kind = colour(c, r);
+      if (kind == Kinds::Simple::None) continue;
+      for (auto [dc1, dr1] : steps)
+        for (auto [dc2, dr2] : steps) {
+          const int c1 = c + dc1, r1 = r + dr1, c2 = c1 + dc2, r2 = r1 + dr2;
+          if ((c2 == c && r2 == r) || colour(c1, r1) != kind || colour(c2, r2) != kind) continue;
+          return {{c, r}, {c1, r1}, {c2, r2}};
+        }
+    }
+  return {};
+}
+
+TEST_F(GameSceneTest, AChainDrawnWithThePointerRunsTheBattleAndCostsAMove) {
+  Load(1);
+  Grid* grid = References::Grid();
+  ASSERT_NE(grid, nullptr);
+  tw.StepSeconds(2);  // the board settles
+  const int moves = save->LevelData()->RemainingMoves;
+  const auto chain = FindChainOfThree(*grid);
+  ASSERT_EQ(chain.size(), 3u);
+
+  // The finger's path: press on the first cell, move over the others, release on the last.
+  Engine::Camera* camera = Engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto screenOf = [&](std::pair<int, int> cell) {
+    return Engine::Vector2(camera->WorldToScreenPoint(grid->GetSlotPosition(grid->GetSlot(cell.first, cell.second))));
+  };
+  auto& input = Engine::InputSystem::Current();
+  double time = 10;
+  input.QueuePointerDown(Engine::PointerDevice::Touchscreen, screenOf(chain[0]), time += 0.02);
+  tw.Step();
+  for (size_t i = 1; i < chain.size(); ++i) {
+    input.QueuePointerMove(Engine::PointerDevice::Touchscreen, screenOf(chain[i]), time += 0.02);
+    tw.Step();
+  }
+  EXPECT_EQ(References::DrawChain()->Chain().size(), 3u);
+  input.QueuePointerUp(Engine::PointerDevice::Touchscreen, screenOf(chain.back()), time += 0.02);
+  tw.Step();
+
+  GameManager* manager = References::GameManager();
+  std::vector<GameManager::State::Type> seen;
+  ASSERT_TRUE(tw.RunUntil(
+      [&] {
+        const auto now = manager->CurrentState();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        return seen.size() > 1 && now == GameManager::State::Type::Match3Playing;
+      },
+      1200));
+  EXPECT_EQ(save->LevelData()->RemainingMoves, moves - 1);
+  // The puzzle hands over to the battle and the battle hands back.
+  EXPECT_EQ(seen, (std::vector<GameManager::State::Type>{
+                      GameManager::State::Type::Math3ToArena, GameManager::State::Type::ArenaPlaying,
+                      GameManager::State::Type::ComboCheck, GameManager::State::Type::Match3Playing}));
+}
+
+TEST_F(GameSceneTest, TheStartLevelOverridesTheSavedLevel) {
+  Scenes::SetGameSceneStartLevel(12);
+  Load(3);
+  ASSERT_TRUE(save->LevelData());
+  EXPECT_EQ(save->LevelData()->LevelID, 12);
+  EXPECT_EQ(save->GameData().LevelID, 12);
+  EXPECT_EQ(References::GameManager()->CurrentState(), GameManager::State::Type::Match3Playing);
+}
+
+}  // namespace
+}  // namespace MF::Test
