@@ -70,21 +70,6 @@ class StartLevelOverride : public Engine::Component {
   }
 };
 
-// Fills the HUD once the level has started, unless the level manager already did: the manager's
-// HUD calls do nothing yet, and a level without its moves and goals on screen cannot be played.
-class HudStarter : public Engine::Component {
- public:
-  Engine::Ref<HudManager> hud;
-
-  void LateUpdate() override {
-    HudManager* target = hud.get();
-    Save::SaveGame* save = Save::SaveGame::Instance();
-    if (!target || target->IsInitialized() || !save || !save->LevelData()) return;
-    target->InitializeHud();
-    SetEnabled(false);
-  }
-};
-
 // The run-long services, when the scene is opened without the start scene before it.
 void EnsureServices() {
   if (!Save::SaveGame::Instance()) {
@@ -254,7 +239,6 @@ void BuildGameScene() {
 
   // The HUD, with the board background behind the board.
   HudManager* hud = BuildHud(references, camera);
-  hud->gameObject()->AddComponent<HudStarter>()->hud = hud;
 
   // The arena.
   Arena arena = BuildArena(*references, camera);

@@ -18,6 +18,7 @@
 #include "Scripts/Game/UI/Goal.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/General/ProjectLayers.h"
+#include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -137,7 +138,9 @@ TEST_F(GameSceneTest, AChainDrawnWithThePointerRunsTheBattleAndCostsAMove) {
   Load(1);
   Grid* grid = References::Grid();
   ASSERT_NE(grid, nullptr);
-  tw.StepSeconds(2);  // the board settles
+  // Input comes on when the goal intro has played; the board has settled by then.
+  ASSERT_TRUE(tw.RunUntil([] { return References::PlayerController()->CanPlay(); }, 600));
+  tw.StepSeconds(0.5f);
   const int moves = save->LevelData()->RemainingMoves;
   const auto chain = FindChainOfThree(*grid);
   ASSERT_EQ(chain.size(), 3u);
