@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "tests/Scripts/Game/Level/MinimalLevel.h"
 
 namespace MF::Test {
 
@@ -70,15 +71,7 @@ ArenaFixture::ArenaFixture() {
   refs = Engine::GameObject::Create("References")->AddComponent<References>();
 
   save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
-  level = std::make_shared<Level::LevelData>();
-  // A valid level (one cell, a kill goal, one empty wave), so the save game keeps it instead of loading one.
-  level->LevelID = 1;
-  level->GridMakeParams = Factory::GridMakeParams(1, 1);
-  level->GridMakeParams.At(0, 0).Type = Factory::SlotMakeType::Regular;
-  auto kill = std::make_shared<Level::LevelData::ZombieGoalData>();
-  kill->Type = Level::LevelData::GoalData::GoalType::KillZombie;
-  level->Goals.push_back(kill);
-  level->Waves.emplace_back();
+  level = MinimalLevel();  // so the save game keeps it instead of loading one
   save->SetLevelData(level);
 
   // The heroes are bare: the arena's tests look at the zombies and at what reaches the hero.

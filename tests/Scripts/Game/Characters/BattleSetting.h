@@ -10,6 +10,7 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/GameObject.h"
+#include "tests/Scripts/Game/Level/MinimalLevel.h"
 
 namespace MF::Test {
 
@@ -21,14 +22,7 @@ struct BattleSetting {
     features = set.Feature;
     Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
     save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
-    level = std::make_shared<Level::LevelData>();
-    level->LevelID = 1;
-    level->GridMakeParams = Factory::GridMakeParams(1, 1);
-    level->GridMakeParams.At(0, 0).Type = Factory::SlotMakeType::Regular;
-    auto kill = std::make_shared<Level::LevelData::ZombieGoalData>();
-    kill->Type = Level::LevelData::GoalData::GoalType::KillZombie;
-    level->Goals.push_back(kill);
-    level->Waves.emplace_back();
+    level = MinimalLevel();  // so the save game keeps it instead of loading one
     save->SetLevelData(level);
     spawn = Engine::GameObject::Create("CharacterSpawnPos")->transform();
     spawn->localPosition = {-3, 1, 0};

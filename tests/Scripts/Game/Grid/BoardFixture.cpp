@@ -24,6 +24,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "tests/Scripts/Game/Level/MinimalLevel.h"
 
 namespace MF::Test {
 
@@ -117,14 +118,7 @@ BoardFixture::BoardFixture() {
   grid->_branchTemplate = ObstacleTemplate<Branch>("Branch", Kinds::Obstacle::Branch);
 
   save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
-  level = std::make_shared<Level::LevelData>();
-  level->LevelID = 1;
-  level->GridMakeParams = Factory::GridMakeParams(1, 1);
-  level->GridMakeParams.At(0, 0).Type = Factory::SlotMakeType::Regular;
-  auto kill = std::make_shared<Level::LevelData::ZombieGoalData>();
-  kill->Type = Level::LevelData::GoalData::GoalType::KillZombie;
-  level->Goals.push_back(kill);
-  level->Waves.emplace_back();
+  level = MinimalLevel();  // so the save game keeps it instead of loading one
   save->SetLevelData(level);
 }
 
