@@ -11,6 +11,7 @@
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/SaveGame/PlayerData.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/SaveGame/StatsData.h"
@@ -100,12 +101,22 @@ void Zombie::Report() {
   AllMovesFinished.Invoke();
 }
 
+bool Zombie::IsBossIntro(ZombieType type, int levelId) {
+  switch (type) {
+    case ZombieType::Z3: return levelId <= 20;
+    case ZombieType::Z6: return levelId <= 60;
+    case ZombieType::Z10: return levelId <= 100;
+    case ZombieType::Z11: return levelId <= 150;
+    default: return false;
+  }
+}
+
 void Zombie::EnemyMove() {
   if (!WillReportMove()) return;
   switch (_state) {
     case ZombieState::Spawned:
-      // The HUD's boss animation (a Z3, Z6, Z10 or Z11 on the early levels of its band) belongs
-      // here once the HUD exists.
+      if (auto* save = Save::SaveGame::Instance(); save && IsBossIntro(_type, save->GameData().LevelID))
+        if (auto* hud = References::HudManager()) hud->PlayBossAnim();
       StartCoroutine(WalkCor(_startPos, false, 0, 0));
       break;
     case ZombieState::Idle:

@@ -56,6 +56,9 @@ class Zombie : public Engine::Component {
                   int lane, Engine::Vector3 startPos, Factory::ZombieType type, Engine::Vector3 spawnPos);
   // Takes one move (from the arena).
   void EnemyMove();
+  // Whether a kind's walk-in shows the HUD's boss warning on this level: the bosses announce
+  // themselves only on the levels where they are new.
+  static bool IsBossIntro(Factory::ZombieType type, int levelId);
   // A hit from the hero.
   void Damage(float damage, Kinds::Simple blockType, Boost::BoostType boostType);
   // Dies at once, with its rewards (the end of a won level).

@@ -64,6 +64,20 @@ TEST(ZombieFactory, ASecondFactoryRemovesItself) {
 }
 
 // Lane start 800, attack line 100, step size 7: one step is -100.
+TEST(ZombieMoves, BossesAnnounceThemselvesOnlyOnTheLevelsWhereTheyAreNew) {
+  struct Case {
+    ZombieType kind;
+    int lastLevel;  // the last level of its warning; 0 for a kind that never warns
+  };
+  const Case cases[] = {{ZombieType::Z3, 20},   {ZombieType::Z6, 60}, {ZombieType::Z10, 100},
+                        {ZombieType::Z11, 150}, {ZombieType::Z1, 0},  {ZombieType::Z7, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Zombie::IsBossIntro(c.kind, 1), c.lastLevel > 0) << static_cast<int>(c.kind);
+    EXPECT_EQ(Zombie::IsBossIntro(c.kind, c.lastLevel), c.lastLevel > 0) << static_cast<int>(c.kind);
+    EXPECT_FALSE(Zombie::IsBossIntro(c.kind, c.lastLevel + 1)) << static_cast<int>(c.kind);
+  }
+}
+
 TEST(ZombieMoves, StepAndAttackGeometry) {
   struct Case {
     float from;
