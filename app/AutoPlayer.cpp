@@ -23,6 +23,7 @@ namespace MF::App {
 
 namespace {
 using StateType = GameManager::State::Type;
+using AutoPlayerCell = std::pair<int, int>;
 // Input must have been on this long before a chain starts: pieces still falling would be
 // picked in the wrong cells.
 constexpr int SettleFrames = 30;
@@ -39,6 +40,22 @@ Block* Candidate(const Grid& grid, int column, int row) {
   Block* block = slot ? slot->Block() : nullptr;
   if (!block || block->IsDestroyed() || dynamic_cast<MiniRocket*>(block)) return nullptr;
   return block;
+}
+
+// Whether the drawer takes the piece in `to` onto a chain of the colour (0: none yet) whose head is
+// in `from`; the colour the chain then has goes to *joined.
+bool Joins(const Grid& grid, AutoPlayerCell from, AutoPlayerCell to, int colour, int* joined) {
+  Block* block = Candidate(grid, to.first, to.second);
+  if (!block) return false;
+  Slot* head = grid.GetSlot(from.first, from.second);
+  const auto verdict =
+      ChainStepRule::Check(head, *block, ChainStepRule::Direction(head, grid.GetSlot(to.first, to.second)));
+  if (!verdict.CanBeIncluded) return false;
+  // A rocket fits any colour; the first coloured piece sets the chain's colour.
+  const int pieceColour = static_cast<int>(verdict.Colour);
+  if (pieceColour != 0 && colour != 0 && pieceColour != colour) return false;
+  if (joined) *joined = pieceColour != 0 ? pieceColour : colour;
+  return true;
 }
 
 template <class T>
@@ -69,22 +86,21 @@ void AutoPlayer::Extend(const Grid& grid, std::vector<Cell>& path, std::vector<C
   if (path.size() > best.size()) best = path;
   if (--budget <= 0) return;
   const Cell head = path.back();
-  Slot* from = grid.GetSlot(head.first, head.second);
-  std::vector<Cell> steps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  std::vector<Cell> steps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   Shuffle(steps, _random);
   for (const auto& [dc, dr] : steps) {
     const Cell next{head.first + dc, head.second + dr};
-    Block* block = Candidate(grid, next.first, next.second);
-    if (!block || std::find(path.begin(), path.end(), next) != path.end()) continue;
-    Slot* to = grid.GetSlot(next.first, next.second);
-    const auto verdict = ChainStepRule::Check(from, *block, ChainStepRule::Direction(from, to));
-    if (!verdict.CanBeIncluded) continue;
-    // A rocket fits any colour; the first coloured piece sets the chain's colour.
+    if (std::find(path.begin(), path.end(), next) != path.end()) continue;
     int chainColour = colour;
-    const int pieceColour = static_cast<int>(verdict.Colour);
-    if (pieceColour != 0) {
-      if (chainColour == 0) chainColour = pieceColour;
-      else if (pieceColour != chainColour) continue;
+    if (!Joins(grid, head, next, colour, &chainColour)) continue;
+    // A diagonal step passes the corner of the two cells beside it: neither may be a piece the
+    // drawer would take or a piece of the chain, or the pointer would change the chain on the way.
+    if (dc != 0 && dr != 0) {
+      const Cell sideA{head.first + dc, head.second}, sideB{head.first, head.second + dr};
+      auto unsafe = [&](Cell side) {
+        return std::find(path.begin(), path.end(), side) != path.end() || Joins(grid, head, side, colour, nullptr);
+      };
+      if (unsafe(sideA) || unsafe(sideB)) continue;
     }
     path.push_back(next);
     Extend(grid, path, best, chainColour, budget);

@@ -1,8 +1,8 @@
 #pragma once
 // The test player: plays the open level with the pointer, one chain per puzzle turn, so that tests
 // and designers can run a whole level without a hand on the board. Each turn it looks for the
-// chains the drawer would accept (the drawer's own step rule, straight steps only, so that the
-// pointer's path between two cell centres crosses no third cell), takes one of the longest by its
+// chains the drawer would accept (the drawer's own step rule; a diagonal step only where the two cells
+// beside it cannot change the chain as the pointer passes their corner), takes one of the longest by its
 // seeded choice, and draws it as press, moves and release through the input system, exactly as a
 // finger would. It only reads the game; the level plays by its own rules.
 #include <cstdint>

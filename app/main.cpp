@@ -17,6 +17,7 @@
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
+#include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "app/AutoPlayer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -239,6 +240,10 @@ int main(int argc, char** argv) {
   if (player) {
     std::printf("%s\n", player->ResultLine().c_str());
     std::fflush(stdout);
+    // Where a stalled level stood, for whoever looks into it.
+    if (!player->Ended())
+      if (auto* manager = MF::GameManager::Instance())
+        std::fprintf(stderr, "%s\n", manager->GetGameStateInfo().c_str());
     return player->Ended() ? 0 : 3;
   }
   Engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
