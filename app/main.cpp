@@ -1,8 +1,10 @@
 // The desktop game; `game --help` lists its options.
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,14 +17,19 @@
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
+#include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/General/ProjectLayers.h"
+#include "app/AutoPlayer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
+#include "engine/time/WallClock.h"
 #ifdef MF_WITH_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -36,6 +43,9 @@ struct Options {
   // The level --level opens.
   int level = 0;
   bool levelGiven = false;
+  // The test player's seed (--autoplay).
+  uint32_t autoplaySeed = 0;
+  bool autoplay = false;
 #ifdef MF_WITH_SDL
   bool headless = false;
 #else
@@ -50,6 +60,17 @@ const CLI::Validator kWholeNumber(
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (ec != std::errc() || end != text.data() + text.size() || value < 0)
         return "needs a whole number of 0 or more, not \"" + text + "\"";
+      return {};
+    },
+    "");
+
+// A seed: a whole number from 0 to 4294967295.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+      uint32_t value = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (ec != std::errc() || end != text.data() + text.size())
+        return "needs a seed, a whole number from 0 to 4294967295, not \"" + text + "\"";
       return {};
     },
     "");
@@ -70,12 +91,22 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
           ->type_name("N")
           ->check(kWholeNumber)
           ->excludes(boardTest);
+  auto* autoplay = app.add_option("--autoplay", o.autoplaySeed,
+                                  "Let the test player play the --level headless with this seed, print its result "
+                                  "line and stop (exit 3 when the level stalls)")
+                       ->type_name("SEED")
+                       ->check(kSeed)
+                       ->needs(level);
+  app.get_option("--frames")->excludes(autoplay);
+  app.get_option("--screenshot")->excludes(autoplay);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   o.levelGiven = level->count() > 0;
+  o.autoplay = autoplay->count() > 0;
+  if (o.autoplay) o.headless = true;
 #ifndef MF_WITH_SDL
   if (!o.screenshot.empty()) {
     std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n");
@@ -88,6 +119,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   }
   return std::nullopt;
 }
+// A folder of its own under the system's temporary folder, removed with everything in it.
+struct TempFolder {
+  std::string path;
+  bool Make() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mf-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    path = pattern;
+    return true;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
 // Ctrl-C or a terminate request ends the loop after the current frame, so shutdown runs normally.
 extern "C" void RequestQuit(int) { Engine::Application::Quit(); }
 }  // namespace
@@ -97,6 +143,14 @@ int main(int argc, char** argv) {
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
   const bool screenshot = !options.screenshot.empty();
   if (screenshot && options.frames < 0) options.frames = 1;
+  // The test player's level ends by itself; one that has not ended by then has stalled.
+  if (options.autoplay) {
+    options.frames = MF::App::AutoPlayer::StallFrames;
+    // Standard output carries only the result line; the game's log goes to standard error.
+    Engine::Debug::SetConsoleOutput(false);
+    Engine::Debug::AddSink(
+        [](Engine::LogType, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  }
 
   Engine::ApplicationNames names;
   names.dataFolder = "mf-game";
@@ -104,6 +158,16 @@ int main(int argc, char** argv) {
   names.contentDirVariable = "MF_CONTENT_DIR";
   Engine::ApplicationSettings settings = Engine::Application::DefaultSettings(names);
   if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
+  // The test player starts from a fresh saved state, so that a seed always plays the same game and
+  // the player's own progress is neither read nor overwritten.
+  TempFolder autoplayData;
+  if (options.autoplay && options.dataDir.empty()) {
+    if (!autoplayData.Make()) {
+      std::fprintf(stderr, "--autoplay: cannot make a folder for its saved state\n");
+      return 1;
+    }
+    settings.persistentDataPath = autoplayData.path;
+  }
   Engine::Application::Configure(settings);
   // The game's physics and sorting layers exist before any scene or block is built.
   MF::ProjectLayers::Apply();
@@ -131,6 +195,9 @@ int main(int argc, char** argv) {
   Engine::WorldSettings ws;
   ws.frameClock = window ? std::shared_ptr<Engine::IFrameClock>(std::make_shared<Engine::RealFrameClock>())
                          : std::make_shared<Engine::FixedFrameClock>();
+  // The calendar stands still for the test player: timers on the saved state must not make two
+  // runs of one seed differ.
+  if (options.autoplay) ws.wallClock = std::make_shared<Engine::ManualWallClock>();
   Engine::World world(ws);
   MF::Scenes::RegisterAll();
   Engine::SceneManager::LoadScene(options.boardTest    ? MF::Scenes::kBoardTestSceneIndex
@@ -159,8 +226,26 @@ int main(int argc, char** argv) {
   // A bounded headless run goes as fast as it can; an open-ended one keeps to real time.
   if (!backend) backend = std::make_unique<Engine::HeadlessBackend>(options.frames < 0 ? 60.0 : 0.0);
 
+  MF::App::AutoPlayer* player = nullptr;
+  if (options.autoplay) {
+    Engine::GameObject* object = Engine::GameObject::Create("AutoPlayer");
+    Engine::Object::DontDestroyOnLoad(object);
+    player = object->AddComponent<MF::App::AutoPlayer>();
+    player->SetSeed(options.autoplaySeed);
+    player->SetQuitWhenEnded(true);
+  }
+
   Engine::FrameLoop loop(world, *backend);
   long long frames = loop.Run(options.frames);
+  if (player) {
+    std::printf("%s\n", player->ResultLine().c_str());
+    std::fflush(stdout);
+    // Where a stalled level stood, for whoever looks into it.
+    if (!player->Ended())
+      if (auto* manager = MF::GameManager::Instance())
+        std::fprintf(stderr, "%s\n", manager->GetGameStateInfo().c_str());
+    return player->Ended() ? 0 : 3;
+  }
   Engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
 #ifdef MF_WITH_SDL
   if (screenshot && !static_cast<Engine::SdlBackend&>(*backend).ScreenshotWritten()) return 1;
