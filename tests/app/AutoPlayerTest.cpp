@@ -52,7 +52,7 @@ TEST(AutoPlayerTest, PlaysLevelOneToItsEndAndTheSameSeedPlaysTheSameGame) {
   const PlayedLevel first = PlayLevel(1, 7);
   ASSERT_TRUE(first.ended) << first.line;
   EXPECT_FALSE(first.errors);
-  EXPECT_EQ(first.line, R"({"level":1,"result":"won","moves_left":7,"score":1079,"stars":2,"turns":7})");
+  EXPECT_EQ(first.line, R"({"level":1,"result":"won","moves_left":8,"score":788,"stars":1,"turns":5})");
   EXPECT_EQ(PlayLevel(1, 7).line, first.line);
 }
 

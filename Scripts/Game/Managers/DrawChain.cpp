@@ -287,6 +287,10 @@ void DrawChain::Complete() {
       else PopHeadWithReward(b, n);
     }
   } else {
+    // Given up as a step back gives pieces up: the pieces a magnet in the chain armed would
+    // otherwise ignore every later chain until a magnet of their colour fires.
+    _unremovableBlocks.Clear();
+    for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) RemoveBlocksToPop(it->get());
     _blockDict.Clear();
     RaiseChainChanged();
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/Game/Grid/BoardServices.h"
+#include "Scripts/Game/Managers/StateChecker.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "engine/core/StringFormat.h"
 #include "engine/tween/Tweens.h"
@@ -40,11 +41,14 @@ void PhaseSwitcher::OnEnable() {
   _comboPopCompleted = DrawChain::ComboPopCompleted.Subscribe(draw);
   _boostUsed = Boost::BoostUsed.Subscribe([this](Boost* s, const Boost::BoostUsedArgs& a) { BoostUsedHandler(s, a); });
   _popBegan = Block::PopBegan.Subscribe([this](Block* s, const Block::PoppedEventArgs& a) { PopBegan(s, a); });
+  _stateForced =
+      StateChecker::SetState.Subscribe([this](StateChecker*, const StateChecker::SetStateArgs&) { AbandonTurn(); });
 }
 
 void PhaseSwitcher::OnDisable() {
   StopAllCoroutines();
-  for (auto* subscription : {&_drawCompleted, &_comboPopCompleted, &_boostUsed, &_popBegan}) subscription->Reset();
+  for (auto* subscription : {&_drawCompleted, &_comboPopCompleted, &_boostUsed, &_popBegan, &_stateForced})
+    subscription->Reset();
   // Only the latest flight's tweens are the switcher's to stop; earlier flights run on.
   _tween1.Kill();
   _tween2.Kill();
@@ -121,6 +125,11 @@ void PhaseSwitcher::RecoverTurn(const Engine::Ref<Engine::GameObject>& blockObje
   StartCoroutine(DestroyRemainingBlocks(blockObject));
   RaiseArenaBegin();
   _arenaBeginLock = false;
+}
+
+void PhaseSwitcher::AbandonTurn() {
+  _arenaBeginLock = false;
+  _blockCountInChain = 0;
 }
 
 // ---- the pops ----

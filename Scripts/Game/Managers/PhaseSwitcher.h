@@ -66,6 +66,9 @@ class PhaseSwitcher : public Engine::Component {
   // Any block starts popping: a simple one flies to the hero, the others' pops are finished
   // (handler of Block::PopBegan).
   void PopBegan(Block* sender, const Block::PoppedEventArgs& args);
+  // The watchdog forced another state: the turn under way is given up, so the next chain is
+  // accepted again instead of meeting a lock whose count can no longer reach 0.
+  void AbandonTurn();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -103,7 +106,7 @@ class PhaseSwitcher : public Engine::Component {
   Boost::BoostType _boostType = Boost::BoostType::None;
   // The scale and move tweens of the flight started last.
   Engine::TweenHandle _tween1, _tween2;
-  Engine::Subscription _drawCompleted, _comboPopCompleted, _boostUsed, _popBegan;
+  Engine::Subscription _drawCompleted, _comboPopCompleted, _boostUsed, _popBegan, _stateForced;
 };
 
 }  // namespace MF

@@ -6,6 +6,7 @@
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Factory/FactoryErrors.h"
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Misc/References.h"
@@ -22,6 +23,14 @@ namespace {
 // The watched states are left only by the forced puzzle turn.
 bool IsWatched(Type state) {
   return state == Type::Math3ToArena || state == Type::ArenaPlaying || state == Type::ComboCheck;
+}
+
+// A magnet strikes its targets one second each, so a magnet of a well-stocked colour keeps the
+// hand-over busy for longer than its limit; that is the board working, not a stall.
+bool MagnetFiring() {
+  for (Engine::GameObject* object : Engine::GameObject::FindGameObjectsWithTag("Block"))
+    if (auto* magnet = object->GetComponent<Magnet>(); magnet && magnet->IsFiring()) return true;
+  return false;
 }
 
 }  // namespace
@@ -62,7 +71,9 @@ void StateChecker::OnStateChanged() {
 }
 
 Engine::Coroutine StateChecker::Countdown(int limit) {
-  for (int i = 0; i < limit; ++i) co_await Engine::WaitForSeconds(1);
+  do {
+    for (int i = 0; i < limit; ++i) co_await Engine::WaitForSeconds(1);
+  } while (MagnetFiring());
   Invoke("TryToFixTheGame", RepairDelay);
   if (_countdown2.IsRunning()) StopCoroutine(_countdown2);
   _countdown2 = StartCoroutine(Countdown2(ReportDelay));

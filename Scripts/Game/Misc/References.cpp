@@ -8,6 +8,7 @@
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/InputSystem/PlayerController.h"
+#include "Scripts/Menus/Common/MoneyEarnAnimation.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/ui/Image.h"
 
@@ -76,6 +77,10 @@ void References::SetGridBlocker(Engine::Image* value) { _gridBlocker = value; }
 
 MF::HudManager* References::HudManager() { return _instance ? _instance->_hudManager.get() : nullptr; }
 void References::SetHudManager(MF::HudManager* value) { _hudManager = value; }
+MF::MoneyEarnAnimation* References::MoneyEarnAnimation() {
+  return _instance ? _instance->_moneyEarnAnimation.get() : nullptr;
+}
+void References::SetMoneyEarnAnimation(MF::MoneyEarnAnimation* value) { _moneyEarnAnimation = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

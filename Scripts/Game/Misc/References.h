@@ -22,6 +22,7 @@ class DrawChain;
 class GameManager;
 class Grid;
 class HudManager;
+class MoneyEarnAnimation;
 class PhaseSwitcher;
 class PlayerController;
 class TutorialController;
@@ -87,6 +88,8 @@ class References : public Engine::Component {
   static Engine::Image* GridBlocker();
   // The HUD.
   static MF::HudManager* HudManager();
+  // The reward animation of the game scene (coins flying to the bullet counter).
+  static MF::MoneyEarnAnimation* MoneyEarnAnimation();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -103,6 +106,7 @@ class References : public Engine::Component {
   void SetPhaseSwitcher(MF::PhaseSwitcher* value);
   void SetGridBlocker(Engine::Image* value);
   void SetHudManager(MF::HudManager* value);
+  void SetMoneyEarnAnimation(MF::MoneyEarnAnimation* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -154,6 +158,7 @@ class References : public Engine::Component {
   Engine::Ref<MF::PhaseSwitcher> _phaseSwitcher;
   Engine::Ref<Engine::Image> _gridBlocker;
   Engine::Ref<MF::HudManager> _hudManager;
+  Engine::Ref<MF::MoneyEarnAnimation> _moneyEarnAnimation;
 };
 
 }  // namespace MF

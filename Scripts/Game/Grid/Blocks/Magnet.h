@@ -31,10 +31,14 @@ class Magnet : public Block {
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
   // Clears its own mark, then pops plainly (a magnet taken by another magnet).
   void MagnetPop() override;
+  // Only starts the pop: the phase switcher then ends it and takes the magnet away.
+  void PopWithNoEffect(bool destroyBlock) override;
   // Arms the magnet and every simple piece and magnet of its colour, which then wait for it.
   std::optional<BlockList> AdditionalBlocksToPop() override;
   // How long the firing takes: two waits per target.
   float MagnetPopTime() const override { return _animWaitTime * static_cast<float>(_additionalBlockCount) * 2 + 0.1f; }
+  // True while the firing routine strikes its targets one at a time.
+  bool IsFiring() const { return _animCor.IsRunning(); }
 
  protected:
   // True when a pop now fires the magnet rather than popping it plainly.
@@ -52,6 +56,8 @@ class Magnet : public Block {
   std::vector<Engine::Ref<Engine::GameObject>> _bolts;
   int _additionalBlockCount = 0;
   bool _isAnimPlayed = false;
+  // Set from the routine's start until its targets pop.
+  bool _striking = false;
   Engine::CoroutineHandle _animCor;
 };
 

@@ -125,6 +125,9 @@ Magnet::Type Magnet::GetRandomType() { return static_cast<Type>(Engine::Random::
 void Magnet::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
 void Magnet::Pop() {
+  // Popped again while striking (a rocket's line, a combo): the firing ends with its own plain
+  // pop. Popping now would destroy the magnet and its routine, leaving its targets armed for good.
+  if (_striking) return;
   if (Fires()) {
     BoardServices::PlaySound(AudioNames::Boost);
     if (!_animCor.IsRunning()) _animCor = StartCoroutine(PopAnim());
@@ -135,6 +138,7 @@ void Magnet::Pop() {
 
 // At the head of a long chain the firing wins: the reward description is dropped.
 void Magnet::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
+  if (_striking) return;
   if (Fires()) {
     if (!_animCor.IsRunning()) _animCor = StartCoroutine(PopAnim());
     return;
@@ -155,6 +159,11 @@ void Magnet::MagnetPop() {
   Pop();
 }
 
+void Magnet::PopWithNoEffect(bool destroyBlock) {
+  (void)destroyBlock;
+  OnPopBegin();
+}
+
 std::optional<Block::BlockList> Magnet::AdditionalBlocksToPop() {
   SetPopFromMagnet(true);
   Slot* slot = GetSlot();
@@ -171,6 +180,7 @@ Engine::Coroutine Magnet::PopAnim() {
   // magnet's own cell is among them.
   const BlockList targets = AdditionalBlocksToPop().value_or(BlockList{});
   _isAnimPlayed = true;
+  _striking = true;
   _additionalBlockCount = static_cast<int>(targets.size());
   for (size_t i = 0; i < targets.size(); ++i) {
     co_await Engine::WaitForSeconds(wait);
@@ -185,6 +195,7 @@ Engine::Coroutine Magnet::PopAnim() {
     }
     co_await Engine::WaitForSeconds(wait);
   }
+  _striking = false;
   try {
     for (const auto& target : targets)
       if (target) target->MagnetPop();

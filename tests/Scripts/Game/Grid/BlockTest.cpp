@@ -155,7 +155,7 @@ TEST(BlockPop, PopPopsTheTopObstacleOfItsCell) {
 TEST(BlockPop, PopWithNoEffectRaisesNothing) {
   BoardFixture f;
   BlockEvents events;
-  f.Build({"a ia"});
+  f.Build({"a a ia"});
   Engine::Ref<Block> kept(f.At(0, 0)->Block());
   kept->PopWithNoEffect(false);
   EXPECT_TRUE(kept->HasPopped());
@@ -170,6 +170,14 @@ TEST(BlockPop, PopWithNoEffectRaisesNothing) {
   f.tw.Step();
   EXPECT_FALSE(gone);
   EXPECT_TRUE(f.Faults().empty());
+  // A magnet's form only begins its pop, so that whoever ends pops takes it away.
+  Engine::Ref<Block> magnet(f.At(2, 0)->Block());
+  magnet->PopWithNoEffect(false);
+  EXPECT_EQ(events.began, 1);
+  EXPECT_EQ(events.finished, 1) << "nothing more ends";
+  magnet->OnPopFinish();
+  Engine::Object::Destroy(magnet->gameObject());
+  f.tw.Step();
 }
 
 TEST(BlockReplace, ReplacedBlockNeverLingersInItsCell) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
@@ -85,6 +86,14 @@ TEST(Combo, MagnetPairsPopTheirColourOrTheWholeBoard) {
     f.Build({"c c c", "b a b", "ib f d"});
     ComboLog log(f);
     Engine::Ref<Block> rocket(f.At(1, 0)->Block());
+    Engine::Ref<Block> magnet(f.At(0, 0)->Block());
+    // The magnet's pop is only begun; in the game the phase switcher ends it and takes it away.
+    auto finishMagnets = Block::PopBegan.Subscribe([](Block* sender, const Block::PoppedEventArgs&) {
+      if (auto* m = dynamic_cast<Magnet*>(sender)) {
+        m->OnPopFinish();
+        Engine::Object::Destroy(m->gameObject());
+      }
+    });
     f.grid->ComboCheck();
     for (int i = 0; i < 6; ++i) f.Settle();
     auto replaced = log.replacedCells;
@@ -92,6 +101,7 @@ TEST(Combo, MagnetPairsPopTheirColourOrTheWholeBoard) {
     EXPECT_EQ(replaced, (Cells{{0, 1}, {2, 1}}));
     EXPECT_EQ(log.comboPops.size(), 1u);
     EXPECT_FALSE(rocket);
+    EXPECT_FALSE(magnet) << "a magnet left unlinked would stay over the board and take the pointer";
     EXPECT_EQ(f.Faults(), std::vector<std::string>{});
   }
   {
