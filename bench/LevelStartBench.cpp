@@ -16,6 +16,7 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "bench/GameBenchWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -26,41 +27,7 @@
 
 namespace {
 
-// A world with a fresh save in a folder of its own, quiet logs and a fixed frame step.
-class LevelStartWorld {
- public:
-  LevelStartWorld() {
-    _dataDir = (std::filesystem::temp_directory_path() / "mf-bench-level-start").string();
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
-    _previous = Engine::Application::Settings();
-    Engine::ApplicationSettings settings = _previous;
-    settings.persistentDataPath = _dataDir;
-    Engine::Application::Configure(settings);
-    MF::ProjectLayers::Apply();
-    Engine::WorldSettings ws;
-    ws.frameClock = std::make_shared<Engine::FixedFrameClock>(1.0 / 60.0);
-    world = std::make_unique<Engine::World>(ws);
-    Engine::Random::SetSource(std::make_shared<Engine::XorShiftRandom>(7));
-    MF::Scenes::RegisterAll();
-    save = Engine::GameObject::Create("SaveGame")->AddComponent<MF::Save::SaveGame>();
-    world->Step();
-  }
-  ~LevelStartWorld() {
-    world.reset();
-    Engine::Random::SetSource(nullptr);
-    Engine::Application::Configure(_previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataDir, ignored);
-  }
-
-  std::unique_ptr<Engine::World> world;
-  MF::Save::SaveGame* save = nullptr;
-
- private:
-  std::string _dataDir;
-  Engine::ApplicationSettings _previous;
-};
+using LevelStartWorld = MF::Bench::GameBenchWorld;
 
 void BM_LevelStart_FileParse(benchmark::State& state) {
   LevelStartWorld w;

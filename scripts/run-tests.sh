@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the code's layout against .clang-format, then builds and runs every test, each build from
 # its preset in CMakePresets.json: the Release build, the normal build, the AddressSanitizer + UBSan
-# build; then builds every fuzz target and runs each for a short while (FUZZ_SECONDS, 10 by default)
-# over its seed corpus.
+# build; then lets the test player play every shipped level in the Release and the sanitizer build
+# (each level must end, and both builds must play the same games); then builds every fuzz target
+# and runs each for a short while (FUZZ_SECONDS, 10 by default) over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -29,6 +30,14 @@ echo "== normal build =="
 run_suite test
 echo "== sanitizer build =="
 run_suite sanitize
+echo "== every shipped level, test player =="
+release_games=$(mktemp)
+sanitize_games=$(mktemp)
+trap 'rm -f "$release_games" "$sanitize_games"' EXIT
+scripts/autoplay-all.sh build/release/app/game 7 "$JOBS" >"$release_games"
+tail -1 "$release_games"
+scripts/autoplay-all.sh build/sanitize/app/game 7 "$JOBS" >"$sanitize_games"
+diff "$release_games" "$sanitize_games"
 echo "== fuzz targets =="
 tests/fuzz/build.sh all "${FUZZ_SECONDS:-10}"
 echo "All tests passed."

@@ -266,6 +266,13 @@ void DrawChain::Complete() {
   _miniRocketForwardLength = 0;
   const int n = ChainLenght();
   const bool bigEnough = IsChainBigEneough(n);
+  if (!bigEnough) {
+    // Given up as a step back gives pieces up, while they are still highlighted: the pieces a
+    // magnet in the chain armed would otherwise ignore every later chain until a magnet of their
+    // colour fires.
+    _unremovableBlocks.Clear();
+    for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) RemoveBlocksToPop(it->get());
+  }
   for (const auto& ref : _chain) {
     Block* block = ref.get();
     if (!block) continue;
@@ -287,10 +294,6 @@ void DrawChain::Complete() {
       else PopHeadWithReward(b, n);
     }
   } else {
-    // Given up as a step back gives pieces up: the pieces a magnet in the chain armed would
-    // otherwise ignore every later chain until a magnet of their colour fires.
-    _unremovableBlocks.Clear();
-    for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) RemoveBlocksToPop(it->get());
     _blockDict.Clear();
     RaiseChainChanged();
   }

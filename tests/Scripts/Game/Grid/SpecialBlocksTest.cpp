@@ -153,6 +153,25 @@ TEST(SpecialBlocks, AnArmedMagnetStrikesEachTargetInTurnThenPopsThemAndItself) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(f.BlockAt<Rocket>(c, r), nullptr);
 }
 
+TEST(SpecialBlocks, AMagnetPoppedAgainWhileStrikingEndsOnlyWithItsOwnRoutine) {
+  BoardFixture f;
+  f.Build({"c c c", "b ib a", "a c b"});
+  auto* magnet = f.BlockAt<Magnet>(1, 1);
+  Block* red = f.At(0, 1)->Block();
+  magnet->AdditionalBlocksToPop();
+  magnet->Pop();
+  f.tw.StepSeconds(0.75);
+  // A rocket's line or a combo reaching it now must not end it: its targets would stay armed.
+  magnet->Pop();
+  magnet->PopAndReplace({Factory::BlockMakeType::Rocket, Kinds::Rocket::Vertical});
+  EXPECT_FALSE(magnet->HasPopped());
+  EXPECT_TRUE(magnet->IsFiring());
+  f.tw.StepSeconds(3.0);
+  EXPECT_TRUE(red->HasPopped());
+  EXPECT_EQ(f.Score(), 1 + 1 + 51) << "the same pops as an undisturbed firing";
+  f.Settle();
+}
+
 }  // namespace
 }  // namespace MF::Test
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GrimletLevels/Scripts/MiniRocket.h"
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/SaveGame/GameData.h"
@@ -135,6 +136,23 @@ TEST(DrawChain, GrowsAndStepsBackOnlyThroughThePieceBeforeTheHead) {
   f.Point({1, 1});
   EXPECT_EQ(f.ChainCells(), (std::vector<Cell>{{0, 0}, {1, 1}}));
   EXPECT_EQ(f.drawer->_lineRenderer->startColor, DrawChain::GetLineColor(MF::SimpleBlock::Type::Red));
+}
+
+TEST(DrawChain, AReleaseTooShortToPopFreesThePiecesAMagnetArmed) {
+  ChainFixture f;
+  f.Build({"b a b", "b ib a", "c a b"});
+  // The magnet and one red piece: too short; the other red pieces were armed while it was drawn.
+  f.Draw({{1, 1}, {0, 1}});
+  for (const Cell& cell : std::vector<Cell>{{0, 2}, {2, 2}, {2, 0}}) {
+    SCOPED_TRACE(std::to_string(cell.first) + "," + std::to_string(cell.second));
+    EXPECT_FALSE(f.BlockAt<MF::Block>(cell.first, cell.second)->PopFromMagnet());
+  }
+  EXPECT_TRUE(f.BlockAt<MF::Magnet>(1, 1)->PopFromMagnet()) << "a magnet once in a chain keeps its own mark";
+  // So a later pop reaches them instead of waiting for a magnet that will not fire.
+  MF::Block* red = f.At(2, 2)->Block();
+  red->Pop();
+  EXPECT_TRUE(red->HasPopped());
+  f.Settle();
 }
 
 TEST(DrawChain, RefusesPiecesThatDoNotTouchTheHeadOrAreWalledOff) {

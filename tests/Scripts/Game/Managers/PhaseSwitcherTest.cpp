@@ -7,6 +7,7 @@
 
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
+#include "Scripts/Game/Managers/StateChecker.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "tests/Scripts/Game/Grid/BoardReports.h"
@@ -175,6 +176,22 @@ TEST(PhaseSwitcher, WhileATurnRunsFurtherChainsAreIgnoredButABoostIsNot) {
   EXPECT_EQ(f.starts[0].length, 0);
   EXPECT_EQ(f.starts[0].boost, Boost::BoostType::Freeze);
   EXPECT_TRUE(f.starts[0].chain.empty());
+  f.tw.StepSeconds(2.0);
+}
+
+TEST(PhaseSwitcher, AForcedPuzzleTurnGivesUpTheTurnUnderWaySoTheNextChainIsAccepted) {
+  PhaseFixture f;
+  f.Build({"d d d", "a a a", "c c c"});
+  f.Draw({{0, 2}, {1, 2}, {2, 2}});
+  ASSERT_TRUE(f.switcher->ArenaBeginLock());
+  // The watchdog forces the puzzle turn (a flight that never lands would keep the lock for good).
+  StateChecker::SetState.Invoke(nullptr, StateChecker::SetStateArgs{GameManager::State::Type::Match3Playing});
+  EXPECT_FALSE(f.switcher->ArenaBeginLock());
+  EXPECT_EQ(f.switcher->BlockCountInChain(), 0);
+  f.tw.StepSeconds(1.0);
+  f.Draw({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_EQ(f.match3Ended, 2);
+  EXPECT_TRUE(f.StepUntilStarts(1));
   f.tw.StepSeconds(2.0);
 }
 

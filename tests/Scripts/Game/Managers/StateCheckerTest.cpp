@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
@@ -198,6 +199,31 @@ TEST_F(StateCheckerTest, TheRepairFillsHolesDestroysStrayBlocksAndForcesThePuzzl
   EXPECT_EQ(Current(), Type::Match3Playing);
   EXPECT_EQ(forcedTurns, 1);
   EXPECT_TRUE(board.Faults().empty());
+}
+
+TEST_F(StateCheckerTest, AFiringMagnetHoldsOffTheRepairUntilItIsDone) {
+  // Eight red targets (its own cell among them): about eight seconds of strikes, longer than the
+  // hand-over's limit and repair delay together.
+  board.Build({"b b b", "b ib b", "b b b"});
+  auto* magnet = board.BlockAt<MF::Magnet>(1, 1);
+  magnet->AdditionalBlocksToPop();
+  Enter(Type::Math3ToArena);
+  MarkEntered();
+  magnet->Pop();
+  ASSERT_TRUE(magnet->IsFiring());
+  RunTo(7.5);
+  EXPECT_EQ(forcedTurns, 0) << "striking is the board at work, not a stall";
+  EXPECT_EQ(Current(), Type::Math3ToArena);
+  double done = Now();
+  while (magnet->IsFiring() && Now() < 30) {
+    board.tw.Step();
+    done = Now();
+  }
+  ASSERT_FALSE(magnet->IsFiring());
+  // A hand-over still stuck once the magnet is done is repaired within a limit and the delay.
+  board.tw.StepSeconds(done + 4 + 3 + 1.1 - Now());
+  EXPECT_EQ(forcedTurns, 1);
+  EXPECT_EQ(Current(), Type::Match3Playing);
 }
 
 TEST_F(StateCheckerTest, ARepairOutsideTheWatchedStatesMendsTheBoardButForcesNothing) {

@@ -1,0 +1,36 @@
+#pragma once
+// Plays one shipped level from a fresh save in a fresh headless world with the test player, which
+// draws its chains as pointer events through the input system, and records what the level did.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Game/Managers/GameManagerState.h"
+#include "Scripts/SaveGame/DataContainer.h"
+
+namespace MF::Test {
+
+struct PlayedLevel {
+  // The test player's result line.
+  std::string line;
+  bool ended = false;
+  bool errors = false;
+  // Every state the level entered, in order.
+  std::vector<GameManager::State::Type> states;
+  // Moves when the first puzzle turn began, and at the end.
+  int movesAtStart = 0;
+  int movesLeft = 0;
+  int score = 0;
+  int stars = 0;
+  // Goals met at the end, of how many.
+  int goalsMet = 0;
+  int goalCount = 0;
+  std::string loseReason;
+  // The save file as written when the run closed.
+  std::shared_ptr<Save::DataContainer> saved;
+};
+
+PlayedLevel PlayLevel(int levelID, uint32_t seed);
+
+}  // namespace MF::Test
