@@ -129,7 +129,12 @@ void GameManager::OnMatch3Start() {
     Match3Started.Invoke();
     SetCanPlay(true);
     ShowGridBlocker(false);
-    if (Grid* grid = _grid.get()) grid->CheckPossibleSlimes();
+    if (Grid* grid = _grid.get()) {
+      grid->CheckPossibleSlimes();
+      // The board was last checked for a drawable chain when it settled; the slime that just
+      // spread, or a chain a zombie threw during the battle, may have taken the last one away.
+      grid->CheckLevelSolution();
+    }
   });
 }
 

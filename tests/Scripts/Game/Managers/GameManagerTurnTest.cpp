@@ -69,6 +69,27 @@ TEST(GameManagerTurn, AComboFoundRepeatsTheBattleWithoutCostingAMove) {
   EXPECT_TRUE(f.Reports().empty());
 }
 
+TEST(GameManagerTurn, APuzzleTurnBeginsOnABoardWithAChainToDraw) {
+  LevelFlowFixture f;
+  f.StartLevel(MakeLevel(4, 5, {"b b b a", "c a d e", "a c e d", "d e a c"}, {KillGoal(2)}));
+  ASSERT_TRUE(f.grid->IsLevelSolvable());
+  f.ChainAccepted();
+  f.BattleBegins();
+  // During the battle the board loses its last chain without settling again (a slime spreading
+  // or a chain thrown by a zombie does this): no two neighbours share a colour.
+  const char* stuck[4] = {"abcd", "cdea", "eabc", "bcde"};
+  const Kinds::Simple colours[] = {Kinds::Simple::Green, Kinds::Simple::Red, Kinds::Simple::Blue, Kinds::Simple::Purple,
+                                   Kinds::Simple::Yellow};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      f.At(c, r)->Block()->Replace({Factory::BlockMakeType::Simple, colours[stuck[r][c] - 'a']}, false, false);
+  ASSERT_FALSE(f.grid->IsLevelSolvable());
+  f.BattleEnds();
+  f.tw.StepSeconds(0.3);
+  ASSERT_EQ(f.State(), Type::Match3Playing);
+  EXPECT_TRUE(f.grid->IsLevelSolvable()) << "recoloured when the turn began";
+}
+
 TEST(GameManagerTurn, AChainBigEnoughPassesItsHitsToBlocksAndToEmptySlotsAndAShortOneNone) {
   struct Case {
     int realChainLength;
