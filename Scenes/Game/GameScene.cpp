@@ -7,6 +7,7 @@
 #include "Scenes/Arena/HeroTemplates.h"
 #include "Scenes/Arena/ZombieTemplates.h"
 #include "Scenes/Board/BoardTemplates.h"
+#include "Scenes/Game/EndOfLevelBuilder.h"
 #include "Scenes/Game/HudBuilder.h"
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
@@ -239,6 +240,7 @@ void BuildGameScene() {
 
   // The HUD, with the board background behind the board.
   HudManager* hud = BuildHud(references, camera);
+  BuildEndOfLevel(*references, *hud);
 
   // The arena.
   Arena arena = BuildArena(*references, camera);
