@@ -14,8 +14,6 @@
 #include "Scripts/Utilities/Shaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 
 namespace MF::Scenes {
 
@@ -24,20 +22,7 @@ namespace {
 using namespace PopUpLayout;
 using Engine::Vector2;
 
-// Above the HUD (10) and the arena's labels.
-constexpr int EndOfLevelSortingOrder = 40;
 constexpr int RewardIcons = 8;
-
-Engine::Canvas* MakeOverlay() {
-  auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("EndOfLevelCanvas");
-  auto* canvas = go->AddComponent<Engine::Canvas>();
-  canvas->sortingOrder = EndOfLevelSortingOrder;
-  auto* scaler = go->AddComponent<Engine::CanvasScaler>();
-  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {HudLayout::Width, HudLayout::Height};
-  scaler->matchWidthOrHeight = 0.5f;
-  return canvas;
-}
 
 // A star of the bonus: a star picture that pops and removes itself when it lands.
 Engine::Template StarTemplate() {
@@ -63,9 +48,7 @@ Engine::Transform* RewardPopUp(const std::string& name, Engine::Transform* paren
 
 }  // namespace
 
-UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud) {
-  Engine::Canvas* canvas = MakeOverlay();
-  Engine::Transform* root = canvas->transform();
+UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::Transform* root) {
   auto* end = Engine::GameObject::CreateWith<Engine::RectTransform>("EndOfLevel", root)->AddComponent<UI::EndOfLevel>();
 
   // The banner over a dimmed screen while the bonus plays, and the skip button under it.

@@ -4,6 +4,10 @@
 // shaker of the won popup and the scene's reward animation, all on one overlay canvas above the
 // HUD. The game scene calls it after the HUD is built.
 
+namespace Engine {
+class Transform;
+}
+
 namespace MF {
 class HudManager;
 class References;
@@ -14,7 +18,8 @@ class EndOfLevel;
 
 namespace MF::Scenes {
 
-// Builds it all, hands the end of the level to the HUD and the reward animation to the registry.
-UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud);
+// Builds it all under the canvas (one above the HUD), hands the end of the level to the HUD and
+// the reward animation to the registry.
+UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::Transform* canvas);
 
 }  // namespace MF::Scenes

@@ -240,7 +240,8 @@ void BuildGameScene() {
 
   // The HUD, with the board background behind the board.
   HudManager* hud = BuildHud(references, camera);
-  BuildEndOfLevel(*references, *hud);
+  // The end of the level draws above the HUD and the arena's labels.
+  BuildEndOfLevel(*references, *hud, Overlay("EndOfLevelCanvas", 40)->transform());
 
   // The arena.
   Arena arena = BuildArena(*references, camera);

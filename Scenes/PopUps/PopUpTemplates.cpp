@@ -181,10 +181,10 @@ PopUp* BuildOutOfMovesPopUp(Engine::Transform* canvas) {
   const float height = 960;
   Dialog d = MakeDialog("OutOfMovesPopUp", canvas, static_cast<int>(Type::OutOfMoves), height);
   Picture(Rect("Antidote", d.panel, {0, 250}, {220, 220}), "Icons/Antidote");
-  Body(d, {0, 40}, {PanelWidth - 120, 170});
-  Engine::Button* playOn = AddButton(d, "PlayOn", d.panel, {0, -150}, {640, 180}, kMain, "");
+  Body(d, {0, 55}, {PanelWidth - 120, 170});
+  Engine::Button* playOn = AddButton(d, "PlayOn", d.panel, {0, -135}, {640, 180}, kMain, "");
   d.popUp->_playOnText = Label(Rect("Label", playOn->transform(), {0, 6}, {600, 150}), ButtonTextSize);
-  AddButton(d, "NoThanks", d.panel, {0, -height / 2 + 130}, SecondButton, "UI/Button_Grey", "popUpNoThanks");
+  AddButton(d, "NoThanks", d.panel, {0, -height / 2 + 150}, SecondButton, "UI/Button_Grey", "popUpNoThanks");
   return Finish(d);
 }
 
@@ -232,7 +232,8 @@ PopUp* BuildGameLostPopUp(Engine::Transform* canvas) {
   const float height = 1160;
   Dialog d = MakeDialog("GameLostPopUp", canvas, static_cast<int>(Type::GameEnd), height);
   PopUp* popUp = d.popUp;
-  Engine::RectTransform* character = Rect("Character", d.panel, {0, 270}, {340, 340});
+  Localized(Rect("Failed", d.panel, {0, 400}, {PanelWidth - 100, 80}), "popUpLevelFailed", 60, DarkTextColour);
+  Engine::RectTransform* character = Rect("Character", d.panel, {0, 210}, {300, 300});
   auto* skeleton = character->gameObject()->AddComponent<Engine::SkeletonGraphic>();
   skeleton->skeletonDataName = "PopUps/GameEnd";
   popUp->_gameEndSpine = character->gameObject()->AddComponent<SpineController>();
