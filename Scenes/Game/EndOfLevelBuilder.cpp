@@ -5,6 +5,7 @@
 #include "Scenes/Game/HudBuilder.h"
 #include "Scenes/PopUps/PopUpLayout.h"
 #include "Scenes/PopUps/PopUpTemplates.h"
+#include "Scripts/Components/CameraAnchor/CameraAnchor.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Game/UI/HudManager.h"
@@ -14,6 +15,9 @@
 #include "Scripts/Utilities/Shaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace MF::Scenes {
 
@@ -24,16 +28,34 @@ using Engine::Vector2;
 
 constexpr int RewardIcons = 8;
 
-// A star of the bonus: a star picture that pops and removes itself when it lands.
+// A star of the bonus, drawn in the board's world over the blocks: it pops and removes itself
+// when it lands.
 Engine::Template StarTemplate() {
   return Engine::Template("EndOfLevel/Star", [](Engine::GameObject& root) {
-    auto* rt = Rect("Picture", root.transform(), {0, 0}, {110, 110});
-    Picture(rt, "Icons/Star");
+    auto* picture = root.AddComponent<Engine::SpriteRenderer>();
+    picture->sprite = Engine::SpriteLibrary::Get("Icons/Star");
+    picture->sortingLayerName = "Top";
+    picture->sortingOrder = 50;
+    root.transform()->localScale = {0.7f, 0.7f, 1};
     auto* effect = root.AddComponent<UI::StarEffect>();
     auto* animator = root.AddComponent<Engine::Animator>();
     animator->LoadController("StarEffect");
     effect->_popAnim = animator;
   });
+}
+
+// Where the stars start: the moves counter's place on the screen, in the board's world.
+Engine::Transform* MovesCounterAnchor(Engine::Camera* camera) {
+  auto* go = Engine::GameObject::Create("MovesCounterAnchor");
+  if (!camera) return go->transform();
+  using namespace HudLayout;
+  const float x = SafeMargin + 24 + 115;
+  const float y = Height - SafeMargin - BarHeight / 2;
+  auto* anchor = go->AddComponent<Velmora::Lensa::CameraAnchor>();
+  anchor->SetAnchor({x / Width, y / Height});
+  anchor->SetDistance(10);
+  anchor->SetCamera(camera);
+  return go->transform();
 }
 
 // The popup of one kind of reward icon: the icons, hidden until they fly.
@@ -48,7 +70,8 @@ Engine::Transform* RewardPopUp(const std::string& name, Engine::Transform* paren
 
 }  // namespace
 
-UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::Transform* root) {
+UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::Transform* root,
+                                Engine::Camera* camera) {
   auto* end = Engine::GameObject::CreateWith<Engine::RectTransform>("EndOfLevel", root)->AddComponent<UI::EndOfLevel>();
 
   // The banner over a dimmed screen while the bonus plays, and the skip button under it.
@@ -72,8 +95,8 @@ UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::T
   end->_skipObject = skip->gameObject();
 
   end->_starEffectTemplate = StarTemplate();
-  end->_starEffectParent = root;
-  if (hud._remainingMovesText) end->_remainingMovesTransform = hud._remainingMovesText->transform();
+  end->_starEffectParent = Engine::GameObject::Create("BonusStars")->transform();
+  end->_remainingMovesTransform = MovesCounterAnchor(camera);
 
   PopUp* offer = BuildOutOfMovesPopUp(root);
   PopUp* won = BuildGameWonPopUp(root);

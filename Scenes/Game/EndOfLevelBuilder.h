@@ -5,8 +5,9 @@
 // HUD. The game scene calls it after the HUD is built.
 
 namespace Engine {
+class Camera;
 class Transform;
-}
+}  // namespace Engine
 
 namespace MF {
 class HudManager;
@@ -19,7 +20,9 @@ class EndOfLevel;
 namespace MF::Scenes {
 
 // Builds it all under the canvas (one above the HUD), hands the end of the level to the HUD and
-// the reward animation to the registry.
-UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::Transform* canvas);
+// the reward animation to the registry. The bonus stars fly in the camera's world, from the moves
+// counter's place to the blocks (without a camera they start at the origin).
+UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::Transform* canvas,
+                                Engine::Camera* camera);
 
 }  // namespace MF::Scenes

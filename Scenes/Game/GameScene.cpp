@@ -241,7 +241,7 @@ void BuildGameScene() {
   // The HUD, with the board background behind the board.
   HudManager* hud = BuildHud(references, camera);
   // The end of the level draws above the HUD and the arena's labels.
-  BuildEndOfLevel(*references, *hud, Overlay("EndOfLevelCanvas", 40)->transform());
+  BuildEndOfLevel(*references, *hud, Overlay("EndOfLevelCanvas", 40)->transform(), camera);
 
   // The arena.
   Arena arena = BuildArena(*references, camera);

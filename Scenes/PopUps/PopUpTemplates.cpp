@@ -232,8 +232,8 @@ PopUp* BuildGameLostPopUp(Engine::Transform* canvas) {
   const float height = 1160;
   Dialog d = MakeDialog("GameLostPopUp", canvas, static_cast<int>(Type::GameEnd), height);
   PopUp* popUp = d.popUp;
-  Localized(Rect("Failed", d.panel, {0, 400}, {PanelWidth - 100, 80}), "popUpLevelFailed", 60, DarkTextColour);
-  Engine::RectTransform* character = Rect("Character", d.panel, {0, 210}, {300, 300});
+  Localized(Rect("Failed", d.panel, {0, 340}, {PanelWidth - 100, 80}), "popUpLevelFailed", 60, DarkTextColour);
+  Engine::RectTransform* character = Rect("Character", d.panel, {0, 175}, {250, 250});
   auto* skeleton = character->gameObject()->AddComponent<Engine::SkeletonGraphic>();
   skeleton->skeletonDataName = "PopUps/GameEnd";
   popUp->_gameEndSpine = character->gameObject()->AddComponent<SpineController>();
