@@ -183,7 +183,8 @@ PopUp* BuildOutOfMovesPopUp(Engine::Transform* canvas) {
   Picture(Rect("Antidote", d.panel, {0, 250}, {220, 220}), "Icons/Antidote");
   Body(d, {0, 55}, {PanelWidth - 120, 170});
   Engine::Button* playOn = AddButton(d, "PlayOn", d.panel, {0, -135}, {640, 180}, kMain, "");
-  d.popUp->_playOnText = Label(Rect("Label", playOn->transform(), {0, 6}, {600, 150}), ButtonTextSize);
+  // The price makes this the longest button text: one size smaller keeps it on one line.
+  d.popUp->_playOnText = Label(Rect("Label", playOn->transform(), {0, 6}, {600, 150}), 48);
   AddButton(d, "NoThanks", d.panel, {0, -height / 2 + 150}, SecondButton, "UI/Button_Grey", "popUpNoThanks");
   return Finish(d);
 }
