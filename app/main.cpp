@@ -93,12 +93,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
           ->excludes(boardTest);
   auto* autoplay = app.add_option("--autoplay", o.autoplaySeed,
                                   "Let the test player play the --level headless with this seed, print its result "
-                                  "line and stop (exit 3 when the level stalls)")
+                                  "line and stop (exit 3 when the level stalls); with --frames it plays on to frame "
+                                  "N, past the level's end (with --screenshot, drawn)")
                        ->type_name("SEED")
                        ->check(kSeed)
                        ->needs(level);
-  app.get_option("--frames")->excludes(autoplay);
-  app.get_option("--screenshot")->excludes(autoplay);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -106,7 +105,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   }
   o.levelGiven = level->count() > 0;
   o.autoplay = autoplay->count() > 0;
-  if (o.autoplay) o.headless = true;
+  if (o.autoplay && o.screenshot.empty()) o.headless = true;
 #ifndef MF_WITH_SDL
   if (!o.screenshot.empty()) {
     std::fprintf(stderr, "--screenshot needs the SDL backend (MF_BUILD_SDL)\n");
@@ -142,10 +141,12 @@ int main(int argc, char** argv) {
   Options options;
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
   const bool screenshot = !options.screenshot.empty();
+  // Frames given to the test player keep the run going past the level's end, to its popups.
+  const bool framesGiven = options.frames >= 0;
   if (screenshot && options.frames < 0) options.frames = 1;
   // The test player's level ends by itself; one that has not ended by then has stalled.
   if (options.autoplay) {
-    options.frames = MF::App::AutoPlayer::StallFrames;
+    if (!framesGiven) options.frames = MF::App::AutoPlayer::StallFrames;
     // Standard output carries only the result line; the game's log goes to standard error.
     Engine::Debug::SetConsoleOutput(false);
     Engine::Debug::AddSink(
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
     Engine::Object::DontDestroyOnLoad(object);
     player = object->AddComponent<MF::App::AutoPlayer>();
     player->SetSeed(options.autoplaySeed);
-    player->SetQuitWhenEnded(true);
+    player->SetQuitWhenEnded(!framesGiven);
   }
 
   Engine::FrameLoop loop(world, *backend);

@@ -7,6 +7,7 @@
 #include "Scenes/Arena/HeroTemplates.h"
 #include "Scenes/Arena/ZombieTemplates.h"
 #include "Scenes/Board/BoardTemplates.h"
+#include "Scenes/Game/EndOfLevelBuilder.h"
 #include "Scenes/Game/HudBuilder.h"
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
@@ -239,6 +240,8 @@ void BuildGameScene() {
 
   // The HUD, with the board background behind the board.
   HudManager* hud = BuildHud(references, camera);
+  // The end of the level draws above the HUD and the arena's labels.
+  BuildEndOfLevel(*references, *hud, Overlay("EndOfLevelCanvas", 40)->transform(), camera);
 
   // The arena.
   Arena arena = BuildArena(*references, camera);

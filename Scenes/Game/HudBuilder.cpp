@@ -124,6 +124,12 @@ class IconRow : public Engine::Component {
   }
 };
 
+Engine::GameObject* MakeRoot(const std::string& name, Engine::Transform* parent) {
+  return Fill(name, parent)->gameObject();
+}
+
+}  // namespace
+
 Engine::Transform* Row(Engine::RectTransform* rt, float pitch) {
   rt->gameObject()->AddComponent<IconRow>()->pitch = pitch;
   return rt;
@@ -148,12 +154,6 @@ Engine::Template GoalIconTemplate(const std::string& name, float size, Engine::C
     goal->_completeAnim = Engine::GameObject::Create("Burst", root.transform())->AddComponent<Engine::ParticleSystem>();
   });
 }
-
-Engine::GameObject* MakeRoot(const std::string& name, Engine::Transform* parent) {
-  return Fill(name, parent)->gameObject();
-}
-
-}  // namespace
 
 void WireHudSprites(References& registry) {
   auto list = [](std::initializer_list<const char*> names) {

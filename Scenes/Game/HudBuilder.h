@@ -3,11 +3,16 @@
 // (moves, goals with their counts, the score bar with three stars, the two balances), the goal
 // intro over the whole screen, the boss warning over the arena and the board background behind
 // the board. The game scene calls it; the level manager initialises the HUD at the level start.
+#include <string>
+
+#include "engine/core/Template.h"
 #include "engine/math/Vector.h"
 
 namespace Engine {
 class Camera;
-}
+class RectTransform;
+class Transform;
+}  // namespace Engine
 namespace MF {
 class HudManager;
 class References;
@@ -31,6 +36,13 @@ inline constexpr float GoalIconSize = 144;
 inline constexpr float CountTextSize = 56;
 inline constexpr float LabelTextSize = 44;
 }  // namespace HudLayout
+
+// One goal icon of the given size around its root: the picture, its count below, a check mark,
+// a burst of particles. The HUD's, the goal intro's and the end popups' icons.
+Engine::Template GoalIconTemplate(const std::string& name, float size, Engine::Color countColour);
+
+// Lays the children of rt (goal icons) out in one centred row, pitch apart; returns rt.
+Engine::Transform* Row(Engine::RectTransform* rt, float pitch);
 
 // Fills the registry's sprite lists that the goal icons and the board background come from.
 void WireHudSprites(References& registry);

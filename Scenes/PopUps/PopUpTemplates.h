@@ -3,6 +3,11 @@
 // callers rely on. Each returns the dialog's popup component.
 #include "engine/core/Transform.h"
 
+namespace Engine {
+class Button;
+class GameObject;
+}  // namespace Engine
+
 namespace MF {
 class PopUp;
 }
@@ -21,6 +26,19 @@ PopUp* BuildOutOfMovesPopUp(Engine::Transform* canvas);
 PopUp* BuildGameWonPopUp(Engine::Transform* canvas);
 // The lost level: title, goals; button 0 replays, button 1 the menu.
 PopUp* BuildGameLostPopUp(Engine::Transform* canvas);
+// The parts of a won or lost popup that the end of a level switches between: the layout with
+// one wide button (button 0) and the one with two (a continue button and button 2, the menu),
+// and the won popup's two labels of its wide button.
+struct EndPopUpLayouts {
+  Engine::GameObject* oneButton = nullptr;
+  Engine::GameObject* twoButtons = nullptr;
+  Engine::Button* twoContinue = nullptr;
+  Engine::GameObject* menuText = nullptr;
+  Engine::GameObject* continueText = nullptr;
+};
+// The layouts of a popup made by BuildGameWonPopUp or BuildGameLostPopUp (all empty otherwise).
+EndPopUpLayouts EndLayoutsOf(PopUp* popUp);
+
 // Leaving a level: button 0 leaves, button 1 stays.
 PopUp* BuildExitPopUp(Engine::Transform* canvas);
 // The free-energy gift: button 0 claims it.

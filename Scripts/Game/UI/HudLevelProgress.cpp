@@ -4,6 +4,7 @@
 
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
@@ -75,8 +76,9 @@ void HudManager::LevelEndedHandler(GameManager* sender, const GameManager::GameM
   (void)sender;
   Save::SaveGame* save = Save::SaveGame::Instance();
   Save::GameData& game = save->GameData();
-  // The end-of-level bonus and the continue offer open here once the end screens exist.
+  UI::EndOfLevel* end = _endOfLevel.get();
   if (args.IsLevelWon) {
+    if (end) end->PlayRemainingMovesAnim();
     const auto misc = Configs::MiscConfiguration();
     if (misc && game.LevelID < misc->LastLevel) {
       game.LevelID += 1;
@@ -85,6 +87,8 @@ void HudManager::LevelEndedHandler(GameManager* sender, const GameManager::GameM
       backup.LevelID = game.LevelID;
       backup.CurrentLevelID = game.CurrentLevelID;
     }
+  } else if (end) {
+    end->OpenOutOfMoves(args.IsOutOfMoves);
   }
   CheckMapNumber();
   SetKey("Game_Level", game.LevelID);

@@ -22,6 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace MF::UI {
+class EndOfLevel;
+}
+
 namespace MF {
 
 class HudManager : public Engine::Component {
@@ -53,6 +57,8 @@ class HudManager : public Engine::Component {
   Engine::Ref<Engine::Image> _scoreBarFill;
   // One, two and three stars.
   std::array<Engine::Ref<Engine::GameObject>, 3> _stars;
+  // The bonus and the continue offer of the level's end.
+  Engine::Ref<UI::EndOfLevel> _endOfLevel;
 
   // The full set-up at level start: moves, goal icons, balances, background, empty score bar.
   void InitializeHud();

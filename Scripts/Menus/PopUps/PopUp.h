@@ -26,6 +26,7 @@ class StarBoom;
 
 namespace MF {
 
+class Shaker;
 class SpineController;
 
 // The won popup's three big stars.
@@ -69,6 +70,8 @@ class PopUp : public Engine::Component {
   Engine::Ref<Engine::Text> _goldRewardText;
   RTCollection _stars;
   std::vector<Engine::Ref<StarBoom>> StarAnimations;
+  // The game scene's shaker, which shakes `_panel` at each star.
+  Engine::Ref<Shaker> _shaker;
 
   // Shows the popup and plays "Enter".
   void Open();
@@ -108,10 +111,16 @@ class PopUp : public Engine::Component {
   void PolicyDeclineClicked();
   void OpenPrivacyPolicyURL();
 
+  // The star scale tweens of the running star routine.
+  const std::vector<Engine::TweenHandle>& StarTweens() const { return _starTweens; }
+
   void OnDisable() override;
 
  private:
   Engine::Coroutine StarAnimationCor();
+  void KillStarTweens();
+  // "Level N" in the player's language.
+  static std::string LevelTitle(int levelID);
 
   std::vector<Engine::TweenHandle> _starTweens;
 };

@@ -77,20 +77,31 @@ nlohmann::ordered_json ToJson(const Skeleton& s) {
   return j;
 }
 
-}  // namespace
-
-int WriteBoardSkeletons(const std::string& skeletonsDir) {
-  const std::string dir = skeletonsDir + "/Board";
+// Writes each skeleton as <dir>/<name>.json; returns how many, or -1 on a failed write.
+int WriteAll(const std::string& dir, const std::vector<Skeleton>& skeletons) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   int written = 0;
-  for (const Skeleton& s : BoardSkeletons()) {
+  for (const Skeleton& s : skeletons) {
     std::ofstream out(dir + "/" + s.name + ".json", std::ios::binary | std::ios::trunc);
     out << ToJson(s).dump(2) << "\n";
     if (!out) return -1;
     ++written;
   }
   return written;
+}
+
+}  // namespace
+
+int WriteBoardSkeletons(const std::string& skeletonsDir) { return WriteAll(skeletonsDir + "/Board", BoardSkeletons()); }
+
+int WritePopUpSkeletons(const std::string& skeletonsDir) {
+  // The lost popup's zombie: it steps in, then sways over the lost level while the player decides.
+  const std::vector<Skeleton> skeletons = {
+      {"GameEnd",
+       "Zombies/Z1",
+       {{"animation", 0.6, false, {"Effects/Blood", "Zombies/Z1"}}, {"animation1", 1.2, true, {"Zombies/Z1"}}}}};
+  return WriteAll(skeletonsDir + "/PopUps", skeletons);
 }
 
 }  // namespace Art

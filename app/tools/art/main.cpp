@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   const int boardSkeletons = Art::WriteBoardSkeletons(content + "/Skeletons");
   std::printf("board skeletons: %d files\n", boardSkeletons);
   ok = ok && boardSkeletons >= 0;
+  ok = Art::WritePopUpSkeletons(content + "/Skeletons") >= 0 && ok;
   ok = Art::WriteHeroSkeletons(content) && ok;
   if (!ok) std::fprintf(stderr, "some files could not be written\n");
   return ok ? 0 : 1;

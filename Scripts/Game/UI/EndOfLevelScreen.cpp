@@ -1,0 +1,179 @@
+// The end screen: the level's analytics, the rewards and star record of a win, and the won or
+// lost popup with its buttons.
+#include <exception>
+#include <sstream>
+
+#include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Managers/GameManager.h"
+#include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/UI/EndOfLevel.h"
+#include "Scripts/Menus/SceneLoading/SceneLoader.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
+#include "engine/core/StringFormat.h"
+#include "engine/log/Debug.h"
+
+namespace MF::UI {
+
+namespace {
+
+constexpr int LastThreeStarLevel = 5;
+// Levels whose end is counted as a milestone, won or lost.
+constexpr int MilestoneLevels[] = {1, 5, 10, 20};
+// Appends for skipped levels at most, before the record gives up.
+constexpr int MaxStarAppends = 9;
+
+void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool EndOfLevelButtons() {
+  const auto features = Configs::FeatureConfiguration();
+  return features && features->EndOfLevelButtons;
+}
+
+void Play(AudioNames sound) {
+  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
+}
+
+}  // namespace
+
+void EndOfLevel::OpenLevelEndsScreen(bool levelWon) {
+  SendLevelEndEvents(levelWon);
+  SetShown(_skipObject, false);
+  if (levelWon) OpenWonPopUp();
+  else OpenLostPopUp();
+}
+
+void EndOfLevel::SendLevelEndEvents(bool levelWon) {
+  try {
+    auto level = Save::SaveGame::Instance()->LevelData();
+    GameManager* manager = References::GameManager();
+    const std::string reason = manager ? manager->LoseReason() : "none";
+    const std::string id = std::to_string(level->LevelID);
+    const std::string stars = std::to_string(level->StarCount);
+    auto* firebase = FirebaseController::Instance();
+    auto* analytics = AnalyticsController::Instance();
+    if (firebase)
+      firebase->SendCustomEventParam("level_end",
+                                     FirebaseController::CustomParams({"id", "status", "reason", "stars"},
+                                                                      {id, levelWon ? "won" : "lost", reason, stars}));
+    if (std::find(std::begin(MilestoneLevels), std::end(MilestoneLevels), level->LevelID) !=
+        std::end(MilestoneLevels)) {
+      if (firebase) firebase->SendCustomEvent(Engine::Format("level_{0}_completed", id));
+      if (analytics) analytics->SendDesignEvent(Engine::Format("LevelCompleted:Level_{0}", id));
+    }
+    if (!analytics) return;
+    if (levelWon) {
+      analytics->SendDesignEvent(Engine::Format("LevelWon:Level_{0}:StarCount_{1}", id, stars));
+    } else {
+      analytics->SendDesignEvent(Engine::Format("LevelLost:Level_{0}:StarCount_{1}", id, stars));
+      analytics->SendDesignEvent(Engine::Format("LoseReason:Level_{0}:{1}", id, reason));
+    }
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("level end event error: ") + e.what());
+  }
+}
+
+void EndOfLevel::RecordStars() {
+  Save::SaveGame* save = Save::SaveGame::Instance();
+  int appends = 0;
+  try {
+    auto level = save->LevelData();
+    std::vector<int>& record = save->StarData().Star;
+    const auto p = static_cast<size_t>(std::max(level->LevelID, 1));
+    // Levels skipped on the way here take this level's stars.
+    while (record.size() < p) {
+      record.push_back(level->StarCount);
+      if (++appends >= MaxStarAppends) return;
+    }
+    record[p - 1] = std::max(record[p - 1], level->StarCount);
+  } catch (const std::exception& e) {
+    std::ostringstream log;
+    log << "OpenLevelEndsScreen\n"
+        << "safe: " << appends << "\n";
+    if (save) {
+      log << "SaveGame: " << save->gameObject()->name << "\n";
+      const std::vector<int>& record = save->StarData().Star;
+      log << "StarData: StarData\n"
+          << "StarData.Star: [";
+      for (size_t i = 0; i < record.size(); ++i) log << (i ? ", " : "") << record[i];
+      log << "]\n"
+          << "StarData.Star.Count: " << record.size() << "\n";
+      log << "GameData: GameData\n"
+          << "LevelID: " << save->GameData().LevelID << "\n";
+      if (auto level = save->HeldLevelData())
+        log << "LevelData: LevelData\n"
+            << "StarCount: " << level->StarCount << "\n";
+    }
+    if (auto* firebase = FirebaseController::Instance()) {
+      firebase->SetCrashlyticsLog(log.str());
+      firebase->SendException(e);
+    }
+  }
+}
+
+void EndOfLevel::OpenWonPopUp() {
+  Save::SaveGame* save = Save::SaveGame::Instance();
+  const Save::GameData& game = save->GameData();
+  auto level = save->LevelData();
+  // The level id was already moved on to the next level when the level ended.
+  if (game.LevelID <= LastThreeStarLevel) level->StarCount = 3;
+  Play(AudioNames::Win);
+  if (ArenaController* arena = References::ArenaController()) arena->KillAllZombies();
+  save->PlayerData().TotalStars += level->StarCount;
+  save->EnergyData().AddEnergy(1);
+  RecordStars();
+
+  PopUp* won = _gameWonPopUp.get();
+  if (!won) return;
+  won->Open();
+  won->SetWinPopUp();
+  const bool buttons = EndOfLevelButtons();
+  if (buttons) {
+    const bool early = game.LevelID < 5;
+    SetShown(_winOneButtonLayout, early);
+    SetShown(_winTwoButtonsLayout, !early);
+    if (early) {
+      SetShown(_menuButtonText, true);
+      SetShown(_ContinueButtonText, false);
+    } else {
+      won->SetListener(2, [] { SceneLoader::LoadMenu(); });
+      if (!won->Buttons().empty()) won->Buttons()[0] = _winTwoContinueButton;
+    }
+  }
+  if (buttons && game.LevelID > 4) won->SetListener(0, [] { SceneLoader::LoadGame(); });
+  else won->SetListener(0, [] { SceneLoader::LoadMenu(); });
+  won->SetListener(1, [] { SceneLoader::LoadMenu(); });
+}
+
+void EndOfLevel::OpenLostPopUp() {
+  Play(AudioNames::Lose);
+  PopUp* lost = _gameLostPopUp.get();
+  if (!lost) return;
+  lost->SetPlay();
+  lost->SetSpine();
+  lost->Open();
+  if (EndOfLevelButtons()) {
+    SetShown(_lostOneButtonLayout, false);
+    SetShown(_lostTwoButtonsLayout, true);
+    if (!lost->Buttons().empty()) lost->Buttons()[0] = _lostTwoContinueButton;
+    lost->SetListener(2, [] { SceneLoader::LoadMenu(); });
+  }
+  Engine::Ref<EnergyPopUp> energyPopUp = _energyPopUp;
+  lost->SetListener(0, [energyPopUp] {
+    const Save::EnergyData& energy = Save::SaveGame::Instance()->EnergyData();
+    if (energy.Energy > 0 || energy.FreeEnergyRemainingTime > 1) {
+      if (GameManager* manager = References::GameManager()) manager->ReplayCurrentLevel();
+    } else if (EnergyPopUp* popUp = energyPopUp.get()) {
+      popUp->Open(false);
+    }
+  });
+  lost->SetListener(1, [] { SceneLoader::LoadMenu(); });
+  // The rate-us logic hears of the loss once it exists.
+}
+
+}  // namespace MF::UI
