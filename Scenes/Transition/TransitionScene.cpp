@@ -27,13 +27,27 @@ constexpr Engine::Color kArtTint = {0.55f, 0.55f, 0.6f, 1};
 constexpr Engine::Color kTextColor = {1, 1, 1, 1};
 constexpr Engine::Color kRimTint = {0.5f, 0.47f, 0.56f, 1};
 
-// A rectangle centred on its parent's centre.
-RectTransform* Box(const std::string& name, Engine::Transform* parent, Engine::Vector2 position, Engine::Vector2 size) {
+// Vertical anchors: parts near an edge keep to it whatever the screen's height.
+constexpr float kBottom = 0, kMiddle = 0.5f, kTop = 1;
+
+// A rectangle at `position` from a point of its parent: the centre of its width, at height `edge`
+// (0 the bottom, 1 the top). The rectangle's own pivot sits at the same height, so a top box hangs
+// below the top and a bottom box stands on the bottom.
+RectTransform* Box(const std::string& name, Engine::Transform* parent, Engine::Vector2 position, Engine::Vector2 size,
+                   float edge = kMiddle) {
   auto* go = Engine::GameObject::CreateWith<RectTransform>(name, parent);
   auto* rt = static_cast<RectTransform*>(go->transform());
-  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, edge};
   rt->sizeDelta = size;
   rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+// A rectangle over the whole width of its parent, hanging from its top.
+RectTransform* TopStrip(const std::string& name, Engine::Transform* parent, float height) {
+  RectTransform* rt = Box(name, parent, {0, 0}, {0, height}, kTop);
+  rt->anchorMin = {0, kTop};
+  rt->anchorMax = {1, kTop};
   return rt;
 }
 
@@ -68,9 +82,10 @@ Engine::Canvas* ScreenCanvas() {
 
 LoadingBar* MakeBar(Engine::Transform* parent) {
   // A light rim keeps the dark, empty bar visible on the dark screen.
-  Picture(Box("LoadingBarRim", parent, {0, BarY}, {BarWidth + 2 * BarRim, BarHeight + 2 * BarRim}), "UI/Panel",
-          kRimTint);
-  RectTransform* rt = Box("LoadingBar", parent, {0, BarY}, {BarWidth, BarHeight});
+  Picture(
+      Box("LoadingBarRim", parent, {0, BarBottom - BarRim}, {BarWidth + 2 * BarRim, BarHeight + 2 * BarRim}, kBottom),
+      "UI/Panel", kRimTint);
+  RectTransform* rt = Box("LoadingBar", parent, {0, BarBottom}, {BarWidth, BarHeight}, kBottom);
   auto* bar = rt->gameObject()->AddComponent<LoadingBar>();
   bar->Content = Picture(rt, "UI/Bar");
   Engine::Image* fill = Picture(Box("Fill", rt, {0, 0}, {BarWidth, BarHeight}), "UI/BarFill_Green");
@@ -91,7 +106,8 @@ SceneLoader* BuildLoadingScreen() {
   auto* loader = Engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
   Engine::Transform* screen = ScreenCanvas()->transform();
   loader->LoadingText =
-      KeyedLabel(Box("LoadingText", screen, {0, LoadingTextY}, {BarWidth, 90}), "loadingText", LoadingTextSize);
+      KeyedLabel(Box("LoadingText", screen, {0, LoadingTextBottom}, {BarWidth, LoadingTextSize * 1.6f}, kBottom),
+                 "loadingText", LoadingTextSize);
   loader->Bar = MakeBar(screen);
   return loader;
 }
@@ -102,10 +118,12 @@ void BuildTransitionScene() {
   Engine::Transform* screen = loader->Bar->transform()->parent();
 
   // The background and the tips wait inactive until the loader shows them, behind the bar.
-  RectTransform* background = Box("Background", screen, {0, 0}, {Width, Height});
+  RectTransform* background = Box("Background", screen, {0, 0}, {0, 0});
+  background->anchorMin = {0, 0};
+  background->anchorMax = {1, 1};
   background->SetAsFirstSibling();
   Picture(background, "", kBackground);
-  Picture(Box("Art", background, {0, ArtY}, {Width, ArtHeight}), "Arena/Bg_0", kArtTint);
+  Picture(TopStrip("Art", background, ArtHeight), "Arena/Bg_0", kArtTint);
   Picture(Box("TipPanel", background, {0, TipY}, {TipWidth, TipHeight}), "UI/PanelDark");
   background->gameObject()->SetActive(false);
   loader->Background = background->gameObject();

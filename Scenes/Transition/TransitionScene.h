@@ -12,25 +12,24 @@ namespace MF::Scenes {
 // Registered under the configured transition scene name; other code knows it by name only.
 inline constexpr int kTransitionSceneIndex = 3;
 
-// Where the loading screen's parts sit, in reference pixels of the 1080 x 1920 portrait frame
-// (positions from the frame's centre).
+// Where the loading screen's parts sit, in reference pixels of the 1080 x 1920 portrait frame.
+// The art hangs from the top edge over the whole width, the tip sits below the middle and the
+// loading text and the bar stand on the bottom edge, so that tall phones and tablets keep them all.
 namespace TransitionLayout {
 inline constexpr float Width = 1080;
 inline constexpr float Height = 1920;
-// The arena art over the upper part of the screen.
-inline constexpr float ArtHeight = 1000;
-inline constexpr float ArtY = 460;
-// The tip's panel in the middle of the lower half.
+inline constexpr float ArtHeight = 900;
+// The tip's panel, its centre below the frame's centre.
 inline constexpr float TipWidth = 920;
 inline constexpr float TipHeight = 420;
-inline constexpr float TipY = -300;
+inline constexpr float TipY = -220;
 inline constexpr float TipTextSize = 48;
-// The loading text and the bar near the bottom, above the safe margin.
-inline constexpr float LoadingTextY = -640;
+// Heights above the bottom edge (past the 48 px safe margin).
+inline constexpr float LoadingTextBottom = 250;
 inline constexpr float LoadingTextSize = 56;
 inline constexpr float BarWidth = 820;
 inline constexpr float BarHeight = 64;
-inline constexpr float BarY = -760;
+inline constexpr float BarBottom = 140;
 inline constexpr float BarRim = 8;
 // Tips 0..4 are rare; the rest are shown four times in five.
 inline constexpr const char* TipKeys[] = {"loadingTipRare1", "loadingTipRare2", "loadingTipRare3",

@@ -254,6 +254,16 @@ TEST_F(SceneLoaderTest, TheSceneKeyNamesTheRequestThenTheSceneLoaded) {
   }
 }
 
+TEST_F(SceneLoaderTest, AnUnknownTargetLeavesTheLoadingScreenUpWithOneError) {
+  StartRun(true);
+  SceneInfo::CrossSceneInformation = "Nowhere";
+  SceneInfo::FirstOne = false;
+  SceneManager::LoadScene("Transition");
+  tw.StepSeconds(5);
+  EXPECT_EQ(Active(), "Transition");
+  EXPECT_EQ(tw.logs().Count(Engine::LogType::Error), 1u);
+}
+
 TEST_F(SceneLoaderTest, TheBarFillsTowardTheValueOverTwoSecondsAndClampsIt) {
   auto* bar = GameObject::Create("Bar")->AddComponent<MF::LoadingBar>();
   bar->SetLoading(100);
