@@ -12,7 +12,6 @@
 #include <CLI/CLI.hpp>
 
 #include "Scenes/BoardTest/BoardTestScene.h"
-#include "Scenes/Demo/DemoScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
@@ -208,8 +207,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<Engine::IBackend> backend;
 #ifdef MF_WITH_SDL
   if (!options.headless) {
-    // Until the start scene shows something, the window shows the demo scene instead.
-    if (!options.boardTest && !options.levelGiven) MF::Scenes::ShowDemoWhenEmpty(world);
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
     sdl.offscreen = screenshot;

@@ -9,9 +9,7 @@
 #include "Scenes/Board/BoardTemplates.h"
 #include "Scenes/Game/EndOfLevelBuilder.h"
 #include "Scenes/Game/HudBuilder.h"
-#include "Scripts/3rdParty/AnalyticsController.h"
-#include "Scripts/3rdParty/FirebaseController.h"
-#include "Scripts/3rdParty/Pulsewick.h"
+#include "Scenes/Start/RunServices.h"
 #include "Scripts/Components/CameraAnchor/CameraAnchor.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Arena/ArenaController.h"
@@ -28,14 +26,9 @@
 #include "Scripts/Game/Managers/StateChecker.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/HudManager.h"
-#include "Scripts/General/SessionDataController.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
-#include "Scripts/Utilities/_Sound/SoundController.h"
-#include "Scripts/Utilities/_Sound/SoundRefsCommon.h"
-#include "Scripts/Utilities/_Sound/SoundRefsInGame.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -70,31 +63,6 @@ class StartLevelOverride : public Engine::Component {
     s_startLevel = 0;
   }
 };
-
-// The run-long services, when the scene is opened without the start scene before it.
-void EnsureServices() {
-  if (!Save::SaveGame::Instance()) {
-    GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
-    GameObject::Create("SessionDataController")->AddComponent<SessionDataController>();
-    GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
-    GameObject::Create("AnalyticsController")->AddComponent<AnalyticsController>();
-    GameObject::Create("Pulsewick")->AddComponent<Pulsewick>();
-  }
-  if (!SoundController::Instance()) {
-    auto* sound = GameObject::Create("SoundController");
-    auto* service = sound->AddComponent<SoundController>();
-    for (int i = 0; i < 8; ++i)
-      service->SoundPlayers.emplace_back(
-          GameObject::Create("SoundPlayer", sound->transform())->AddComponent<Engine::AudioSource>());
-    service->BGMusicPlayer = GameObject::Create("MusicPlayer", sound->transform())->AddComponent<Engine::AudioSource>();
-  }
-}
-
-// The clips of this scene, the shipped ones.
-void AddSoundRefs() {
-  GameObject::Create("SoundRefsCommon")->AddComponent<SoundRefsCommon>()->SetClips(SoundRefsCommon::ContentClips());
-  GameObject::Create("SoundRefsInGame")->AddComponent<SoundRefsInGame>()->SetClips(SoundRefsInGame::ContentClips());
-}
 
 Engine::Camera* MakeCamera() {
   auto* go = GameObject::Create("Main Camera");
@@ -211,10 +179,10 @@ void BuildGameScene() {
   RegisterZombieTemplates();
   RegisterHeroTemplates();
   RegisterArenaTemplates();
-  EnsureServices();
+  // Opened straight from the command line, the scene makes the run-long services itself.
+  EnsureRunServices();
   if (s_startLevel > 0) GameObject::Create("StartLevel")->AddComponent<StartLevelOverride>();
   GameObject::Create("Configs")->AddComponent<Configs>();
-  AddSoundRefs();
 
   Engine::Camera* camera = MakeCamera();
   auto* references = GameObject::Create("References")->AddComponent<References>();

@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 // Frames a background load takes to reach 0.9; the builder itself runs at activation.
 constexpr int kLoadFrames = 3;
+// Where a load whose activation is held stops.
+constexpr float kHeldProgress = 0.9f;
 }  // namespace
 
 SceneManager& SceneManager::Current() { return World::Current().Scenes(); }
@@ -82,7 +84,10 @@ void SceneManager::AdvanceAsyncLoads() {
   auto& op = _asyncLoads.front();
   if (op->_framesLoading < kLoadFrames) {
     ++op->_framesLoading;
-    op->progress = 0.9f * static_cast<float>(op->_framesLoading) / kLoadFrames;
+    // A held load reports exactly 0.9, so callers can test for it; the product alone rounds below.
+    op->progress = op->_framesLoading >= kLoadFrames
+                       ? kHeldProgress
+                       : kHeldProgress * static_cast<float>(op->_framesLoading) / kLoadFrames;
   }
 }
 

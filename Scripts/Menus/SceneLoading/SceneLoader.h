@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Coroutine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 
@@ -43,6 +44,13 @@ class SceneLoader : public Engine::Component {
  private:
   static constexpr float _loadReadyPercentage = 0.9f;
   std::shared_ptr<Engine::AsyncOperation> _sceneAO;
+
+  // Activates the background and one tip, chosen at random from the common group four times in five.
+  void ShowOneTip();
+  // Waits, redirects a player still in the tutorial, loads the target and holds the full bar.
+  Engine::Coroutine LoadRoutine(std::string target);
+  // True when this load must go to the game scene because the tutorial is not finished.
+  static bool RedirectToTutorial();
 };
 
 }  // namespace MF

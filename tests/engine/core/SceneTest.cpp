@@ -64,7 +64,7 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   bool completed = false;
   op->completed = [&](AsyncOperation&) { completed = true; };
   tw.Step(20);
-  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_EQ(op->progress, 0.9f) << "callers test progress >= 0.9: no rounding below it";
   EXPECT_FALSE(op->isDone);
   EXPECT_EQ(GameObject::Find("menuA"), nullptr);
   op->allowSceneActivation = true;
