@@ -2,6 +2,7 @@
 
 #include "Scenes/BoardTest/BoardTestScene.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Menu/MenuScene.h"
 #include "Scenes/Start/StartScene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -9,6 +10,7 @@ namespace MF::Scenes {
 
 void RegisterAll() {
   Engine::SceneManager::RegisterScene(kStartSceneIndex, "0_Start", &BuildStartScene);
+  Engine::SceneManager::RegisterScene(kMenuSceneIndex, kMenuSceneName, &BuildMenuScene);
   Engine::SceneManager::RegisterScene(kGameSceneIndex, kGameSceneName, &BuildGameScene);
   Engine::SceneManager::RegisterScene(kBoardTestSceneIndex, kBoardTestSceneName, &BuildBoardTestScene);
 }

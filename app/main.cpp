@@ -40,6 +40,7 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool boardTest = false;
+  bool menu = false;
   // The level --level opens.
   int level = 0;
   bool levelGiven = false;
@@ -86,6 +87,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->type_name("DIR");
   auto* boardTest =
       app.add_flag("--board-test", o.boardTest, "Open a board holding every piece and obstacle instead of the game");
+  app.add_flag("--menu", o.menu, "Open the menu scene straight, skipping the game's start")->excludes(boardTest);
   auto* level =
       app.add_option("--level", o.level, "Open the game scene straight on level N instead of the game's start")
           ->type_name("N")
@@ -202,13 +204,14 @@ int main(int argc, char** argv) {
   MF::Scenes::RegisterAll();
   Engine::SceneManager::LoadScene(options.boardTest    ? MF::Scenes::kBoardTestSceneIndex
                                   : options.levelGiven ? MF::Scenes::kGameSceneIndex
+                                  : options.menu       ? MF::Scenes::kMenuSceneIndex
                                                        : MF::Scenes::kStartSceneIndex);
 
   std::unique_ptr<Engine::IBackend> backend;
 #ifdef MF_WITH_SDL
   if (!options.headless) {
     // Until the start scene shows something, the window shows the demo scene instead.
-    if (!options.boardTest && !options.levelGiven) MF::Scenes::ShowDemoWhenEmpty(world);
+    if (!options.boardTest && !options.levelGiven && !options.menu) MF::Scenes::ShowDemoWhenEmpty(world);
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
     sdl.offscreen = screenshot;

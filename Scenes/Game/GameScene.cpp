@@ -7,6 +7,7 @@
 #include "Scenes/Arena/HeroTemplates.h"
 #include "Scenes/Arena/ZombieTemplates.h"
 #include "Scenes/Board/BoardTemplates.h"
+#include "Scenes/Common/RunServices.h"
 #include "Scenes/Game/HudBuilder.h"
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
@@ -69,25 +70,6 @@ class StartLevelOverride : public Engine::Component {
     s_startLevel = 0;
   }
 };
-
-// The run-long services, when the scene is opened without the start scene before it.
-void EnsureServices() {
-  if (!Save::SaveGame::Instance()) {
-    GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
-    GameObject::Create("SessionDataController")->AddComponent<SessionDataController>();
-    GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
-    GameObject::Create("AnalyticsController")->AddComponent<AnalyticsController>();
-    GameObject::Create("Pulsewick")->AddComponent<Pulsewick>();
-  }
-  if (!SoundController::Instance()) {
-    auto* sound = GameObject::Create("SoundController");
-    auto* service = sound->AddComponent<SoundController>();
-    for (int i = 0; i < 8; ++i)
-      service->SoundPlayers.emplace_back(
-          GameObject::Create("SoundPlayer", sound->transform())->AddComponent<Engine::AudioSource>());
-    service->BGMusicPlayer = GameObject::Create("MusicPlayer", sound->transform())->AddComponent<Engine::AudioSource>();
-  }
-}
 
 // The clips of this scene, the shipped ones.
 void AddSoundRefs() {
@@ -210,7 +192,7 @@ void BuildGameScene() {
   RegisterZombieTemplates();
   RegisterHeroTemplates();
   RegisterArenaTemplates();
-  EnsureServices();
+  EnsureRunServices();
   if (s_startLevel > 0) GameObject::Create("StartLevel")->AddComponent<StartLevelOverride>();
   GameObject::Create("Configs")->AddComponent<Configs>();
   AddSoundRefs();

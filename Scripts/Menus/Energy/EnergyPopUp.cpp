@@ -1,0 +1,9 @@
+#include "Scripts/Menus/Energy/EnergyPopUp.h"
+
+namespace MF {
+
+void EnergyPopUp::Open(bool) { gameObject()->SetActive(true); }
+
+void EnergyPopUp::Close() { gameObject()->SetActive(false); }
+
+}  // namespace MF
