@@ -18,14 +18,15 @@ namespace {
 using namespace MenuWidgets;
 
 constexpr float kHeaderHeight = 176;
-constexpr float kAvatarSize = 160;
-constexpr float kCounterWidth = 300;
+constexpr float kAvatarSize = 144;
+// The header fits a tall phone, whose canvas is under 1000 units wide.
+constexpr float kCounterWidth = 260;
 constexpr float kCounterHeight = 144;
 constexpr float kCounterTextSize = 56;
 // The counters sit right of the avatar, a touch-target gap apart.
-constexpr float kCounterGap = 24;
+constexpr float kCounterGap = 20;
 constexpr float kCounterLeft = SafeMargin + kAvatarSize + kCounterGap;
-constexpr float kIconSize = 104;
+constexpr float kIconSize = 88;
 constexpr Engine::Color kHeaderTint = {0.07f, 0.08f, 0.12f, 0.92f};
 constexpr Engine::Color kCounterTint = {0.16f, 0.18f, 0.26f, 1};
 // Icons in each reward popup, flown one after the other.
@@ -39,8 +40,8 @@ Engine::Text* Counter(const std::string& name, Engine::Transform* bar, float x, 
   MakeButton(pill, "UI/PanelDark", [&menu, moneyType] { menu.MoneyClicked(moneyType); })->targetGraphic->color =
       kCounterTint;
   Picture(At("Icon", pill, {0, 0.5f}, {kIconSize / 2 + 12, 0}, {kIconSize, kIconSize}), icon);
-  auto* text = Label(At("Amount", pill, {0, 0.5f}, {185, 0}, {124, kCounterHeight}), kCounterTextSize);
-  Picture(At("Plus", pill, {1, 0.5f}, {-30, 0}, {40, 40}), "Icons/Plus");
+  auto* text = Label(At("Amount", pill, {0, 0.5f}, {158, 0}, {110, kCounterHeight}), kCounterTextSize);
+  Picture(At("Plus", pill, {1, 0.5f}, {-26, 0}, {40, 40}), "Icons/Plus");
   return text;
 }
 

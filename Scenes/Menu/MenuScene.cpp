@@ -108,12 +108,13 @@ void BuildBottomMenu(Engine::Transform* canvas, MainMenuController& menu) {
     const ScreenInfo& info = kScreens[static_cast<size_t>(i)];
     const float left = static_cast<float>(i) / kMenuCount;
     auto* slot = Rect(std::string(info.name) + "Button", bar, {left, 0}, {left + 1.0f / kMenuCount, 1},
-                      {0, SafeMargin / 2}, {-16, -SafeMargin});
+                      {0, SafeMargin / 2}, {-8, -SafeMargin});
     auto* item = slot->gameObject()->AddComponent<BottomMenuItem>();
     item->_menuType = info.type;
     Engine::Button* button = MakeButton(slot, "UI/Tab", [item] { item->ButtonClicked(); });
     Engine::Image* icon = Picture(At("Icon", slot, {0.5f, 1}, {0, -60}, {96, 96}), info.icon);
-    Label(At("Label", slot, {0.5f, 0}, {0, 30}, {200, 48}), kButtonLabelSize, Text(info.titleKey));
+    // The label may reach into the gaps between the buttons: long translations need the room.
+    Label(At("Label", slot, {0.5f, 0}, {0, 30}, {Width / kMenuCount, 48}), kButtonLabelSize, Text(info.titleKey));
     if (info.type == MenuTypes::Hero) {
       menu._bottomMenuProfileImage = icon;
       auto* badge = At("Badge", slot, {1, 1}, {-30, -26}, {56, 56});
