@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/Common/PortraitCanvas.h"
 #include "Scenes/Menu/MenuWidgets.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
@@ -70,7 +71,7 @@ void BuildMenuHeader(Engine::Transform* canvas, MainMenuController& menu) {
 }
 
 MoneyEarnAnimation* BuildMenuMoneyEarnAnimation(const MainMenuController& menu, Engine::Transform* energyTarget) {
-  Engine::Canvas* canvas = MakeCanvas("MoneyEarnCanvas", 60);
+  Engine::Canvas* canvas = MakePortraitCanvas("MoneyEarnCanvas", 60);
   auto* animation = canvas->gameObject()->AddComponent<MoneyEarnAnimation>();
   animation->_isInGame = false;
   auto popUp = [canvas](const std::string& name, const std::string& icon,

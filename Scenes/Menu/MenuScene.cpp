@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Scenes/Common/PortraitCanvas.h"
 #include "Scenes/Common/RunServices.h"
 #include "Scenes/Menu/MenuHeader.h"
 #include "Scenes/Menu/MenuWidgets.h"
@@ -162,7 +163,7 @@ void BuildMenuScene() {
   registry->_energyFullSprite = Engine::SpriteLibrary::Get("Icons/EnergyFull");
   registry->_energyEmptySprite = Engine::SpriteLibrary::Get("Icons/EnergyEmpty");
 
-  Engine::Canvas* canvas = MakeCanvas("MenuCanvas", 0);
+  Engine::Canvas* canvas = MakePortraitCanvas("MenuCanvas", 0);
   auto* menu = canvas->gameObject()->AddComponent<MainMenuController>();
   registry->_mainMenuController = menu;
   auto* background = Fill("Background", canvas->transform());
@@ -177,7 +178,7 @@ void BuildMenuScene() {
   registry->_dailyRewardController = strip->Find("HomeMenu")->gameObject()->AddComponent<DailyRewardController>();
   registry->_energyController = strip->Find("HomeMenu")->gameObject()->AddComponent<EnergyController>();
 
-  Engine::Canvas* popUps = MakeCanvas("PopUpCanvas", 50);
+  Engine::Canvas* popUps = MakePortraitCanvas("PopUpCanvas", 50);
   auto* settings = popUps->gameObject()->AddComponent<SettingsController>();
   settings->_menu =
       PlainPanel("SettingsPanel", popUps->transform(), "settings", [menu] { menu->CloseSettings(); })->gameObject();

@@ -3,24 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace MF::Scenes::MenuWidgets {
-
-Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
-  auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
-  auto* canvas = go->AddComponent<Engine::Canvas>();
-  canvas->sortingOrder = sortingOrder;
-  auto* scaler = go->AddComponent<Engine::CanvasScaler>();
-  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {Width, Height};
-  scaler->matchWidthOrHeight = 0.5f;
-  return canvas;
-}
 
 Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                             Engine::Vector2 anchorMax, Engine::Vector2 position, Engine::Vector2 size) {

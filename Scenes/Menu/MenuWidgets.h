@@ -8,7 +8,6 @@
 
 namespace Engine {
 class Button;
-class Canvas;
 class Image;
 class RectTransform;
 class Text;
@@ -22,8 +21,6 @@ inline constexpr float Height = 1920;
 inline constexpr float SafeMargin = 48;
 inline constexpr Engine::Color TextColor = {1, 1, 1, 1};
 
-// A root canvas scaled to the portrait frame.
-Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder);
 // A rect with the given anchors, placed at position from them.
 Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                             Engine::Vector2 anchorMax, Engine::Vector2 position, Engine::Vector2 size);
