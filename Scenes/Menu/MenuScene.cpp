@@ -73,7 +73,7 @@ std::string Text(const std::string& key, Localization::LocalizationManager::Text
 void PlainScreen(Engine::RectTransform* screen, const ScreenInfo& info) {
   auto* panel = Rect("Panel", screen, {0, 0}, {1, 1}, {0, 0}, {-2 * SafeMargin, -2 * (SafeMargin + 240)});
   Picture(panel, "UI/Panel", kScreenTint);
-  Label(At("Title", panel, {0.5f, 1}, {0, -100}, {900, 120}), kTitleSize,
+  Label(At("Title", panel, {0.5f, 1}, {0, -130}, {900, 120}), kTitleSize,
         Text(info.titleKey, Localization::LocalizationManager::TextType::UPPER));
 }
 
@@ -134,7 +134,7 @@ Engine::RectTransform* PlainPanel(const std::string& name, Engine::Transform* ca
   auto* root = Fill(name, canvas);
   Picture(root, "UI/White", kDimTint, true);
   auto* panel = At("Panel", root, {0.5f, 0.5f}, {0, 0}, {900, 700});
-  Picture(panel, "UI/Popup");
+  Picture(panel, "UI/Panel", kScreenTint);
   Label(At("Title", panel, {0.5f, 1}, {0, -100}, {800, 120}), kTitleSize,
         Text(titleKey, Localization::LocalizationManager::TextType::UPPER));
   auto* close = At("CloseButton", panel, {0.5f, 0}, {0, 130}, {400, 144});
