@@ -2,6 +2,7 @@
 
 #include "Scenes/BoardTest/BoardTestScene.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Menu/MenuScene.h"
 #include "Scenes/Start/StartScene.h"
 #include "Scenes/Transition/TransitionScene.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
   Engine::SceneManager::RegisterScene(kTransitionSceneIndex,
                                       Configuration::ConfigurationAssets::Shared().Scene->TransitionSceneName,
                                       &BuildTransitionScene);
+  Engine::SceneManager::RegisterScene(kMenuSceneIndex, kMenuSceneName, &BuildMenuScene);
   Engine::SceneManager::RegisterScene(kGameSceneIndex, kGameSceneName, &BuildGameScene);
   Engine::SceneManager::RegisterScene(kBoardTestSceneIndex, kBoardTestSceneName, &BuildBoardTestScene);
 }

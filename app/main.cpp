@@ -39,6 +39,7 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool boardTest = false;
+  bool menu = false;
   // The level --level opens.
   int level = 0;
   bool levelGiven = false;
@@ -85,6 +86,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->type_name("DIR");
   auto* boardTest =
       app.add_flag("--board-test", o.boardTest, "Open a board holding every piece and obstacle instead of the game");
+  app.add_flag("--menu", o.menu, "Open the menu scene straight, skipping the game's start")->excludes(boardTest);
   auto* level =
       app.add_option("--level", o.level, "Open the game scene straight on level N instead of the game's start")
           ->type_name("N")
@@ -202,6 +204,7 @@ int main(int argc, char** argv) {
   MF::Scenes::RegisterAll();
   Engine::SceneManager::LoadScene(options.boardTest    ? MF::Scenes::kBoardTestSceneIndex
                                   : options.levelGiven ? MF::Scenes::kGameSceneIndex
+                                  : options.menu       ? MF::Scenes::kMenuSceneIndex
                                                        : MF::Scenes::kStartSceneIndex);
 
   std::unique_ptr<Engine::IBackend> backend;

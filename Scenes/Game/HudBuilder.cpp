@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Common/PortraitCanvas.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/Goal.h"
@@ -84,17 +85,6 @@ Engine::Text* Label(Engine::RectTransform* rt, float size, Engine::TextAnchor al
   text->alignment = alignment;
   text->raycastTarget = false;
   return text;
-}
-
-Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
-  auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
-  auto* canvas = go->AddComponent<Engine::Canvas>();
-  canvas->sortingOrder = sortingOrder;
-  auto* scaler = go->AddComponent<Engine::CanvasScaler>();
-  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {Width, Height};
-  scaler->matchWidthOrHeight = 0.5f;
-  return canvas;
 }
 
 // A warning picture with its animator and the pulse that shows it.
@@ -183,7 +173,7 @@ void WireHudSprites(References& registry) {
 
 HudManager* BuildHud(References* registry, Engine::Camera* camera) {
   // The board background, behind the board when drawn in the camera's space.
-  Engine::Canvas* back = MakeCanvas("BoardBackCanvas", -100);
+  Engine::Canvas* back = MakePortraitCanvas("BoardBackCanvas", -100);
   if (camera) {
     back->renderMode = Engine::RenderMode::ScreenSpaceCamera;
     back->worldCamera = camera;
@@ -193,7 +183,7 @@ HudManager* BuildHud(References* registry, Engine::Camera* camera) {
       Rect("GridBg", back->transform(), {0.5f, 0}, {0.5f, 0}, {0, BoardBottom + BoardSize / 2}, {BoardSize, BoardSize}),
       "Board/GridBg_0");
 
-  Engine::Canvas* canvas = MakeCanvas("HudCanvas", 10);
+  Engine::Canvas* canvas = MakePortraitCanvas("HudCanvas", 10);
   Engine::Transform* root = canvas->transform();
   auto* hud = MakeRoot("Hud", root)->AddComponent<HudManager>();
   hud->_mapConf = Configuration::ConfigurationAssets::Shared().Map;

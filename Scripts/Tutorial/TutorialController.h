@@ -29,6 +29,9 @@ class TutorialController : public Engine::Component {
   // The same with the switch given.
   static bool IsTutorialLevel(int levelId, bool hexlingsLevelTest);
 
+  // Picks the menu tutorial to show at menu start, if any (none yet).
+  void CheckMenuTutorials() {}
+
   // A finished chain: while a tutorial runs, a chain of the needed length ends the step's lift.
   void DrawCompleted(int realChainLength);
 

@@ -29,6 +29,10 @@ class MoneyEarnAnimation : public Engine::Component {
   void OnDisable() override;
 
  private:
+  // Shows the popup at the start and flies each icon from its centre to the end position.
+  void PlayAnimation(Engine::Vector3 startPosition, Engine::Vector3 endPosition, Engine::Transform* popUp,
+                     const std::vector<Engine::Ref<Engine::Transform>>& moneyTransforms, bool isZombie);
+
   std::vector<Engine::TweenHandle> _tweens;
 };
 

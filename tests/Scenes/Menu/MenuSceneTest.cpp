@@ -1,0 +1,107 @@
+#include "Scenes/Menu/MenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Scenes/SceneRegistry.h"
+#include "Scripts/General/ProjectLayers.h"
+#include "Scripts/Menus/Common/MoneyEarnAnimation.h"
+#include "Scripts/Menus/Common/ReferencesMenu.h"
+#include "Scripts/Menus/MainMenu/MainMenuController.h"
+#include "Scripts/Menus/PopUps/PopUp.h"
+#include "Scripts/Menus/SceneLoading/SceneInfo.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UISystem.h"
+#include "platform/services/FakeServices.h"
+#include "platform/services/Services.h"
+#include "tests/support/TestWorld.h"
+
+namespace MF::Test {
+namespace {
+
+class MenuSceneTest : public ::testing::Test {
+ protected:
+  MenuSceneTest() {
+    ProjectLayers::Apply();
+    fakes.Install();
+    Scenes::RegisterAll();
+    Engine::UISystem::Current().SetScreenSize({540, 960});
+    Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
+    tw.Step(3);
+    menu = ReferencesMenu::MainMenuController();
+    SceneInfo::CrossSceneInformation.clear();
+  }
+  ~MenuSceneTest() override { Platform::Services::Reset(); }
+
+  // The screen point of a UI element's centre (an overlay canvas's world is the screen).
+  static Engine::Vector2 ScreenOf(Engine::Transform* element) { return Engine::Vector2(element->position()); }
+
+  void Tap(Engine::Vector2 at) {
+    input().QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.05);
+    tw.Step();
+    input().QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += 0.05);
+    tw.StepSeconds(1);
+  }
+  void Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    input().QueuePointerDown(Engine::PointerDevice::Touchscreen, from, time += 0.05);
+    tw.Step();
+    for (int i = 1; i <= 4; ++i) {
+      input().QueuePointerMove(Engine::PointerDevice::Touchscreen, from + (to - from) * (i / 4.0f), time += 0.02);
+      tw.Step();
+    }
+    input().QueuePointerUp(Engine::PointerDevice::Touchscreen, to, time += 0.02);
+    tw.StepSeconds(1);
+  }
+  Engine::Transform* Find(const std::string& path) const { return menu->transform()->Find(path); }
+  static Engine::InputSystem& input() { return Engine::InputSystem::Current(); }
+
+  TestWorld tw;
+  Platform::FakeServices fakes;
+  MainMenuController* menu = nullptr;
+  double time = 10;
+};
+
+TEST_F(MenuSceneTest, TheHomeScreenShowsTheHeaderAndThePlayButtonWithTheLevel) {
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Home));
+  EXPECT_EQ(menu->_playButtonText->text, "LEVEL 1");
+  EXPECT_EQ(menu->_bulletText->text, Save::SaveGame::Instance()->PlayerData().Bullets.ToString());
+  EXPECT_FALSE(menu->_antidoteText->text.empty());
+  EXPECT_EQ(menu->_heroLevelText->text, "1");
+  ASSERT_TRUE(menu->_profileImage->sprite);
+  EXPECT_EQ(menu->_profileImage->sprite, menu->_bottomMenuProfileImage->sprite);
+  EXPECT_FLOAT_EQ(menu->RestPosition(1) - menu->RestPosition(2), 1080);
+  // The reward flights land on the header's counters.
+  auto* rewards = ReferencesMenu::MoneyEarnAnimation();
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->_bulletTargetTransform.get(), menu->_bulletText->transform());
+  EXPECT_EQ(rewards->_bulletTransforms.size(), 8u);
+}
+
+TEST_F(MenuSceneTest, BottomButtonsAndFingerSwipesMoveTheStripAndPlayStartsTheLevel) {
+  // A new player sees the privacy question first; answer it out of the way.
+  menu->_privacyPolicyPopUp->gameObject()->SetActive(false);
+  Tap(ScreenOf(Find("BottomMenu/HeroMenuButton")));
+  EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Hero));
+  Drag({400, 500}, {100, 500});
+  EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Home));
+  Drag({100, 500}, {400, 500});
+  EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Hero));
+  Tap(ScreenOf(Find("BottomMenu/HomeMenuButton")));
+  ASSERT_TRUE(menu->IsHomeMenuOpen());
+  Tap(ScreenOf(Find("SubMenus/HomeMenu/PlayButton")));
+  EXPECT_EQ(SceneInfo::CrossSceneInformation, "2_Game");
+}
+
+TEST_F(MenuSceneTest, TheBulletCounterOpensTheShop) {
+  menu->_privacyPolicyPopUp->gameObject()->SetActive(false);
+  Tap(ScreenOf(Find("Header/BulletCounter")));
+  EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Shop));
+}
+
+}  // namespace
+}  // namespace MF::Test
