@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Scenes/Common/PortraitCanvas.h"
-#include "Scenes/Start/RunServices.h"
 #include "Scenes/Menu/MenuHeader.h"
 #include "Scenes/Menu/MenuWidgets.h"
 #include "Scenes/PopUps/PopUpTemplates.h"
+#include "Scenes/Start/RunServices.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
