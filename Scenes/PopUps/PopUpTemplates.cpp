@@ -169,7 +169,7 @@ PopUp* BuildBoostPopUp(Engine::Transform* canvas) {
   Dialog d = MakeDialog("BoostPopUp", canvas, static_cast<int>(Type::Boost), height);
   TitleKey(d, "popUpBoostTitle");
   d.popUp->_boostImage = Picture(Rect("BoostImage", d.panel, {0, 190}, {240, 240}), "Boosts/BigBullet");
-  Body(d, {0, -40}, {PanelWidth - 120, 180});
+  Body(d, {0, -40}, {PanelWidth - 200, 180});
   Engine::Button* buy = AddButton(d, "Buy", d.panel, {0, -height / 2 + 140}, MainButton, kMain, "");
   d.popUp->_boostCost = Label(Rect("Cost", buy->transform(), {0, 6}, {560, 140}), ButtonTextSize);
   d.popUp->_boostCost->spriteAsset = {Engine::SpriteLibrary::Get("Icons/Bullet")};
@@ -181,7 +181,7 @@ PopUp* BuildOutOfMovesPopUp(Engine::Transform* canvas) {
   const float height = 960;
   Dialog d = MakeDialog("OutOfMovesPopUp", canvas, static_cast<int>(Type::OutOfMoves), height);
   Picture(Rect("Antidote", d.panel, {0, 250}, {220, 220}), "Icons/Antidote");
-  Body(d, {0, 55}, {PanelWidth - 120, 170});
+  Body(d, {0, 55}, {PanelWidth - 200, 170});
   Engine::Button* playOn = AddButton(d, "PlayOn", d.panel, {0, -135}, {640, 180}, kMain, "");
   // The price makes this the longest button text: one size smaller keeps it on one line.
   d.popUp->_playOnText = Label(Rect("Label", playOn->transform(), {0, 6}, {600, 150}), 48);
@@ -248,7 +248,7 @@ PopUp* BuildExitPopUp(Engine::Transform* canvas) {
   const float height = 700;
   Dialog d = MakeDialog("ExitPopUp", canvas, static_cast<int>(Type::Exit), height);
   TitleKey(d, "popUpExitTitle");
-  Body(d, {0, 90}, {PanelWidth - 120, 200}, "popUpExitExplanation");
+  Body(d, {0, 90}, {PanelWidth - 200, 200}, "popUpExitExplanation");
   const float y = -height / 2 + 130;
   AddButton(d, "Leave", d.panel, {-230, y}, {360, 150}, kDanger, "popUpLeave");
   AddButton(d, "Stay", d.panel, {190, y}, {420, 180}, kMain, "popUpStay");
@@ -260,7 +260,7 @@ PopUp* BuildFreeGiftPopUp(Engine::Transform* canvas) {
   Dialog d = MakeDialog("FreeGiftPopUp", canvas, static_cast<int>(Type::FreeGift), height);
   TitleKey(d, "popUpGiftTitle");
   Picture(Rect("Gift", d.panel, {0, 170}, {260, 260}), "Icons/Gift");
-  Body(d, {0, -60}, {PanelWidth - 120, 160}, "popUpGiftExplanation");
+  Body(d, {0, -60}, {PanelWidth - 200, 160}, "popUpGiftExplanation");
   PopUp* popUp = d.popUp;
   AddButton(d, "Claim", d.panel, {0, -height / 2 + 140}, MainButton, kMain, "popUpClaim")->onClick.AddListener([popUp] {
     popUp->ClaimGiftClicked();
@@ -272,7 +272,7 @@ PopUp* BuildPrivacyPolicyPopUp(Engine::Transform* canvas) {
   const float height = 980;
   Dialog d = MakeDialog("PrivacyPolicyPopUp", canvas, static_cast<int>(Type::PrivacyPolicy), height);
   TitleKey(d, "popUpPrivacyTitle");
-  Body(d, {0, 170}, {PanelWidth - 120, 300}, "popUpPrivacyExplanation");
+  Body(d, {0, 170}, {PanelWidth - 200, 300}, "popUpPrivacyExplanation");
   PopUp* popUp = d.popUp;
   const float y = -height / 2 + 140;
   AddButton(d, "Accept", d.panel, {190, y}, {420, 180}, kMain, "popUpAccept")->onClick.AddListener([popUp] {
