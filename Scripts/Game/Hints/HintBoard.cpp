@@ -37,6 +37,16 @@ HintBoard::HintBoard(std::vector<int> columnHeights, std::vector<Cell> cells)
     throw std::invalid_argument(Engine::Format("HintBoard: {0} cells, at most {1} are searched", total, MaxCells));
   _neighbours.resize(_cells.size());
   _neighbourCount.assign(_cells.size(), 0);
+  _neighbourSet.assign(_cells.size(), 0);
+  for (int i = 0; i < CellCount(); ++i) {
+    const Cell& cell = _cells[i];
+    if (!cell.HasBlock || cell.Covered || cell.BlockRole == Role::Other) continue;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    _enterableByAny |= bit;
+    if (cell.BlockRole == Role::Wild) _enterableWild |= bit;
+    else if (cell.SubType >= 0 && cell.SubType < CachedColours) _enterable[cell.SubType] |= bit;
+  }
+  for (auto& set : _enterable) set |= _enterableWild;
   for (int c = 0; c < ColumnCount(); ++c)
     for (int r = 0; r < _columnHeights[c]; ++r) {
       const int cell = CellAt(c, r);
@@ -44,10 +54,19 @@ HintBoard::HintBoard(std::vector<int> columnHeights, std::vector<Cell> cells)
         const int nc = c + dc, nr = r + dr;
         if (nc < 0 || nc >= ColumnCount() || nr < 0 || nr >= _columnHeights[nc]) continue;
         const int n = CellAt(nc, nr);
-        if (_cells[n].Visible && _cells[n].HasBlock)
-          _neighbours[cell][_neighbourCount[cell]++] = static_cast<std::uint8_t>(n);
+        if (!_cells[n].Visible || !_cells[n].HasBlock) continue;
+        _neighbours[cell][_neighbourCount[cell]++] = static_cast<std::uint8_t>(n);
+        _neighbourSet[cell] |= std::uint64_t{1} << n;
       }
     }
+}
+
+std::uint64_t HintBoard::EnterableUncached(int colour) const {
+  std::uint64_t set = _enterableWild;
+  for (int i = 0; i < CellCount(); ++i)
+    if ((_enterableByAny >> i & 1) && _cells[i].BlockRole == Role::Coloured && _cells[i].SubType == colour)
+      set |= std::uint64_t{1} << i;
+  return set;
 }
 
 HintBoard HintBoard::FromGrid(const Grid& grid) {

@@ -63,13 +63,30 @@ class HintBoard {
   // column (same row, below, above), right column (same, below, above), below, above.
   const std::uint8_t* Neighbours(int cell) const { return _neighbours[cell].data(); }
   int NeighbourCount(int cell) const { return _neighbourCount[cell]; }
+  // The same neighbours as a set of cells.
+  std::uint64_t NeighbourSet(int cell) const { return _neighbourSet[cell]; }
+  // The cells a chain of this colour may enter: uncovered rockets, and uncovered simple blocks
+  // and magnets of the colour.
+  std::uint64_t Enterable(int colour) const {
+    return colour >= 0 && colour < CachedColours ? _enterable[colour] : EnterableUncached(colour);
+  }
+  // The cells a chain of any colour may enter.
+  std::uint64_t EnterableByAny() const { return _enterableByAny; }
 
  private:
   std::vector<int> _columnHeights;
   std::vector<int> _columnStart;
   std::vector<Cell> _cells;
+  std::uint64_t EnterableUncached(int colour) const;
+
   std::vector<std::array<std::uint8_t, MaxNeighbours>> _neighbours;
   std::vector<std::uint8_t> _neighbourCount;
+  std::vector<std::uint64_t> _neighbourSet;
+  // Enterable cells per colour for the colours in use, rockets included.
+  static constexpr int CachedColours = 16;
+  std::array<std::uint64_t, CachedColours> _enterable{};
+  std::uint64_t _enterableWild = 0;
+  std::uint64_t _enterableByAny = 0;
 };
 
 }  // namespace MF

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Hints/HintSearch.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace MF {
@@ -8,12 +9,31 @@ namespace {
 // The colour of a chain that has met only rockets so far.
 constexpr int NoColour = 0;
 
-// One chain cell on the walk: its cell, the colour it hands on, and the next neighbour to try.
+constexpr std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
+
+// One chain cell on the walk: its cell, the colour it hands on, the next neighbour to try, and,
+// once the colour is known, the neighbours it may step onto (the chain below it stays the same
+// while it tries them, so the set is worked out once).
 struct Step {
   int Cell;
   int Colour;
   int Next;
+  std::uint64_t Open;
 };
+
+// How many cells a chain from this start could hold at most: those joined to it through cells it
+// may enter. Once a start's best chain is that long, nothing later can replace it.
+int LongestPossible(const HintBoard& board, int startCell, int colour) {
+  const std::uint64_t enterable = colour == NoColour ? board.EnterableByAny() : board.Enterable(colour);
+  std::uint64_t reached = Bit(startCell), frontier = reached;
+  while (frontier) {
+    std::uint64_t next = 0;
+    for (std::uint64_t f = frontier; f; f &= f - 1) next |= board.NeighbourSet(std::countr_zero(f));
+    frontier = next & enterable & ~reached;
+    reached |= frontier;
+  }
+  return std::popcount(reached);
+}
 }  // namespace
 
 const HintSearch::HintResult& HintSearch::SolutionFrom(const HintBoard& board, int startCell) {
@@ -22,39 +42,63 @@ const HintSearch::HintResult& HintSearch::SolutionFrom(const HintBoard& board, i
   _hintResult = {};
   const HintBoard::Cell& start = board.At(startCell);
   if (!start.HasBlock || start.BlockRole == HintBoard::Role::Other) return _hintResult;
+  const int startColour = start.BlockRole == HintBoard::Role::Coloured ? start.SubType : NoColour;
+  const int longestPossible = LongestPossible(board, startCell, startColour);
 
   Step chain[HintBoard::MaxCells];
   int length = 0;
   std::uint64_t onChain = 0;
+  auto open = [&](int cell, int colour) { return board.NeighbourSet(cell) & board.Enterable(colour) & ~onChain; };
   // A step that finds the budget spent returns before looking at anything, itself included.
   auto enter = [&](int cell, int colour) {
     if (++_solutionLoopLimiter >= StepBudget) return false;
-    chain[length++] = {cell, colour, 0};
-    onChain |= std::uint64_t{1} << cell;
+    chain[length++] = {cell, colour, 0, colour == NoColour ? 0 : open(cell, colour)};
+    onChain |= Bit(cell);
     return true;
   };
-  // The chain up to this length replaces the best only when strictly longer.
+  // The chain up to this length replaces the best only when strictly longer; true when no chain
+  // from this start can be longer.
   auto finish = [&](int chainLength) {
-    if (chainLength < MinChainLength || chainLength <= _maxHintLength) return;
+    if (chainLength < MinChainLength || chainLength <= _maxHintLength) return false;
     _maxHintLength = chainLength;
     _hintResult.SolutionExists = true;
     _hintResult.Path.clear();
     for (int i = chainLength - 1; i >= 0; --i) _hintResult.Path.push_back(chain[i].Cell);
+    return chainLength >= longestPossible;
   };
 
-  enter(startCell, start.BlockRole == HintBoard::Role::Coloured ? start.SubType : NoColour);
+  enter(startCell, startColour);
   while (length > 0) {
     Step& step = chain[length - 1];
-    if (step.Next < board.NeighbourCount(step.Cell)) {
-      const int n = board.Neighbours(step.Cell)[step.Next++];
-      if (onChain & (std::uint64_t{1} << n)) continue;
-      const HintBoard::Cell& cell = board.At(n);
-      // A chain without colour yet takes the first neighbour's subtype number, whatever its kind.
-      if (step.Colour == NoColour) step.Colour = cell.SubType;
-      const bool joins = cell.BlockRole == HintBoard::Role::Wild ||
-                         (cell.BlockRole == HintBoard::Role::Coloured && cell.SubType == step.Colour);
-      if (!joins || cell.Covered) continue;
-      if (!enter(n, step.Colour)) {
+    const int count = board.NeighbourCount(step.Cell);
+    const std::uint8_t* neighbours = board.Neighbours(step.Cell);
+    int child = -1;
+    if (step.Colour == NoColour) {
+      // A chain without colour yet takes the first free neighbour's subtype number, whatever its
+      // kind, and that neighbour joins when it may enter a chain of that colour.
+      while (step.Next < count) {
+        const int n = neighbours[step.Next++];
+        if (onChain & Bit(n)) continue;
+        step.Colour = board.At(n).SubType;
+        if (step.Colour != NoColour) step.Open = open(step.Cell, step.Colour);
+        if (board.Enterable(step.Colour) & Bit(n)) {
+          child = n;
+          break;
+        }
+        if (step.Colour != NoColour) break;
+      }
+    }
+    if (child < 0 && step.Colour != NoColour)
+      while (step.Open && step.Next < count) {
+        const int n = neighbours[step.Next++];
+        if (step.Open & Bit(n)) {
+          step.Open &= ~Bit(n);
+          child = n;
+          break;
+        }
+      }
+    if (child >= 0) {
+      if (!enter(child, step.Colour)) {
         // The budget is spent: every later step returns at once, so of the cells still on the
         // chain only this one, the longest, can still finish as a new best.
         finish(length);
@@ -62,8 +106,8 @@ const HintSearch::HintResult& HintSearch::SolutionFrom(const HintBoard& board, i
       }
       continue;
     }
-    finish(length);
-    onChain &= ~(std::uint64_t{1} << step.Cell);
+    if (finish(length)) break;
+    onChain &= ~Bit(step.Cell);
     --length;
   }
   return _hintResult;
