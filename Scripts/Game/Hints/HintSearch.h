@@ -9,7 +9,8 @@
 // walk keeps them exactly.
 //
 // The walk keeps the chain it is on as an array of cells and the cells of that chain as a 64-bit
-// set, so a step costs a few bit tests and no allocation.
+// set, so a step costs a few bit tests and no allocation. A start stops early once its best chain
+// holds every cell it could ever reach, since only a strictly longer chain could replace it.
 #include <vector>
 
 #include "Scripts/Game/Hints/HintBoard.h"
@@ -41,7 +42,7 @@ class HintSearch {
   // The best chain from one start cell (a cell holding a block that starts chains).
   const HintResult& SolutionFrom(const HintBoard& board, int startCell);
 
-  // Steps made from the current start.
+  // Steps made from the current start (up to where it stopped).
   int SolutionLoopLimiter() const { return _solutionLoopLimiter; }
   // Columns searched since a chain was last found.
   int SolutionCheckLimiter() const { return _solutionCheckLimiter; }
