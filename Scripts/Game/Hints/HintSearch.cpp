@@ -11,15 +11,24 @@ constexpr int NoColour = 0;
 
 constexpr std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
 
-// One chain cell on the walk: its cell, the colour it hands on, the next neighbour to try, and,
-// once the colour is known, the neighbours it may step onto (the chain below it stays the same
-// while it tries them, so the set is worked out once).
+// One chain cell on the walk: its cell, the colour it hands on, the next neighbour to try while
+// it has no colour, and, once the colour is known, the neighbours (by their place in the
+// neighbour order) it may still step onto; the chain below it stays the same while it tries them,
+// so the set is worked out once and the next one is its lowest bit.
 struct Step {
   int Cell;
   int Colour;
   int Next;
-  std::uint64_t Open;
+  unsigned Open;
 };
+
+// The places in a cell's neighbour order of the neighbours in the set.
+unsigned PlacesOf(const HintBoard& board, int cell, std::uint64_t set) {
+  const std::uint8_t* neighbours = board.Neighbours(cell);
+  unsigned places = 0;
+  for (int k = 0; k < board.NeighbourCount(cell); ++k) places |= static_cast<unsigned>(set >> neighbours[k] & 1) << k;
+  return places;
+}
 
 // How many cells a chain from this start could hold at most: those joined to it through cells it
 // may enter. Once a start's best chain is that long, nothing later can replace it.
@@ -48,11 +57,13 @@ const HintSearch::HintResult& HintSearch::SolutionFrom(const HintBoard& board, i
   Step chain[HintBoard::MaxCells];
   int length = 0;
   std::uint64_t onChain = 0;
-  auto open = [&](int cell, int colour) { return board.NeighbourSet(cell) & board.Enterable(colour) & ~onChain; };
+  auto open = [&](int cell, int colour) {
+    return PlacesOf(board, cell, board.NeighbourSet(cell) & board.Enterable(colour) & ~onChain);
+  };
   // A step that finds the budget spent returns before looking at anything, itself included.
   auto enter = [&](int cell, int colour) {
     if (++_solutionLoopLimiter >= StepBudget) return false;
-    chain[length++] = {cell, colour, 0, colour == NoColour ? 0 : open(cell, colour)};
+    chain[length++] = {cell, colour, 0, colour == NoColour ? 0u : open(cell, colour)};
     onChain |= Bit(cell);
     return true;
   };
@@ -70,17 +81,17 @@ const HintSearch::HintResult& HintSearch::SolutionFrom(const HintBoard& board, i
   enter(startCell, startColour);
   while (length > 0) {
     Step& step = chain[length - 1];
-    const int count = board.NeighbourCount(step.Cell);
-    const std::uint8_t* neighbours = board.Neighbours(step.Cell);
     int child = -1;
     if (step.Colour == NoColour) {
       // A chain without colour yet takes the first free neighbour's subtype number, whatever its
       // kind, and that neighbour joins when it may enter a chain of that colour.
-      while (step.Next < count) {
+      const std::uint8_t* neighbours = board.Neighbours(step.Cell);
+      while (step.Next < board.NeighbourCount(step.Cell)) {
         const int n = neighbours[step.Next++];
         if (onChain & Bit(n)) continue;
         step.Colour = board.At(n).SubType;
-        if (step.Colour != NoColour) step.Open = open(step.Cell, step.Colour);
+        // Only the neighbours after this one are still to be tried.
+        if (step.Colour != NoColour) step.Open = open(step.Cell, step.Colour) & ~((1u << step.Next) - 1);
         if (board.Enterable(step.Colour) & Bit(n)) {
           child = n;
           break;
@@ -88,15 +99,10 @@ const HintSearch::HintResult& HintSearch::SolutionFrom(const HintBoard& board, i
         if (step.Colour != NoColour) break;
       }
     }
-    if (child < 0 && step.Colour != NoColour)
-      while (step.Open && step.Next < count) {
-        const int n = neighbours[step.Next++];
-        if (step.Open & Bit(n)) {
-          step.Open &= ~Bit(n);
-          child = n;
-          break;
-        }
-      }
+    if (child < 0 && step.Open) {
+      child = board.Neighbours(step.Cell)[std::countr_zero(step.Open)];
+      step.Open &= step.Open - 1;
+    }
     if (child >= 0) {
       if (!enter(child, step.Colour)) {
         // The budget is spent: every later step returns at once, so of the cells still on the
