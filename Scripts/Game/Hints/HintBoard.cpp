@@ -38,6 +38,7 @@ HintBoard::HintBoard(std::vector<int> columnHeights, std::vector<Cell> cells)
   _neighbours.resize(_cells.size());
   _neighbourCount.assign(_cells.size(), 0);
   _neighbourSet.assign(_cells.size(), 0);
+  _neighbourBits.assign(_cells.size(), {});
   for (int i = 0; i < CellCount(); ++i) {
     const Cell& cell = _cells[i];
     if (!cell.HasBlock || cell.Covered || cell.BlockRole == Role::Other) continue;
@@ -55,6 +56,7 @@ HintBoard::HintBoard(std::vector<int> columnHeights, std::vector<Cell> cells)
         if (nc < 0 || nc >= ColumnCount() || nr < 0 || nr >= _columnHeights[nc]) continue;
         const int n = CellAt(nc, nr);
         if (!_cells[n].Visible || !_cells[n].HasBlock) continue;
+        _neighbourBits[cell][_neighbourCount[cell]] = std::uint64_t{1} << n;
         _neighbours[cell][_neighbourCount[cell]++] = static_cast<std::uint8_t>(n);
         _neighbourSet[cell] |= std::uint64_t{1} << n;
       }

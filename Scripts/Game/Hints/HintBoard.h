@@ -65,6 +65,8 @@ class HintBoard {
   int NeighbourCount(int cell) const { return _neighbourCount[cell]; }
   // The same neighbours as a set of cells.
   std::uint64_t NeighbourSet(int cell) const { return _neighbourSet[cell]; }
+  // The same neighbours one by one as single-cell sets, empty past the last one.
+  const std::array<std::uint64_t, MaxNeighbours>& NeighbourBits(int cell) const { return _neighbourBits[cell]; }
   // The cells a chain of this colour may enter: uncovered rockets, and uncovered simple blocks
   // and magnets of the colour.
   std::uint64_t Enterable(int colour) const {
@@ -82,6 +84,7 @@ class HintBoard {
   std::vector<std::array<std::uint8_t, MaxNeighbours>> _neighbours;
   std::vector<std::uint8_t> _neighbourCount;
   std::vector<std::uint64_t> _neighbourSet;
+  std::vector<std::array<std::uint64_t, MaxNeighbours>> _neighbourBits;
   // Enterable cells per colour for the colours in use, rockets included.
   static constexpr int CachedColours = 16;
   std::array<std::uint64_t, CachedColours> _enterable{};

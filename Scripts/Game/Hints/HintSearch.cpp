@@ -22,11 +22,12 @@ struct Step {
   unsigned Open;
 };
 
-// The places in a cell's neighbour order of the neighbours in the set.
+// The places in a cell's neighbour order of the neighbours in the set (a fixed eight tests, so
+// the walk's hottest line has no loop to mispredict).
 unsigned PlacesOf(const HintBoard& board, int cell, std::uint64_t set) {
-  const std::uint8_t* neighbours = board.Neighbours(cell);
+  const auto& bits = board.NeighbourBits(cell);
   unsigned places = 0;
-  for (int k = 0; k < board.NeighbourCount(cell); ++k) places |= static_cast<unsigned>(set >> neighbours[k] & 1) << k;
+  for (int k = 0; k < HintBoard::MaxNeighbours; ++k) places |= static_cast<unsigned>((set & bits[k]) != 0) << k;
   return places;
 }
 
