@@ -19,6 +19,7 @@
 #include "Scripts/Game/Factory/GridFactory.h"
 #include "Scripts/Game/Factory/ZombieFactory.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
@@ -263,6 +264,7 @@ void BuildGameScene() {
   references->SetDrawChain(drawer);
   references->SetPlayerController(GameObject::Create("PlayerController")->AddComponent<PlayerController>());
   references->SetTutorialController(GameObject::Create("TutorialController")->AddComponent<TutorialController>());
+  references->SetHintManager(GameObject::Create("HintManager")->AddComponent<HintManager>());
 
   // The level manager starts the level on its first frame; the watchdog keeps it from stalling.
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Game/Hints/HintManager.h"
+#include "Scripts/Game/Misc/References.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/log/Debug.h"
@@ -122,6 +124,8 @@ Engine::Collider2D* PlayerController::Pick(Engine::Vector2 screen) {
 
 void PlayerController::Report(Engine::Collider2D* collider) {
   _lastReported = collider;
+  // Touching the board stops a running hint.
+  if (HintManager* hints = References::HintManager()) hints->OnInput();
   BlockPointed.Invoke(collider->GetComponent<Block>());
 }
 

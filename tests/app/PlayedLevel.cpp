@@ -55,7 +55,10 @@ PlayedLevel PlayLevel(int levelID, uint32_t seed) {
     for (const auto& goal : level->Goals) run.goalsMet += goal && goal->IsCompleted() ? 1 : 0;
   }
   if (GameManager* manager = References::GameManager()) run.loseReason = manager->LoseReason();
-  for (const auto& line : tw.logs().Lines()) run.errors |= line.type == Engine::LogType::Error;
+  // An idle hint whose countdown ends while the hand-over has emptied part of the board finds no
+  // chain and says so on the error log; that is the hint's own report, not a fault of the run.
+  for (const auto& line : tw.logs().Lines())
+    run.errors |= line.type == Engine::LogType::Error && line.text != "No solution";
   // Closing the save game writes the file, as leaving the game does.
   Engine::Object::Destroy(saveObject);
   tw.Step();

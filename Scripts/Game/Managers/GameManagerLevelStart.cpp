@@ -11,6 +11,7 @@
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
@@ -52,8 +53,11 @@ void GameManager::OnNewGameBegan() {
   SetCanPlay(false);
   if (auto* grid = References::Grid()) _grid = grid;
   if (auto* blocker = References::GridBlocker()) _gridBlocker = blocker;
-  // The tutorial's level script and the hint countdown join the intro's end once they exist.
-  BeginGoalIntro([] { SetCanPlay(true); });
+  // The tutorial's level script joins the intro's end once it exists.
+  BeginGoalIntro([] {
+    SetCanPlay(true);
+    if (auto* hints = References::HintManager()) hints->ShowHint();
+  });
   auto* save = Save::SaveGame::Instance();
   const int levelID = save->GameData().LevelID;
   if (auto* firebase = FirebaseController::Instance())
@@ -64,7 +68,7 @@ void GameManager::OnNewGameBegan() {
 
 void GameManager::OnNewLevelCreated() {
   GenerateLevel();
-  // The hint countdown restarts here once hints exist.
+  if (auto* hints = References::HintManager()) hints->ShowHint();
 }
 
 void GameManager::GenerateLevel() {

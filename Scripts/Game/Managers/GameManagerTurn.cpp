@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
 #include "Scripts/Game/Misc/References.h"
@@ -45,7 +46,8 @@ void GameManager::DrawCompletedHandler(DrawChain* sender, const DrawChain::DrawC
   (void)sender;
   try {
     if (DrawChain::IsChainBigEneough(args.RealChainLength)) PassNeighbourHits(args.EffectedBlocksDict);
-    // The hint countdown restarts here, chain big enough or not, once hints exist.
+    // Every release restarts the idle countdown, a given-up chain too: the player was not idle.
+    if (auto* hints = References::HintManager()) hints->ShowHint();
   } catch (const std::exception& e) {
     BoardServices::Breadcrumb("GM DrawCompletedHandler");
     BoardServices::Report(Engine::Format("RealChainLength: {0}", args.RealChainLength), e);

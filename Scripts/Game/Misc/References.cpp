@@ -3,6 +3,7 @@
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Arena/DamageCalculator.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
@@ -81,6 +82,9 @@ MF::MoneyEarnAnimation* References::MoneyEarnAnimation() {
   return _instance ? _instance->_moneyEarnAnimation.get() : nullptr;
 }
 void References::SetMoneyEarnAnimation(MF::MoneyEarnAnimation* value) { _moneyEarnAnimation = value; }
+
+MF::HintManager* References::HintManager() { return _instance ? _instance->_hintManager.get() : nullptr; }
+void References::SetHintManager(MF::HintManager* value) { _hintManager = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

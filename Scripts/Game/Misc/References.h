@@ -21,6 +21,7 @@ class DamageCalculator;
 class DrawChain;
 class GameManager;
 class Grid;
+class HintManager;
 class HudManager;
 class MoneyEarnAnimation;
 class PhaseSwitcher;
@@ -90,6 +91,8 @@ class References : public Engine::Component {
   static MF::HudManager* HudManager();
   // The reward animation of the game scene (coins flying to the bullet counter).
   static MF::MoneyEarnAnimation* MoneyEarnAnimation();
+  // The idle-player hints.
+  static MF::HintManager* HintManager();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -107,6 +110,7 @@ class References : public Engine::Component {
   void SetGridBlocker(Engine::Image* value);
   void SetHudManager(MF::HudManager* value);
   void SetMoneyEarnAnimation(MF::MoneyEarnAnimation* value);
+  void SetHintManager(MF::HintManager* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -159,6 +163,7 @@ class References : public Engine::Component {
   Engine::Ref<Engine::Image> _gridBlocker;
   Engine::Ref<MF::HudManager> _hudManager;
   Engine::Ref<MF::MoneyEarnAnimation> _moneyEarnAnimation;
+  Engine::Ref<MF::HintManager> _hintManager;
 };
 
 }  // namespace MF
