@@ -18,8 +18,6 @@ namespace MF::UI {
 
 namespace {
 
-// The first levels are the player's first steps: they always end with three stars.
-constexpr int LastThreeStarLevel = 5;
 // Picks of a block for one star before it gives up on a board whose simple blocks are all taken.
 constexpr int MaxStarPicks = 51;
 

@@ -26,8 +26,9 @@ class EndOfLevel : public Engine::Component {
   static constexpr int StarArrivalScore = 10;
   static constexpr int SkipScoreEarly = 220;
   static constexpr int SkipScoreLate = 110;
-  // The moves a continue gives back (the level manager adds them).
-  static constexpr int ContinueMoves = 5;
+  // The first levels are the player's first steps: they always end with three stars (the level
+  // id, already advanced by the win, is at most this).
+  static constexpr int LastThreeStarLevel = 5;
 
   // The level-complete banner, its background and the skip button.
   Engine::Ref<Engine::GameObject> _levelCompleteObject, _levelCompleteBgObject, _skipObject;

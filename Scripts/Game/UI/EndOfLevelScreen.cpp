@@ -20,7 +20,6 @@ namespace MF::UI {
 
 namespace {
 
-constexpr int LastThreeStarLevel = 5;
 // Levels whose end is counted as a milestone, won or lost.
 constexpr int MilestoneLevels[] = {1, 5, 10, 20};
 // Appends for skipped levels at most, before the record gives up.
