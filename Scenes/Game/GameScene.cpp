@@ -8,6 +8,7 @@
 #include "Scenes/Arena/ZombieTemplates.h"
 #include "Scenes/Board/BoardTemplates.h"
 #include "Scenes/Game/EndOfLevelBuilder.h"
+#include "Scenes/Game/GameSceneParts.h"
 #include "Scenes/Game/HudBuilder.h"
 #include "Scenes/Start/RunServices.h"
 #include "Scripts/Components/CameraAnchor/CameraAnchor.h"
@@ -263,8 +264,14 @@ void BuildGameScene() {
   drawer->_boltTemplate = Engine::Template::Get(kBoltTemplateName);
   references->SetDrawChain(drawer);
   references->SetPlayerController(GameObject::Create("PlayerController")->AddComponent<PlayerController>());
-  references->SetTutorialController(GameObject::Create("TutorialController")->AddComponent<TutorialController>());
+  BuildLevelTutorial(*references, *hud);
   references->SetHintManager(GameObject::Create("HintManager")->AddComponent<HintManager>());
+
+  // The boost bar, the in-level settings, the energy display and the rate-us logic.
+  BuildBoostBar(*references, *hud, camera);
+  BuildInGameSettings(*references, *hud);
+  BuildGameEnergy(*references, *hud);
+  BuildRateUs(*references);
 
   // The level manager starts the level on its first frame; the watchdog keeps it from stalling.
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();

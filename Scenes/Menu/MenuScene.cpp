@@ -5,6 +5,7 @@
 
 #include "Scenes/Common/PortraitCanvas.h"
 #include "Scenes/Menu/MenuHeader.h"
+#include "Scenes/Menu/MenuScreens.h"
 #include "Scenes/Menu/MenuWidgets.h"
 #include "Scenes/PopUps/PopUpTemplates.h"
 #include "Scenes/Start/RunServices.h"
@@ -41,25 +42,24 @@ using namespace MenuWidgets;
 using Engine::GameObject;
 
 constexpr float kBottomBarHeight = 216;
-constexpr float kTitleSize = 72;
 constexpr float kButtonLabelSize = 40;
 constexpr Engine::Color kBackground = {0.12f, 0.13f, 0.19f, 1};
-constexpr Engine::Color kScreenTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kBottomTint = {0.07f, 0.08f, 0.12f, 0.96f};
-constexpr Engine::Color kDimTint = {0, 0, 0, 0.6f};
 
+using ScreenBuilder = void (*)(Engine::RectTransform*, MainMenuController&, ReferencesMenu&);
 struct ScreenInfo {
   MenuTypes type;
   const char* name;
   const char* titleKey;
   const char* icon;
+  ScreenBuilder build;
 };
 constexpr std::array<ScreenInfo, kMenuCount> kScreens = {{
-    {MenuTypes::Shop, "ShopMenu", "menuShop", "Icons/Shop"},
-    {MenuTypes::Hero, "HeroMenu", "menuHeroes", "Icons/Hero"},
-    {MenuTypes::Home, "HomeMenu", "menuHome", "Icons/Home"},
-    {MenuTypes::Map, "MapMenu", "menuMap", "Icons/Map"},
-    {MenuTypes::Vazuvadavor, "VazuvadavorMenu", "menuAlmanac", "Icons/Almanac"},
+    {MenuTypes::Shop, "ShopMenu", "menuShop", "Icons/Shop", BuildShopScreen},
+    {MenuTypes::Hero, "HeroMenu", "menuHeroes", "Icons/Hero", BuildHeroScreen},
+    {MenuTypes::Home, "HomeMenu", "menuHome", "Icons/Home", BuildHomeScreen},
+    {MenuTypes::Map, "MapMenu", "menuMap", "Icons/Map", BuildMapScreen},
+    {MenuTypes::Vazuvadavor, "VazuvadavorMenu", "menuAlmanac", "Icons/Almanac", BuildAlmanacScreen},
 }};
 
 std::string Text(const std::string& key, Localization::LocalizationManager::TextType type =
@@ -67,36 +67,18 @@ std::string Text(const std::string& key, Localization::LocalizationManager::Text
   return Localization::LocalizationManager::GetLocalizedText(key, type);
 }
 
-// A screen whose own contents come later: its title on a calm panel.
-void PlainScreen(Engine::RectTransform* screen, const ScreenInfo& info) {
-  auto* panel = Rect("Panel", screen, {0, 0}, {1, 1}, {0, 0}, {-2 * SafeMargin, -2 * (SafeMargin + 240)});
-  Picture(panel, "UI/Panel", kScreenTint);
-  Label(At("Title", panel, {0.5f, 1}, {0, -130}, {900, 120}), kTitleSize,
-        Text(info.titleKey, Localization::LocalizationManager::TextType::UPPER));
-}
-
-// The home screen: the play button with the level to play.
-Engine::Text* HomeScreen(Engine::RectTransform* screen, MainMenuController& menu) {
-  auto* play = At("PlayButton", screen, {0.5f, 0}, {0, kBottomBarHeight + 260}, {640, 200});
-  MakeButton(play, "UI/Button_Green", [&menu] { menu.PlayClicked(); });
-  return Label(Fill("Text", play), 80);
-}
-
 // The strip of five screens side by side, Home in view; each screen is as wide as the canvas.
-void BuildStrip(Engine::Transform* canvas, MainMenuController& menu) {
+void BuildStrip(Engine::Transform* canvas, MainMenuController& menu, ReferencesMenu& registry) {
   auto* strip = Rect("SubMenus", canvas, {-2, 0}, {3, 1}, {0, 0}, {0, 0});
   menu._subMenuParent = strip;
   for (int i = 0; i < kMenuCount; ++i) {
     const ScreenInfo& info = kScreens[static_cast<size_t>(i)];
     const float left = static_cast<float>(i) / kMenuCount;
     auto* screen = Rect(info.name, strip, {left, 0}, {left + 1.0f / kMenuCount, 1}, {0, 0}, {0, 0});
-    if (info.type == MenuTypes::Home) menu._playButtonText = HomeScreen(screen, menu);
-    else PlainScreen(screen, info);
+    info.build(screen, menu, registry);
     screen->gameObject()->SetActive(info.type == MenuTypes::Home);
     menu._menuObjects.emplace_back(screen->gameObject());
   }
-  if (auto* shop = strip->Find("ShopMenu"))
-    menu._shopMenuController = shop->gameObject()->AddComponent<ShopMenuController>();
 }
 
 // The five buttons under the strip; the hero button shows the selected hero and its badge.
@@ -126,22 +108,6 @@ void BuildBottomMenu(Engine::Transform* canvas, MainMenuController& menu) {
   }
 }
 
-// A plain panel over a dimmed screen, with its title and a close button.
-Engine::RectTransform* PlainPanel(const std::string& name, Engine::Transform* canvas, const std::string& titleKey,
-                                  std::function<void()> onClose) {
-  auto* root = Fill(name, canvas);
-  Picture(root, "UI/White", kDimTint, true);
-  auto* panel = At("Panel", root, {0.5f, 0.5f}, {0, 0}, {900, 700});
-  Picture(panel, "UI/Panel", kScreenTint);
-  Label(At("Title", panel, {0.5f, 1}, {0, -100}, {800, 120}), kTitleSize,
-        Text(titleKey, Localization::LocalizationManager::TextType::UPPER));
-  auto* close = At("CloseButton", panel, {0.5f, 0}, {0, 130}, {400, 144});
-  MakeButton(close, "UI/Button_Blue", std::move(onClose));
-  Label(Fill("Text", close), 56, Text("close"));
-  root->gameObject()->SetActive(false);
-  return root;
-}
-
 }  // namespace
 
 void BuildMenuScene() {
@@ -154,7 +120,6 @@ void BuildMenuScene() {
 
   auto* registry = GameObject::Create("ReferencesMenu")->AddComponent<ReferencesMenu>();
   registry->_playerController = GameObject::Create("PlayerController")->AddComponent<PlayerController>();
-  registry->_tutorialController = GameObject::Create("TutorialController")->AddComponent<TutorialController>();
   registry->_vazuvadavorQuestionIcon = Engine::SpriteLibrary::Get("Icons/Question");
   registry->_energyFullSprite = Engine::SpriteLibrary::Get("Icons/EnergyFull");
   registry->_energyEmptySprite = Engine::SpriteLibrary::Get("Icons/EnergyEmpty");
@@ -165,30 +130,23 @@ void BuildMenuScene() {
   auto* background = Fill("Background", canvas->transform());
   Picture(background, "UI/White", kBackground);
   menu->_bgImage = background;
-  BuildStrip(canvas->transform(), *menu);
+  BuildStrip(canvas->transform(), *menu, *registry);
   BuildMenuHeader(canvas->transform(), *menu);
   BuildBottomMenu(canvas->transform(), *menu);
   auto* strip = menu->_subMenuParent.get();
-  registry->_homeMenuController = strip->Find("HomeMenu")->gameObject()->AddComponent<HomeMenuController>();
-  registry->_heroMenuController = strip->Find("HeroMenu")->gameObject()->AddComponent<HeroMenuController>();
-  registry->_dailyRewardController = strip->Find("HomeMenu")->gameObject()->AddComponent<DailyRewardController>();
-  registry->_energyController = strip->Find("HomeMenu")->gameObject()->AddComponent<EnergyController>();
 
   Engine::Canvas* popUps = MakePortraitCanvas("PopUpCanvas", 50);
-  auto* settings = popUps->gameObject()->AddComponent<SettingsController>();
-  settings->_menu =
-      PlainPanel("SettingsPanel", popUps->transform(), "settings", [menu] { menu->CloseSettings(); })->gameObject();
-  menu->_settingsController = settings;
-  auto* energyPanel = PlainPanel("EnergyPopUp", popUps->transform(), "outOfEnergy", [] {
-    if (auto* energy = ReferencesMenu::EnergyPopUp()) energy->Close();
-  });
-  registry->_energyPopUp = energyPanel->gameObject()->AddComponent<EnergyPopUp>();
+  BuildSettingsPanel(popUps->transform(), *menu, *registry);
+  BuildEnergyPopUp(popUps->transform(), *menu, *registry);
   menu->_playPopUp = BuildPlayPopUp(popUps->transform());
   menu->_energyGiftPopUp = BuildFreeGiftPopUp(popUps->transform());
   menu->_privacyPolicyPopUp = BuildPrivacyPolicyPopUp(popUps->transform());
+  BuildDailyRewardScreen(popUps->transform(), *menu, *registry);
+  BuildChestScreen(popUps->transform(), *menu, *registry);
 
   Engine::Transform* playButton = strip->Find("HomeMenu/PlayButton");
   registry->_moneyEarnAnimation = BuildMenuMoneyEarnAnimation(*menu, playButton);
+  BuildMenuTutorial(MakePortraitCanvas("TutorialCanvas", 100)->transform(), *menu, *registry);
 }
 
 }  // namespace MF::Scenes

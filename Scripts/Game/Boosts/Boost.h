@@ -37,6 +37,9 @@ class Boost : public Engine::Component {
   // The antidotes a bought use costs: 2 to the power of the uses already bought in the level,
   // held at the largest int once it would not fit (and 1 for a count below 0).
   static int GetBoostPrice(int usedBoostCount);
+
+  // Makes the boost ready to fire at once (charging, the level tutorial). Not built yet.
+  void MakeBoostReady() {}
 };
 
 }  // namespace MF

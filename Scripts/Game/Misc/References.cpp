@@ -1,7 +1,10 @@
 #include "Scripts/Game/Misc/References.h"
 
+#include "Scripts/3rdParty/RateController.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Arena/DamageCalculator.h"
+#include "Scripts/Game/Boosts/Boost.h"
+#include "Scripts/Game/Factory/GridFactory.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Managers/DrawChain.h"
@@ -10,7 +13,10 @@
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
+#include "Scripts/Menus/Energy/EnergyPopUp.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Utilities/Shaker.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace MF {
@@ -85,6 +91,30 @@ void References::SetMoneyEarnAnimation(MF::MoneyEarnAnimation* value) { _moneyEa
 
 MF::HintManager* References::HintManager() { return _instance ? _instance->_hintManager.get() : nullptr; }
 void References::SetHintManager(MF::HintManager* value) { _hintManager = value; }
+
+MF::Shaker* References::Shaker() { return _instance ? _instance->_shaker.get() : nullptr; }
+MF::Factory::GridFactory* References::GridFactory() { return _instance ? _instance->_gridFactory.get() : nullptr; }
+SpritePtr References::BrickSprite() { return _instance ? _instance->_brickSprite : nullptr; }
+SpritePtr References::CanonSprite() { return _instance ? _instance->_canonSprite : nullptr; }
+SpriteList References::BoostSprites() { return _instance ? _instance->_boostSprites : SpriteList{}; }
+SpriteList References::TestItemSprites() { return _instance ? _instance->_testItemSprites : SpriteList{}; }
+SpritePtr References::EnergyFullSprite() { return _instance ? _instance->_energyFullSprite : nullptr; }
+SpritePtr References::EnergyEmptySprite() { return _instance ? _instance->_energyEmptySprite : nullptr; }
+Engine::Canvas* References::GridBlockerCanvas() { return _instance ? _instance->_gridBlockerCanvas.get() : nullptr; }
+MF::EnergyPopUp* References::EnergyPopUp() { return _instance ? _instance->_energyPopUp.get() : nullptr; }
+Engine::Canvas* References::MoneyEarnCanvas() { return _instance ? _instance->_moneyEarnCanvas.get() : nullptr; }
+MF::Boost* References::BigBulletBoost() { return _instance ? _instance->_bigBulletBoost.get() : nullptr; }
+Engine::Canvas* References::BoostCanvas() { return _instance ? _instance->_boostCanvas.get() : nullptr; }
+::RateController* References::RateController() { return _instance ? _instance->_rateController.get() : nullptr; }
+
+void References::SetShaker(MF::Shaker* value) { _shaker = value; }
+void References::SetGridFactory(MF::Factory::GridFactory* value) { _gridFactory = value; }
+void References::SetGridBlockerCanvas(Engine::Canvas* value) { _gridBlockerCanvas = value; }
+void References::SetEnergyPopUp(MF::EnergyPopUp* value) { _energyPopUp = value; }
+void References::SetMoneyEarnCanvas(Engine::Canvas* value) { _moneyEarnCanvas = value; }
+void References::SetBigBulletBoost(MF::Boost* value) { _bigBulletBoost = value; }
+void References::SetBoostCanvas(Engine::Canvas* value) { _boostCanvas = value; }
+void References::SetRateController(::RateController* value) { _rateController = value; }
 
 void References::SetGameManager(MF::GameManager* value) { _gameManager = value; }
 

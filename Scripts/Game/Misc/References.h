@@ -27,9 +27,18 @@ class MoneyEarnAnimation;
 class PhaseSwitcher;
 class PlayerController;
 class TutorialController;
+class Shaker;
+class Boost;
+class EnergyPopUp;
+namespace Factory {
+class GridFactory;
+}
 }  // namespace MF
 
+class RateController;
+
 namespace Engine {
+class Canvas;
 class Image;
 }  // namespace Engine
 
@@ -93,6 +102,33 @@ class References : public Engine::Component {
   static MF::MoneyEarnAnimation* MoneyEarnAnimation();
   // The idle-player hints.
   static MF::HintManager* HintManager();
+  // The camera shake.
+  static MF::Shaker* Shaker();
+  // The board's builder.
+  static MF::Factory::GridFactory* GridFactory();
+  // The brick picture.
+  static std::shared_ptr<const Engine::Sprite> BrickSprite();
+  // The cannon picture.
+  static std::shared_ptr<const Engine::Sprite> CanonSprite();
+  // One picture per boost, Bullet first.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> BoostSprites();
+  // Item pictures of remote test levels.
+  static std::vector<std::shared_ptr<const Engine::Sprite>> TestItemSprites();
+  // The energy icons of the HUD's energy display.
+  static std::shared_ptr<const Engine::Sprite> EnergyFullSprite();
+  static std::shared_ptr<const Engine::Sprite> EnergyEmptySprite();
+  // The canvas of the dark overlay over the board (boosts raise its sorting order).
+  static Engine::Canvas* GridBlockerCanvas();
+  // The game scene's out-of-energy popup.
+  static MF::EnergyPopUp* EnergyPopUp();
+  // The canvas of the reward flights.
+  static Engine::Canvas* MoneyEarnCanvas();
+  // The boost the level tutorial makes ready.
+  static MF::Boost* BigBulletBoost();
+  // The canvas of the boost bar.
+  static Engine::Canvas* BoostCanvas();
+  // The rate-us logic.
+  static ::RateController* RateController();
 
   // Scene content, set by the game scene's builder.
   void SetGameManager(MF::GameManager* value);
@@ -111,6 +147,22 @@ class References : public Engine::Component {
   void SetHudManager(MF::HudManager* value);
   void SetMoneyEarnAnimation(MF::MoneyEarnAnimation* value);
   void SetHintManager(MF::HintManager* value);
+  void SetShaker(MF::Shaker* value);
+  void SetGridFactory(MF::Factory::GridFactory* value);
+  void SetBrickSprite(std::shared_ptr<const Engine::Sprite> value) { _brickSprite = std::move(value); }
+  void SetCanonSprite(std::shared_ptr<const Engine::Sprite> value) { _canonSprite = std::move(value); }
+  void SetBoostSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) { _boostSprites = std::move(value); }
+  void SetTestItemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
+    _testItemSprites = std::move(value);
+  }
+  void SetEnergyFullSprite(std::shared_ptr<const Engine::Sprite> value) { _energyFullSprite = std::move(value); }
+  void SetEnergyEmptySprite(std::shared_ptr<const Engine::Sprite> value) { _energyEmptySprite = std::move(value); }
+  void SetGridBlockerCanvas(Engine::Canvas* value);
+  void SetEnergyPopUp(MF::EnergyPopUp* value);
+  void SetMoneyEarnCanvas(Engine::Canvas* value);
+  void SetBigBulletBoost(MF::Boost* value);
+  void SetBoostCanvas(Engine::Canvas* value);
+  void SetRateController(::RateController* value);
   void SetFishTotemSprites(std::vector<std::shared_ptr<const Engine::Sprite>> value) {
     _fishTotemSprites = std::move(value);
   }
@@ -164,6 +216,20 @@ class References : public Engine::Component {
   Engine::Ref<MF::HudManager> _hudManager;
   Engine::Ref<MF::MoneyEarnAnimation> _moneyEarnAnimation;
   Engine::Ref<MF::HintManager> _hintManager;
+  Engine::Ref<MF::Shaker> _shaker;
+  Engine::Ref<MF::Factory::GridFactory> _gridFactory;
+  std::shared_ptr<const Engine::Sprite> _brickSprite;
+  std::shared_ptr<const Engine::Sprite> _canonSprite;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _boostSprites;
+  std::vector<std::shared_ptr<const Engine::Sprite>> _testItemSprites;
+  std::shared_ptr<const Engine::Sprite> _energyFullSprite;
+  std::shared_ptr<const Engine::Sprite> _energyEmptySprite;
+  Engine::Ref<Engine::Canvas> _gridBlockerCanvas;
+  Engine::Ref<MF::EnergyPopUp> _energyPopUp;
+  Engine::Ref<Engine::Canvas> _moneyEarnCanvas;
+  Engine::Ref<MF::Boost> _bigBulletBoost;
+  Engine::Ref<Engine::Canvas> _boostCanvas;
+  Engine::Ref<::RateController> _rateController;
 };
 
 }  // namespace MF

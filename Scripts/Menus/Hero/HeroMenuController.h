@@ -13,6 +13,11 @@ class HeroMenuController : public Engine::Component {
 
   // How many heroes the player can upgrade now (the badge on the hero button).
   int CheckHeroUpgradeable() const { return 0; }
+
+  // Upgrades the shown hero (not built yet).
+  void UpgradeButtonClicked() {}
+  // Buys the shown hero when it is not owned, else selects it (not built yet).
+  void SelectButtonClicked() {}
 };
 
 }  // namespace MF
