@@ -2,7 +2,6 @@
 
 #include "Scenes/Menu/MenuWidgets.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
-#include "Scripts/Menus/Energy/EnergyController.h"
 #include "Scripts/Menus/Home/DailyRewardController.h"
 #include "Scripts/Menus/Home/HomeMenuController.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
@@ -20,7 +19,6 @@ void BuildHomeScreen(Engine::RectTransform* screen, MainMenuController& menu, Re
   MakeButton(play, "UI/Button_Green", [&menu] { menu.PlayClicked(); });
   menu._playButtonText = Label(Fill("Text", play), 80);
   registry._homeMenuController = screen->gameObject()->AddComponent<HomeMenuController>();
-  registry._energyController = screen->gameObject()->AddComponent<EnergyController>();
 }
 
 }  // namespace MF::Scenes

@@ -132,6 +132,7 @@ void BuildMenuScene() {
   menu->_bgImage = background;
   BuildStrip(canvas->transform(), *menu, *registry);
   BuildMenuHeader(canvas->transform(), *menu);
+  BuildMenuEnergyDisplay(canvas->transform()->Find("Header"), *menu, *registry);
   BuildBottomMenu(canvas->transform(), *menu);
   auto* strip = menu->_subMenuParent.get();
 

@@ -24,6 +24,9 @@ void BuildHomeScreen(Engine::RectTransform* screen, MainMenuController& menu, Re
 void BuildMapScreen(Engine::RectTransform* screen, MainMenuController& menu, ReferencesMenu& registry);
 void BuildAlmanacScreen(Engine::RectTransform* screen, MainMenuController& menu, ReferencesMenu& registry);
 
+// The header's energy display (icons and refill timer), under the header's rect.
+void BuildMenuEnergyDisplay(Engine::Transform* header, MainMenuController& menu, ReferencesMenu& registry);
+
 // The panels over the menu, on the popup canvas, in this order (later ones draw above).
 void BuildSettingsPanel(Engine::Transform* popUps, MainMenuController& menu, ReferencesMenu& registry);
 void BuildEnergyPopUp(Engine::Transform* popUps, MainMenuController& menu, ReferencesMenu& registry);
