@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Scenes/Menu/MenuScreens.h"
 #include "Scenes/Menu/MenuWidgets.h"
@@ -31,23 +33,27 @@ using namespace MenuWidgets;
 namespace {
 
 // The carousel: items 500 apart in a band across the screen, the middle one at full size.
-constexpr float kCarouselY = 250;
+constexpr float kCarouselY = 290;
 constexpr Engine::Vector2 kCarouselSize = {Width, 660};
 constexpr Engine::Vector2 kItemSize = {440, 600};
 constexpr float kItemDistance = 500;
 constexpr float kArrowX = 450;
 constexpr float kArrowSize = 144;
 // The stats panel under the carousel.
-constexpr float kPanelY = -330;
-constexpr Engine::Vector2 kPanelSize = {Width - 2 * SafeMargin, 500};
+constexpr float kPanelY = -350;
+constexpr Engine::Vector2 kPanelSize = {Width - 2 * SafeMargin, 580};
 constexpr float kRowX = -170;
-constexpr float kButtonY = -150;
+constexpr float kNameY = 205;
+constexpr float kHealthY = 95;
+constexpr float kAttackY = -5;
+constexpr float kButtonY = -170;
 constexpr Engine::Vector2 kButtonSize = {440, 160};
 
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kCardTint = {0.3f, 0.33f, 0.45f, 1};
 constexpr Engine::Color kGainColour = {0.55f, 0.95f, 0.45f, 1};
 constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
+constexpr Engine::Color kDisabledTint = {0.5f, 0.5f, 0.55f, 1};
 constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
 
 std::string Upper(const std::string& key) {
@@ -64,13 +70,32 @@ class ScrollPressNotifier : public Engine::Component, public Engine::IPointerDow
   }
 };
 
+// Greys a button's picture while it cannot be pressed, so a price the player cannot pay reads as such.
+class DisabledButtonLook : public Engine::Component {
+ public:
+  Engine::Ref<Engine::Button> _button;
+  Engine::Ref<Engine::Image> _image;
+  void LateUpdate() override {
+    if (_button && _image) _image->color = _button->IsInteractable() ? Engine::Color::white() : kDisabledTint;
+  }
+};
+
+Engine::Button* PriceButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
+  Engine::Button* button = MakeButton(rect, sprite, std::move(onClick));
+  auto* look = rect->gameObject()->AddComponent<DisabledButtonLook>();
+  look->_button = button;
+  look->_image = rect->gameObject()->GetComponent<Engine::Image>();
+  return button;
+}
+
 // One hero's card: the figure in the skin of its level, on a card that fades with the carousel.
 Engine::Template HeroItem(int heroIndex) {
   return Engine::Template("Menu/Hero" + std::to_string(heroIndex), [heroIndex](Engine::GameObject& root) {
     auto* rect = static_cast<Engine::RectTransform*>(root.transform());
     rect->sizeDelta = kItemSize;
     auto* item = root.AddComponent<UI::ScrollItem>();
-    item->_images.emplace_back(Picture(Fill("Card", rect), "UI/Card", kCardTint));
+    // The card keeps its calm colour; the figure on it fades with the carousel.
+    Picture(Fill("Card", rect), "UI/Card", kCardTint);
     auto* figureRect = At("Figure", rect, {0.5f, 0.5f}, {0, 10}, {420, 420});
     auto* skeleton = figureRect->gameObject()->AddComponent<Engine::SkeletonGraphic>();
     skeleton->skeletonDataName = "Hero_" + std::to_string(heroIndex);
@@ -136,24 +161,24 @@ UI::ScrollSnap* BuildCarousel(Engine::RectTransform* screen, HeroMenuController&
 void BuildStats(Engine::RectTransform* screen, HeroMenuController& heroes, ReferencesMenu& registry) {
   auto* panel = At("Stats", screen, {0.5f, 0.5f}, {0, kPanelY}, kPanelSize);
   Picture(panel, "UI/Panel", kPanelTint);
-  heroes._heroNameText = Label(At("Name", panel, {0.5f, 0.5f}, {-170, 170}, {560, 90}), 68);
+  heroes._heroNameText = Label(At("Name", panel, {0.5f, 0.5f}, {-170, kNameY}, {560, 90}), 68);
   heroes._heroNameText->alignment = Engine::TextAnchor::MiddleLeft;
-  Label(At("LevelTitle", panel, {0.5f, 0.5f}, {250, 170}, {260, 80}), 44, Upper("level"))->alignment =
+  Label(At("LevelTitle", panel, {0.5f, 0.5f}, {250, kNameY}, {260, 80}), 44, Upper("level"))->alignment =
       Engine::TextAnchor::MiddleRight;
-  heroes._heroLevelText = Label(At("Level", panel, {0.5f, 0.5f}, {420, 170}, {100, 90}), 68);
-  StatRow(heroes, panel, 55, "Icons/Heart", true);
-  StatRow(heroes, panel, -45, "Icons/Sword", false);
+  heroes._heroLevelText = Label(At("Level", panel, {0.5f, 0.5f}, {420, kNameY}, {100, 90}), 68);
+  StatRow(heroes, panel, kHealthY, "Icons/Heart", true);
+  StatRow(heroes, panel, kAttackY, "Icons/Sword", false);
 
   auto* select = At("SelectButton", panel, {0.5f, 0.5f}, {-235, kButtonY}, kButtonSize);
   Engine::Ref<HeroMenuController> ref(&heroes);
-  heroes._selectButton = MakeButton(select, "UI/Button_Green", [ref] {
+  heroes._selectButton = PriceButton(select, "UI/Button_Green", [ref] {
     if (ref) ref->SelectButtonClicked();
   });
   heroes._selectButtonText = Label(Fill("Text", select, 16), 52);
   heroes._selectButtonText->spriteAsset = {Engine::SpriteLibrary::Get("Icons/Antidote")};
 
   auto* upgrade = At("UpgradeButton", panel, {0.5f, 0.5f}, {235, kButtonY}, kButtonSize);
-  heroes._upgradeButton = MakeButton(upgrade, "UI/Button_Yellow", [ref] {
+  heroes._upgradeButton = PriceButton(upgrade, "UI/Button_Yellow", [ref] {
     if (ref) ref->UpgradeButtonClicked();
   });
   heroes._upgradeText = Label(At("Text", upgrade, {0.5f, 0.5f}, {0, 34}, {kButtonSize.x - 30, 56}), 40);

@@ -40,6 +40,8 @@ void HeroMenuController::SelectButtonClicked() {
   if (!hero || !save || IsLocked(*hero)) return;
   auto* firebase = FirebaseController::Instance();
   auto& heroes = save->HeroData();
+  // A hero the saved levels have no place for can be neither bought nor selected.
+  if (static_cast<std::size_t>(_currentHero) >= heroes.HeroLevels.size()) return;
   if (LevelOf(_currentHero) == 0) {
     const int price = HeroPrice(_currentHero);
     if (save->PlayerData().Antidotes.CompareTo(price) < 0) return;

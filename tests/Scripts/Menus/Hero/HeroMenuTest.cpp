@@ -269,6 +269,18 @@ TEST_F(HeroMenuTest, ALockedHeroShowsOnlyWhereItUnlocksAndCannotBeBought) {
   EXPECT_FALSE(Shown(heroes->_unlockObjects[0]));
 }
 
+TEST_F(HeroMenuTest, AHeroBeyondTheSavedLevelsIsNeitherChargedNorSelected) {
+  heroData().HeroLevels.resize(3);
+  save->GameData().LevelID = 20;
+  player().Antidotes = InfNumber(100.0);
+  OpenScreen();
+  ShowHero(3);
+  heroes->SelectButtonClicked();
+  EXPECT_EQ(player().Antidotes.CompareTo(100), 0);
+  EXPECT_EQ(heroData().SelectedHeroIndex, 0);
+  EXPECT_EQ(heroChangedCount, 0);
+}
+
 TEST_F(HeroMenuTest, OnlyItsOwnCarouselWithinTheHeroesMovesTheScreen) {
   OpenScreen();
   ShowHero(1);
