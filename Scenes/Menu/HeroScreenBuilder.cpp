@@ -1,20 +1,213 @@
-#include "Scenes/Menu/MenuScreens.h"
+#include <functional>
+#include <string>
+#include <utility>
 
+#include "Scenes/Menu/MenuScreens.h"
 #include "Scenes/Menu/MenuWidgets.h"
+#include "Scripts/Configuration/Configs.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/Hero/HeroMenuController.h"
+#include "Scripts/Menus/Hero/MenuHero.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
+#include "Scripts/Menus/MainMenu/MenuSwipeScrollHelper.h"
+#include "Scripts/Menus/ScrollSnap/ScrollItem.h"
+#include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
+#include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace MF::Scenes {
 
 using namespace MenuWidgets;
 
-// The hero screen (plain for now).
-void BuildHeroScreen(Engine::RectTransform* screen, MainMenuController&, ReferencesMenu& registry) {
-  PlainScreen(screen, "menuHeroes");
-  registry._heroMenuController = screen->gameObject()->AddComponent<HeroMenuController>();
+namespace {
+
+// The carousel: items 500 apart in a band across the screen, the middle one at full size.
+constexpr float kCarouselY = 290;
+constexpr Engine::Vector2 kCarouselSize = {Width, 660};
+constexpr Engine::Vector2 kItemSize = {440, 600};
+constexpr float kItemDistance = 500;
+constexpr float kArrowX = 450;
+constexpr float kArrowSize = 144;
+// The stats panel under the carousel.
+constexpr float kPanelY = -350;
+constexpr Engine::Vector2 kPanelSize = {Width - 2 * SafeMargin, 580};
+constexpr float kRowX = -170;
+constexpr float kNameY = 205;
+constexpr float kHealthY = 95;
+constexpr float kAttackY = -5;
+constexpr float kButtonY = -170;
+constexpr Engine::Vector2 kButtonSize = {440, 160};
+
+constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
+constexpr Engine::Color kCardTint = {0.3f, 0.33f, 0.45f, 1};
+constexpr Engine::Color kGainColour = {0.55f, 0.95f, 0.45f, 1};
+constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
+constexpr Engine::Color kDisabledTint = {0.5f, 0.5f, 0.55f, 1};
+constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
+
+std::string Upper(const std::string& key) {
+  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER);
+}
+
+// Tells the strip's swipe helper that the carousel was pressed, so a drag on it does not also
+// slide the menu to the next screen.
+class ScrollPressNotifier : public Engine::Component, public Engine::IPointerDownHandler {
+ public:
+  Engine::Ref<MenuSwipeScrollHelper> _helper;
+  void OnPointerDown(Engine::PointerEventData&) override {
+    if (_helper) _helper->OnPointerClicked();
+  }
+};
+
+// Greys a button's picture while it cannot be pressed, so a price the player cannot pay reads as such.
+class DisabledButtonLook : public Engine::Component {
+ public:
+  Engine::Ref<Engine::Button> _button;
+  Engine::Ref<Engine::Image> _image;
+  void LateUpdate() override {
+    if (_button && _image) _image->color = _button->IsInteractable() ? Engine::Color::white() : kDisabledTint;
+  }
+};
+
+Engine::Button* PriceButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
+  Engine::Button* button = MakeButton(rect, sprite, std::move(onClick));
+  auto* look = rect->gameObject()->AddComponent<DisabledButtonLook>();
+  look->_button = button;
+  look->_image = rect->gameObject()->GetComponent<Engine::Image>();
+  return button;
+}
+
+// One hero's card: the figure in the skin of its level, on a card that fades with the carousel.
+Engine::Template HeroItem(int heroIndex) {
+  return Engine::Template("Menu/Hero" + std::to_string(heroIndex), [heroIndex](Engine::GameObject& root) {
+    auto* rect = static_cast<Engine::RectTransform*>(root.transform());
+    rect->sizeDelta = kItemSize;
+    auto* item = root.AddComponent<UI::ScrollItem>();
+    // The card keeps its calm colour; the figure on it fades with the carousel.
+    Picture(Fill("Card", rect), "UI/Card", kCardTint);
+    auto* figureRect = At("Figure", rect, {0.5f, 0.5f}, {0, 10}, {420, 420});
+    auto* skeleton = figureRect->gameObject()->AddComponent<Engine::SkeletonGraphic>();
+    skeleton->skeletonDataName = "Hero_" + std::to_string(heroIndex);
+    item->_spineAnims.emplace_back(skeleton);
+    auto* spine = figureRect->gameObject()->AddComponent<SpineController>();
+    root.AddComponent<MenuHero>()->_spine = spine;
+  });
+}
+
+void StatRow(HeroMenuController& heroes, Engine::RectTransform* panel, float y, const std::string& icon, bool health) {
+  Picture(At(health ? "HealthIcon" : "AttackIcon", panel, {0.5f, 0.5f}, {kRowX - 230, y}, {88, 88}), icon);
+  Engine::Text* value = Label(At(health ? "Health" : "Attack", panel, {0.5f, 0.5f}, {kRowX - 40, y}, {260, 80}), 60);
+  value->alignment = Engine::TextAnchor::MiddleLeft;
+  Engine::Text* gain =
+      Label(At(health ? "HealthGain" : "AttackGain", panel, {0.5f, 0.5f}, {kRowX + 190, y}, {200, 80}), 48);
+  gain->alignment = Engine::TextAnchor::MiddleLeft;
+  gain->color = kGainColour;
+  (health ? heroes._healthText : heroes._attackText) = value;
+  (health ? heroes._healthIncreaseText : heroes._attackIncreaseText) = gain;
+}
+
+UI::ScrollSnap* BuildCarousel(Engine::RectTransform* screen, HeroMenuController& heroes, MainMenuController& menu,
+                              ReferencesMenu& registry) {
+  auto* view = At("HeroScroll", screen, {0.5f, 0.5f}, {0, kCarouselY}, kCarouselSize);
+  // An invisible picture takes the drags that start between the cards.
+  Picture(view, "UI/White", {0, 0, 0, 0}, true);
+  auto* viewport = Fill("Viewport", view);
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  registry._heroMenuScrollViewportCanvas = viewport->gameObject()->AddComponent<Engine::Canvas>();
+  auto* content = At("Content", viewport, {0.5f, 0.5f}, {0, 0}, kItemSize);
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = viewport;
+  scroll->vertical = false;
+  auto* snap = view->gameObject()->AddComponent<UI::ScrollSnap>();
+  snap->_itemDistance = kItemDistance;
+  snap->_minScale = 0.7f;
+  snap->_minColor = kSmallItemColour;
+  auto* helper = view->gameObject()->AddComponent<MenuSwipeScrollHelper>();
+  view->gameObject()->AddComponent<ScrollPressNotifier>()->_helper = helper;
+  scroll->onValueChanged.AddListener([helper = Engine::Ref<MenuSwipeScrollHelper>(helper)](Engine::Vector2) {
+    if (helper) helper->OnScrollValueChange();
+  });
+  menu._menuSwipeScrollHelpers.emplace_back(helper);
+  Engine::Ref<UI::ScrollSnap> snapRef(snap);
+  MakeButton(At("ArrowLeft", screen, {0.5f, 0.5f}, {-kArrowX, kCarouselY}, {kArrowSize, kArrowSize}), "Icons/ArrowLeft",
+             [snapRef] {
+               if (snapRef) snapRef->ArrowPressed(true);
+             });
+  MakeButton(At("ArrowRight", screen, {0.5f, 0.5f}, {kArrowX, kCarouselY}, {kArrowSize, kArrowSize}),
+             "Icons/ArrowRight", [snapRef] {
+               if (snapRef) snapRef->ArrowPressed(false);
+             });
+  auto* arrow = At("SelectedArrow", screen, {0.5f, 0.5f}, {0, kCarouselY + kItemSize.y / 2 + 20}, {96, 96});
+  Picture(arrow, "Icons/SelectedArrow");
+  heroes._selectedArrowIcon = arrow->gameObject();
+  auto* glow = At("UpgradeEffect", screen, {0.5f, 0.5f}, {0, kCarouselY}, {560, 560});
+  Picture(glow, "UI/FocusRing", kGlow);
+  heroes._heroUpgradeAnim = glow->gameObject();
+  return snap;
+}
+
+void BuildStats(Engine::RectTransform* screen, HeroMenuController& heroes, ReferencesMenu& registry) {
+  auto* panel = At("Stats", screen, {0.5f, 0.5f}, {0, kPanelY}, kPanelSize);
+  Picture(panel, "UI/Panel", kPanelTint);
+  heroes._heroNameText = Label(At("Name", panel, {0.5f, 0.5f}, {-170, kNameY}, {560, 90}), 68);
+  heroes._heroNameText->alignment = Engine::TextAnchor::MiddleLeft;
+  Label(At("LevelTitle", panel, {0.5f, 0.5f}, {250, kNameY}, {260, 80}), 44, Upper("level"))->alignment =
+      Engine::TextAnchor::MiddleRight;
+  heroes._heroLevelText = Label(At("Level", panel, {0.5f, 0.5f}, {420, kNameY}, {100, 90}), 68);
+  StatRow(heroes, panel, kHealthY, "Icons/Heart", true);
+  StatRow(heroes, panel, kAttackY, "Icons/Sword", false);
+
+  auto* select = At("SelectButton", panel, {0.5f, 0.5f}, {-235, kButtonY}, kButtonSize);
+  Engine::Ref<HeroMenuController> ref(&heroes);
+  heroes._selectButton = PriceButton(select, "UI/Button_Green", [ref] {
+    if (ref) ref->SelectButtonClicked();
+  });
+  heroes._selectButtonText = Label(Fill("Text", select, 16), 52);
+  heroes._selectButtonText->spriteAsset = {Engine::SpriteLibrary::Get("Icons/Antidote")};
+
+  auto* upgrade = At("UpgradeButton", panel, {0.5f, 0.5f}, {235, kButtonY}, kButtonSize);
+  heroes._upgradeButton = PriceButton(upgrade, "UI/Button_Yellow", [ref] {
+    if (ref) ref->UpgradeButtonClicked();
+  });
+  heroes._upgradeText = Label(At("Text", upgrade, {0.5f, 0.5f}, {0, 34}, {kButtonSize.x - 30, 56}), 40);
+  heroes._upgradeCostText = Label(At("Cost", upgrade, {0.5f, 0.5f}, {0, -32}, {kButtonSize.x - 30, 64}), 52);
+  heroes._upgradeCostText->spriteAsset = {Engine::SpriteLibrary::Get("Icons/Bullet")};
+  registry._heroUpgradeButtonRect = upgrade;
+
+  // While the hero is locked: a lock and the level that unlocks it, where the buttons would be.
+  auto* lock = At("Unlock", panel, {0.5f, 0.5f}, {0, kButtonY}, {kPanelSize.x - 80, kButtonSize.y});
+  Picture(At("Lock", lock, {0, 0.5f}, {60, 0}, {96, 96}), "Icons/Lock");
+  heroes._unlockText = Label(Rect("Text", lock, {0, 0}, {1, 1}, {60, 0}, {-140, 0}), 52);
+  heroes._unlockObjects.emplace_back(lock->gameObject());
+  lock->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+// The hero screen: the carousel of heroes with arrows, and under it the shown hero's name, level,
+// health and attack with the gain of the next level, and the select and upgrade buttons.
+void BuildHeroScreen(Engine::RectTransform* screen, MainMenuController& menu, ReferencesMenu& registry) {
+  auto* heroes = screen->gameObject()->AddComponent<HeroMenuController>();
+  registry._heroMenuController = heroes;
+  heroes->_configuration = Configs::HeroConfiguration();
+  UI::ScrollSnap* snap = BuildCarousel(screen, *heroes, menu, registry);
+  heroes->_scrollSnap = snap;
+  registry._heroMenuScroll = snap;
+  const size_t heroCount = heroes->_configuration ? heroes->_configuration->Heroes.size() : 0;
+  for (size_t i = 0; i < heroCount; ++i) heroes->_heroItems.push_back(HeroItem(static_cast<int>(i)));
+  BuildStats(screen, *heroes, registry);
 }
 
 }  // namespace MF::Scenes

@@ -11,6 +11,7 @@
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/Menus/SceneLoading/SceneInfo.h"
+#include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -87,7 +88,13 @@ TEST_F(MenuSceneTest, BottomButtonsAndFingerSwipesMoveTheStripAndPlayStartsTheLe
   menu->_privacyPolicyPopUp->gameObject()->SetActive(false);
   Tap(ScreenOf(Find("BottomMenu/HeroMenuButton")));
   EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Hero));
+  // A drag across the hero carousel moves the heroes, not the screens; under it the strip follows.
   Drag({400, 500}, {100, 500});
+  EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Hero));
+  EXPECT_EQ(ReferencesMenu::HeroMenuScroll()->CurrentScreen(), 1);
+  // The strip waits until the carousel has glided onto the hero.
+  tw.StepSeconds(1);
+  Drag({400, 300}, {100, 300});
   EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Home));
   Drag({100, 500}, {400, 500});
   EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Hero));
