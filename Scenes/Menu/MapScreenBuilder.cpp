@@ -12,6 +12,7 @@
 #include "Scripts/Menus/Map/MapLevel.h"
 #include "Scripts/Menus/Map/MapMenuController.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
+#include "Scripts/Menus/ScrollSnap/ScrollItem.h"
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -136,6 +137,8 @@ Engine::Template MapPageTemplate() {
     auto* page = Rect("Page", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPageWidth, 1300});
     auto* item = root.AddComponent<MapItem>();
     item->_mapImage = Picture(At("Picture", page, {0.5f, 0.5f}, {0, 0}, {900, 900}), "");
+    // The carousel leaves the pages at full colour: they are not tinted.
+    root.AddComponent<UI::ScrollItem>();
     auto* name = At("Name", page, {0.5f, 1}, {0, -110}, {900, 200});
     Picture(name, "UI/PanelDark", kLabelPanel);
     item->_nameText = Label(name, kPageTextSize);
@@ -153,7 +156,14 @@ void BuildOldMap(Engine::RectTransform* screen, MapMenuController& controller) {
   controller._mapItemParent = pages;
   controller._pageSpacing = kPageWidth;
   controller._mapItemTemplate = MapPageTemplate();
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = pages;
+  scroll->viewport = viewport;
+  scroll->vertical = false;
   auto* snap = viewport->gameObject()->AddComponent<UI::ScrollSnap>();
+  snap->_itemDistance = kPageWidth;
+  snap->_minScale = 1;
+  snap->_minColor = Engine::Color::white();
   controller._scrollSnap = snap;
   auto arrow = [&](const char* name, float anchorX, float x, const char* icon, bool isLeft) {
     auto* rect = At(name, root, {anchorX, 0.5f}, {x, 0}, {144, 144});

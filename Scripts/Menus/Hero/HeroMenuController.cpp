@@ -12,8 +12,8 @@
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InstantiateRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -31,21 +31,6 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool show) {
   if (object) object->SetActive(show);
-}
-
-// Builds a hero item on a rect root, since the carousel places its items by their rects.
-Engine::GameObject* InstantiateItem(const Engine::Template& item, Engine::Transform* parent) {
-  Engine::World& world = Engine::World::Current();
-  world.BeginBuild();
-  auto* root = Engine::GameObject::CreateWith<Engine::RectTransform>(item.name() + "(Clone)", parent);
-  try {
-    item.Build(*root);
-  } catch (...) {
-    world.EndBuild();
-    throw;
-  }
-  world.EndBuild();
-  return root;
 }
 
 }  // namespace
@@ -75,7 +60,7 @@ void HeroMenuController::Initialize() {
   for (std::size_t i = 0; i < heroCount; ++i) {
     MenuHero* hero = nullptr;
     if (content && i < _heroItems.size()) {
-      Engine::GameObject* item = InstantiateItem(_heroItems[i], content);
+      Engine::GameObject* item = Engine::InstantiateRect(_heroItems[i], content);
       hero = item->GetComponent<MenuHero>();
       if (hero) hero->InitializeHero(static_cast<int>(i), LevelOf(static_cast<int>(i)));
     }

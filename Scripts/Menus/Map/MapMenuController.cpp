@@ -11,6 +11,7 @@
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/Object.h"
+#include "engine/ui/InstantiateRect.h"
 
 namespace MF {
 
@@ -74,7 +75,7 @@ void MapMenuController::BuildOldMap() {
   if (_oldMap) _oldMap->SetActive(true);
   if (!_configuration || !_mapItemTemplate) return;
   for (const Configuration::Map& map : _configuration->Maps) {
-    Engine::GameObject* page = Engine::Object::Instantiate(_mapItemTemplate, _mapItemParent.get());
+    Engine::GameObject* page = Engine::InstantiateRect(_mapItemTemplate, _mapItemParent.get());
     // Side by side in configuration order, the first in view.
     page->transform()->localPosition = {static_cast<float>(_pageCount) * _pageSpacing, 0, 0};
     if (auto* item = page->GetComponentInChildren<MapItem>(true)) item->SetItem(map);
