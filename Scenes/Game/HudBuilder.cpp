@@ -163,6 +163,9 @@ void WireHudSprites(References& registry) {
       list({"Blocks/Collectible_Steak", "Blocks/Collectible_Wheat", "Blocks/Collectible_Cheese",
             "Blocks/Collectible_Donut", "Blocks/Collectible_Apple", "Blocks/Collectible_Whistle",
             "Blocks/Collectible_FirstAid", "Blocks/Collectible_Pill"}));
+  // The goal icons of the test levels' pieces: mini rocket, converter, empty cell, branch, canon.
+  registry.SetTestItemSprites(list({"Blocks/MiniRocket_Red_Horizontal", "Blocks/Converter_Yellow", "Board/Slot_Empty",
+                                    "Obstacles/Branch_All", "Blocks/Canon_Vertical"}));
   registry.SetSkullSprite(Engine::SpriteLibrary::Get("Icons/Skull"));
   registry.SetSlimeSprite(Engine::SpriteLibrary::Get("Blocks/Slime"));
   registry.SetTeddyBearSprite(Engine::SpriteLibrary::Get("Blocks/TeddyBear_Closed"));

@@ -1,5 +1,6 @@
 #include "Scenes/Start/RunServices.h"
 
+#include "Scripts/3rdParty/ABTester.h"
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/3rdParty/Pulsewick.h"
@@ -55,6 +56,8 @@ void EnsureRunServices() {
     GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
     GameObject::Create("AnalyticsController")->AddComponent<AnalyticsController>();
     GameObject::Create("Pulsewick")->AddComponent<Pulsewick>();
+    // Fetches the remote switches once per run; it writes them into the registry's feature asset.
+    GameObject::Create("ABTester")->AddComponent<ABTester>();
     // The registry every later scene can fall back on; scenes that hold their own replace it.
     auto* configs = GameObject::Create("Configs");
     configs->AddComponent<Configs>();

@@ -1,6 +1,7 @@
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 
 #include "platform/remoteconfig/RemoteConfigCalls.h"
+#include "platform/remoteconfig/RemoteValuesFile.h"
 
 namespace Platform {
 
@@ -20,13 +21,18 @@ void LocalRemoteConfig::SetDefaults(const std::vector<RemoteDefault>& defaults, 
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds cacheExpiration, std::function<void(FetchStatus)> onDone) {
   _log.Write(RemoteConfigCalls::Fetch(cacheExpiration));
-  _workers.Run([this, onDone = std::move(onDone)] {
-    {
-      std::lock_guard lock(_mutex);
-      _store.CompleteFetch(FetchStatus::Success, {}, Engine::SystemWallClock().UtcNow());
-    }
-    if (onDone) onDone(FetchStatus::Success);
-  });
+  // The file is read here, on the caller's thread, so that its warnings join the game's log in
+  // order; only the answer goes to a worker.
+  auto values = RemoteValuesFile::Load(RemoteValuesFile::Path());
+  const FetchStatus status = values ? FetchStatus::Success : FetchStatus::Failure;
+  _workers.Run(
+      [this, status, values = values.value_or(std::map<std::string, std::string>{}), onDone = std::move(onDone)] {
+        {
+          std::lock_guard lock(_mutex);
+          _store.CompleteFetch(status, values, Engine::SystemWallClock().UtcNow());
+        }
+        if (onDone) onDone(status);
+      });
 }
 
 void LocalRemoteConfig::ActivateFetched(std::function<void(bool)> onDone) {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop stand-in of the remote-configuration service: every call is a line of
-// "<persistent data>/platform/remoteconfig.log". There is no remote source on desktop, so a
-// fetch succeeds with no remote values and the app reads its own defaults.
+// "<persistent data>/platform/remoteconfig.log". A fetch takes the remote values from the
+// designer's file (RemoteValuesFile); without the file it succeeds with no remote values and
+// the app reads its own defaults, and a file that is not valid makes the fetch fail.
 #include <mutex>
 
 #include "platform/core/LogFile.h"

@@ -16,6 +16,7 @@ levelfile  level_file_fuzz   16384  tests/Scripts/Game/Level/fixtures/*.txt cont
 nrbf       nrbf_reader_fuzz  65536  tests/engine/serialization/fixtures/*.bin
 configuration configuration_fuzz 16384 tests/fuzz/seeds/configuration/*
 prefs      player_prefs_fuzz 4096   tests/fuzz/seeds/prefs/*
+remotelevels remote_levels_fuzz 65536 tests/fuzz/seeds/remotelevels/*
 '
 
 listed() { echo "$targets" | awk -v col="$1" 'NF { print $col }'; }

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 #include "platform/remoteconfig/FakeRemoteConfig.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 #include "platform/remoteconfig/RemoteConfigStore.h"
+#include "platform/remoteconfig/RemoteValuesFile.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/TestWorld.h"
 
@@ -122,6 +125,53 @@ TEST(LocalRemoteConfig, FetchSucceedsWithoutRemoteValuesSoTheDefaultsStay) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
             (std::vector<std::string>{"Fetch cacheExpiration=0s", "ActivateFetched", "GetValue \"hint\"", "AllValues",
                                       "Info"}));
+}
+
+// Fetches and activates through the local implementation, waiting for each answer.
+FetchStatus FetchAndActivate(LocalRemoteConfig& config) {
+  std::promise<FetchStatus> fetched;
+  config.Fetch(std::chrono::seconds(0), [&](FetchStatus s) { fetched.set_value(s); });
+  auto fetchFuture = fetched.get_future();
+  const FetchStatus status = MF::Test::Await(fetchFuture);
+  std::promise<bool> activated;
+  config.ActivateFetched([&](bool a) { activated.set_value(a); });
+  auto activateFuture = activated.get_future();
+  MF::Test::Await(activateFuture);
+  return status;
+}
+
+void WriteValuesFile(const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(RemoteValuesFile::Path()).parent_path());
+  std::ofstream(RemoteValuesFile::Path(), std::ios::trunc) << text;
+}
+
+TEST(LocalRemoteConfig, TheDesignersFileGivesTheRemoteValues) {
+  MF::Test::TestWorld tw;
+  EXPECT_EQ(RemoteValuesFile::Path(), tw.dataDir() + "/platform/remoteconfig.json");
+  WriteValuesFile(R"({"map": true, "hint": "false", "limit": 4, "all_levels": [{"moves": 3}], "gone": null})");
+  LocalRemoteConfig config;
+  config.SetDefaults(kDefaults, nullptr);
+  EXPECT_EQ(FetchAndActivate(config), FetchStatus::Success);
+  EXPECT_EQ(config.GetValue("map"), RemoteValue("true", ValueSource::Remote));
+  EXPECT_EQ(config.GetValue("hint"), RemoteValue("false", ValueSource::Remote));
+  EXPECT_EQ(config.GetValue("limit").AsLong(), 4L);
+  EXPECT_EQ(config.GetValue("all_levels").AsString(), R"([{"moves":3}])");
+  EXPECT_EQ(config.GetValue("gone").Source(), ValueSource::Static);
+  EXPECT_EQ(config.GetValue("animation_wait").Source(), ValueSource::Default);
+}
+
+TEST(LocalRemoteConfig, AFileThatIsNotAnObjectFailsTheFetchAndChangesNothing) {
+  for (const char* text : {"{\"map\": tru", "[1, 2]", ""}) {
+    SCOPED_TRACE(text);
+    MF::Test::TestWorld tw;
+    WriteValuesFile(text);
+    LocalRemoteConfig config;
+    config.SetDefaults(kDefaults, nullptr);
+    EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure);
+    EXPECT_EQ(config.GetValue("map"), RemoteValue("false", ValueSource::Default));
+    EXPECT_TRUE(
+        tw.logs().Contains("Remote values file is not valid: " + RemoteValuesFile::Path(), Engine::LogType::Warning));
+  }
 }
 
 }  // namespace

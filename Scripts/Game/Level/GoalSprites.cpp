@@ -49,6 +49,7 @@ GoalSpriteLists GoalSpriteLists::FromReferences() {
   lists.WhiteRockSprites = References::WhiteRockSprites();
   lists.ObstacleSprites = References::ObstacleSprites();
   lists.CollectableSprites = References::CollectableSprites();
+  lists.TestItemSprites = References::TestItemSprites();
   lists.SkullSprite = References::SkullSprite();
   lists.SlimeSprite = References::SlimeSprite();
   lists.TeddyBearSprite = References::TeddyBearSprite();

@@ -22,6 +22,8 @@ struct GoalSpriteLists {
   std::vector<SpritePtr> WhiteRockSprites;
   std::vector<SpritePtr> ObstacleSprites;
   std::vector<SpritePtr> CollectableSprites;
+  // The test levels' pieces: mini rocket, converter, empty cell, branch, canon.
+  std::vector<SpritePtr> TestItemSprites;
   SpritePtr SkullSprite;
   SpritePtr SlimeSprite;
   SpritePtr TeddyBearSprite;

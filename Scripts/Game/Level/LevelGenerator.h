@@ -6,8 +6,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Scripts/Configuration/VazuvadavorConfiguration.h"
+#include "Scripts/Game/Level/GoalSprites.h"
 #include "Scripts/Game/Level/LevelData.h"
+
+class TestLevel;
+class Goals;
 
 namespace MF::Level {
 
@@ -22,6 +28,41 @@ class LevelGenerator {
   static std::shared_ptr<LevelData> GenerateLevel(int levelID);
   // The level file's text, or the empty string when the file is missing or empty.
   static std::string ReadLevel(int levelID);
+  // The model of remote test level levelId (0-based into the feature switches' AllLevels), stored
+  // as the save game's current level. Without such a record, or with one out of range, the level's
+  // file (levelId + 1) is built instead; a grid with an undefined character gives nullptr.
+  static std::shared_ptr<LevelData> GenerateTestLevels(int levelId);
+  // The model of one test level record numbered levelID, with the almanac's zombie records and
+  // the goal icons given; touches no saved state. Throws TestLevelError.
+  static std::shared_ptr<LevelData> BuildTestLevel(const TestLevel& record, int levelID,
+                                                   const std::vector<Configuration::Zombies>& zombies,
+                                                   const GoalSpriteLists& sprites);
+  // Describes the board's cells from a test grid string (seven rows of eight characters, top row
+  // first, the eighth of each row "-"). Throws TestLevelError.
+  static void HandleTestLevelBlocks(const std::string& grid, LevelData& level);
+  // Joins every branch wall to the cell it faces, giving that cell a branch of its own.
+  static void HandleTestLevelBranches(LevelData& level);
+  // Joins the wall on one side of cell (column, row) to its neighbour on that side, when the
+  // neighbour is on the board and can hold an obstacle.
+  static void AddBranchToTop(LevelData& level, int column, int row);
+  static void AddBranchToBottom(LevelData& level, int column, int row);
+  static void AddBranchToRight(LevelData& level, int column, int row);
+  static void AddBranchToLeft(LevelData& level, int column, int row);
+  // The pop goals of the entries in list order, then the kill goal; icons from the game scene's
+  // registry, or from the lists given. Throws TestLevelError.
+  static void HandleTestLevelGoals(const std::vector<Goals>& goals, LevelData& level);
+  static void HandleTestLevelGoals(const std::vector<Goals>& goals, LevelData& level, const GoalSpriteLists& sprites);
+
+  // Limits of a test level record; a record beyond them is out of range.
+  static constexpr int MaxTestLevelMoves = 9999;
+  static constexpr int MaxTestLevelGoals = 32;
+  static constexpr int MaxTestLevelGoalCount = 9999;
+  static constexpr int MaxTestLevelEnemyGroups = 64;
+  static constexpr int MaxTestLevelZombies = 500;
+  static constexpr int MaxTestLevelBoosts = 16;
+  // A grid row is the seven cells and "-".
+  static constexpr int TestGridRowLength = Width + 1;
+
   // Forgets the levels that could not be built, so that the next request reads their files again.
   static void ForgetFailedLevels() { _failedLevels.clear(); }
 

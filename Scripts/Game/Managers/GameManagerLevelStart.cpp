@@ -76,11 +76,14 @@ void GameManager::GenerateLevel() {
   if (!save) throw std::runtime_error("Missing SaveGame instance.");
   Save::GameData& game = save->GameData();
   if (!game.HasStartedPlaying) {
-    // Test levels from the remote list replace the level files once they exist; until then the
-    // level files serve both modes.
-    auto level = Level::LevelGenerator::GenerateLevel(game.LevelID);
-    if (!level) throw std::runtime_error(Engine::Format("Level {0} could not be built.", game.LevelID));
+    // While the level-test switch is on, the remote test list (indexed from 0) replaces the files.
+    auto features = Configs::FeatureConfiguration();
+    auto level = features && features->HexlingsLevelTest ? Level::LevelGenerator::GenerateTestLevels(game.LevelID - 1)
+                                                         : Level::LevelGenerator::GenerateLevel(game.LevelID);
     save->SetLevelData(level);
+    // A test level that could not be built or is not valid gives way to the level's file.
+    level = save->LevelData();
+    if (!level) throw std::runtime_error(Engine::Format("Level {0} could not be built.", game.LevelID));
     int zombies = 0;
     for (const auto& wave : level->Waves) zombies += static_cast<int>(wave.Zombies.size());
     if (auto* firebase = FirebaseController::Instance())
