@@ -21,8 +21,9 @@ class MapScreenTest : public MenuScreenTest {
 
   // The menu with the chosen map form and progress; the map screen is not opened yet.
   void LoadMenuAt(bool newMap, int levelID, int currentLevelID, std::vector<int> stars) {
-    Configs::FeatureConfiguration()->Map = newMap;
     LoadMenu();
+    // After the start-up's remote switches have been applied, which set the flag too.
+    Configs::FeatureConfiguration()->Map = newMap;
     save->GameData().LevelID = levelID;
     save->GameData().CurrentLevelID = currentLevelID;
     save->StarData().Star = std::move(stars);
