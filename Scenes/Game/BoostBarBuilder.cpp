@@ -37,7 +37,7 @@ constexpr float kRowX = -84;
 constexpr float kPitch = 200;
 constexpr float kButtonSize = 140;
 constexpr float kPlusSize = 72;
-constexpr Vector2 kPlusAt = {kButtonSize / 2 - 8, kButtonSize / 2 - 8};
+constexpr Vector2 kPlusAt = {kButtonSize / 2 - 4, kButtonSize / 2 - 30};
 // The bar stacks over the board's overlay; the purchase popup over the HUD.
 constexpr int kBarOrder = 18;
 constexpr int kPopUpOrder = 30;
@@ -76,9 +76,10 @@ Boost* BuildBoost(Engine::Transform* bar, const KindArt& art, float x, bool test
     if (Boost* b = ref.get()) b->BoostClicked(false);
   });
   boost->_boostButton = fire;
-  // The cover takes the touches that would fire a boost that is not charged yet.
+  // The cover takes the touches that would fire a boost that is not charged yet. It is the boost's
+  // own picture darkened, so the purchase popup shows that picture from it.
   Engine::Image* cover =
-      Picture(Rect("Cover", available, {0, 0}, {kButtonSize, kButtonSize}), "Boosts/Cover", {0, 0, 0, 0.8f});
+      Picture(Rect("Cover", available, {0, 0}, {kButtonSize, kButtonSize}), art.sprite, {0, 0, 0, 0.8f});
   cover->type = Engine::Image::Type::Filled;
   cover->fillMethod = Engine::Image::FillMethod::Radial360;
   cover->fillOrigin = static_cast<int>(Engine::Image::Origin360::Top);
