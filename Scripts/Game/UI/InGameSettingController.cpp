@@ -74,25 +74,27 @@ void InGameSettingController::SetSettings() {
 }
 
 void InGameSettingController::SoundButtonClicked() {
-  BoardServices::PlaySound(AudioNames::ButtonClick);
-  Save::SaveGame* save = Save::SaveGame::Instance();
-  if (!save) return;
-  Save::SettingsData& settings = save->SettingsData();
-  const bool wasOff = IsOff(settings.SoundLevel);
-  settings.ChangeSound(wasOff ? 1.0f : 0.0f);
-  if (SoundController* sound = SoundController::Instance()) sound->SetVolume(settings.SoundLevel);
-  Show(_soundButtonAnim, wasOff);
+  ToggleVolume(&Save::SettingsData::SoundLevel, &Save::SettingsData::ChangeSound, &SoundController::SetVolume,
+               _soundButtonAnim);
 }
 
 void InGameSettingController::MusicButtonClicked() {
+  ToggleVolume(&Save::SettingsData::MusicLevel, &Save::SettingsData::ChangeMusic, &SoundController::SetMusicVolume,
+               _musicButtonAnim);
+}
+
+void InGameSettingController::ToggleVolume(float Save::SettingsData::*level, void (Save::SettingsData::*change)(float),
+                                           void (SoundController::*apply)(float),
+                                           const Engine::Ref<Engine::Animator>& shown) {
   BoardServices::PlaySound(AudioNames::ButtonClick);
   Save::SaveGame* save = Save::SaveGame::Instance();
   if (!save) return;
   Save::SettingsData& settings = save->SettingsData();
-  const bool wasOff = IsOff(settings.MusicLevel);
-  settings.ChangeMusic(wasOff ? 1.0f : 0.0f);
-  if (SoundController* sound = SoundController::Instance()) sound->SetMusicVolume(settings.MusicLevel);
-  Show(_musicButtonAnim, wasOff);
+  // An off level goes to full, anything else to silence.
+  const bool wasOff = IsOff(settings.*level);
+  (settings.*change)(wasOff ? 1.0f : 0.0f);
+  if (SoundController* sound = SoundController::Instance()) (sound->*apply)(settings.*level);
+  Show(shown, wasOff);
 }
 
 void InGameSettingController::HintButtonClicked() {

@@ -10,7 +10,11 @@
 namespace MF {
 
 class PopUp;
+class SoundController;
 class UserReporting;
+namespace Save {
+class SettingsData;
+}
 
 class InGameSettingController : public Engine::Component {
  public:
@@ -54,6 +58,9 @@ class InGameSettingController : public Engine::Component {
  private:
   // Leaving after a confirmation: the loss and its events, then the menu.
   static void ConfirmExit();
+  // Switches a volume of the settings between off and full, applies it and shows it.
+  static void ToggleVolume(float Save::SettingsData::*level, void (Save::SettingsData::*change)(float),
+                           void (SoundController::*apply)(float), const Engine::Ref<Engine::Animator>& shown);
 
   bool _isOpen = false;
 };
