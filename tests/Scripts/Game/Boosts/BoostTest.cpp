@@ -235,4 +235,20 @@ TEST(Boost, ATestLevelOffersItsOwnBoostsAndAReadyOneFliesToTheBoardAtTheNextTurn
   EXPECT_TRUE(f.strikes.empty()) << "no strike in a test level";
 }
 
+TEST(Boost, ATestLevelBoostWithNoCellToLandOnChargesAgain) {
+  BoostFixture f;
+  f.StartLevel(MF::Test::MakeLevel(3, 20, {"0 0 0", "0 0 0"}, {MF::Test::KillGoal(5)}));
+  auto features = Configs::FeatureConfiguration();
+  features->HexlingsLevelTest = true;
+  features->AllLevels.assign(3, std::make_shared<TestLevel>());
+  features->AllLevels[2]->availableBoostTypes = {BoostType::Bullet};
+  Boost& boost = f.MakeBoost(BoostType::Bullet);
+  boost.MakeBoostReady();
+  GameManager::Match3Started.Invoke();
+  EXPECT_EQ(boost.GetState(), BoostState::InProgress);
+  EXPECT_FALSE(boost.IsBoostUsed());
+  EXPECT_FALSE(boost._boostObject->gameObject()->activeSelf());
+  EXPECT_EQ(f.player->TargetLayer(), "Block") << "the pointer is not left aside";
+}
+
 }  // namespace
