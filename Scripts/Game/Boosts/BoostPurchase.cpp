@@ -77,8 +77,13 @@ void Boost::PlusClicked() {
   auto& buttons = popUp->Buttons();
   if (!buttons.empty())
     if (Engine::Button* buy = buttons[0].get()) buy->interactable = affordable;
-  popUp->SetListener(0, [this, price] { BuyClicked(price); });
-  popUp->SetListener(1, [this] { ClosePurchase(); });
+  Engine::Ref<Boost> self = this;
+  popUp->SetListener(0, [self, price] {
+    if (Boost* boost = self.get()) boost->BuyClicked(price);
+  });
+  popUp->SetListener(1, [self] {
+    if (Boost* boost = self.get()) boost->ClosePurchase();
+  });
 }
 
 void Boost::BuyClicked(int price) {
