@@ -232,6 +232,7 @@ void BuildGameScene() {
   auto* comboAnimator = comboEffect->AddComponent<Engine::Animator>();
   comboEffect->SetActive(false);
   Engine::Canvas* overlay = Overlay("GridBlockerCanvas", 4);
+  references->SetGridBlockerCanvas(overlay);
   auto* blocker = Box("GridBlocker", overlay->transform(), {0, HudLayout::BoardBottom + HudLayout::BoardSize / 2},
                       {HudLayout::BoardSize, HudLayout::BoardSize})
                       ->gameObject()

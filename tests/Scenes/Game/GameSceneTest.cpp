@@ -7,6 +7,7 @@
 
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/Arena/ArenaController.h"
+#include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Characters/Zombie.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
@@ -24,6 +25,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
 #include "tests/support/TestWorld.h"
@@ -177,6 +179,35 @@ TEST_F(GameSceneTest, AChainDrawnWithThePointerRunsTheBattleAndCostsAMove) {
   EXPECT_EQ(seen, (std::vector<GameManager::State::Type>{
                       GameManager::State::Type::Math3ToArena, GameManager::State::Type::ArenaPlaying,
                       GameManager::State::Type::ComboCheck, GameManager::State::Type::Match3Playing}));
+}
+
+TEST_F(GameSceneTest, AFiredBoostStrikesEveryBlockOfItsColourAndTheGearTakesTheInput) {
+  Load(12);
+  ASSERT_TRUE(tw.RunUntil([] { return References::PlayerController()->CanPlay(); }, 600));
+  tw.StepSeconds(0.5f);
+  Boost* boost = References::BigBulletBoost();
+  ASSERT_NE(boost, nullptr);
+  ASSERT_NE(References::BoostCanvas(), nullptr);
+  ASSERT_NE(References::GridBlockerCanvas(), nullptr);
+  EXPECT_EQ(References::BoostSprites().size(), 5u);
+
+  const size_t yellow = References::Grid()->GetAllSlotsWithBlock(Kinds::Simple::Yellow).size();
+  ASSERT_GT(yellow, 0u);
+  int struck = -1;
+  auto used = Boost::BoostUsed.Subscribe([&](Boost*, const Boost::BoostUsedArgs& a) { struck = a.RealChainLength; });
+  boost->MakeBoostReady();
+  boost->_boostButton->Press();
+  EXPECT_EQ(struck, static_cast<int>(yellow));
+  EXPECT_EQ(boost->Bolts().size(), yellow);
+  GameManager* manager = References::GameManager();
+  ASSERT_TRUE(tw.RunUntil([&] { return manager->CurrentState() == GameManager::State::Type::Match3Playing; }, 1200));
+  EXPECT_EQ(boost->GetState(), Boost::State::InProgress);
+
+  auto* gear = Engine::GameObject::Find("SettingsButton")->GetComponent<Engine::Button>();
+  gear->Press();
+  EXPECT_FALSE(References::PlayerController()->CanPlay());
+  gear->Press();
+  EXPECT_TRUE(References::PlayerController()->CanPlay());
 }
 
 TEST_F(GameSceneTest, TheStartLevelOverridesTheSavedLevel) {

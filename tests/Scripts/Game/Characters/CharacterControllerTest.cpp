@@ -190,6 +190,16 @@ TEST_F(CharacterControllerTest, AnAttackWithoutAnimationHitsAtOnce) {
   EXPECT_EQ(hero->State(), CharacterController::PlayerState::Idle);
 }
 
+// A boost the hero has no animation for (the red one) must still end the hero's part, or the
+// level would wait for an attack that never plays.
+TEST_F(CharacterControllerTest, ABoostWithoutAnAnimationEndsAtOnce) {
+  Init(0);
+  hero->PlayerMove(Chain({{Simple::Green, 4}}), BoostType::Red);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "finished");
+  EXPECT_EQ(hero->State(), CharacterController::PlayerState::Idle);
+}
+
 TEST_F(CharacterControllerTest, NothingToAttackEndsTheHerosPartAtOnce) {
   Init(0);
   hero->PlayerMove(Dictionary::ChainDict(), BoostType::None);
