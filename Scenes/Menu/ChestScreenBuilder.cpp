@@ -58,7 +58,8 @@ ChestItem* BuildCard(Engine::Transform* screen, int index) {
   Picture(card, "UI/Card", kCardTint);
   auto* item = card->gameObject()->AddComponent<ChestItem>();
   item->_icon = Picture(At("Icon", card, {0.5f, 1}, {0, -120}, {170, 170}), "");
-  item->_name = Label(At("Name", card, {0.5f, 0}, {0, 70}, {kCardWidth - 16, 80}), 44);
+  // Sized for the longest translated names, which may take two lines.
+  item->_name = Label(At("Name", card, {0.5f, 0}, {0, 72}, {kCardWidth - 12, 110}), 38);
   card->gameObject()->SetActive(false);
   return item;
 }

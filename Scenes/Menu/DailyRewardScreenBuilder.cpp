@@ -107,9 +107,10 @@ void BuildDailyRewardScreen(Engine::Transform* popUps, MainMenuController&, Refe
   daily->_dailyRewardScreen = screen->gameObject();
   auto* panel = At("Panel", screen, {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
   Picture(panel, "UI/Popup", kPanelTint);
-  Label(At("Title", panel, {0.5f, 1}, {0, -110}, {kPanelWidth - 120, 120}), 72,
+  // The title keeps to one line in the longest translation ("ЕЖЕДНЕВНАЯ НАГРАДА").
+  Label(At("Title", panel, {0.5f, 1}, {0, -110}, {kPanelWidth - 40, 120}), 64,
         Text("dailyRewardTitle", Localization::LocalizationManager::TextType::UPPER));
-  Label(At("Pick", panel, {0.5f, 1}, {0, -230}, {kPanelWidth - 120, 80}), 48, Text("dailyRewardPick"));
+  Label(At("Pick", panel, {0.5f, 1}, {0, -240}, {kPanelWidth - 120, 80}), 48, Text("dailyRewardPick"));
 
   auto* row = At("Cards", panel, {0.5f, 0.5f}, {0, 20}, {kPanelWidth, kCardHeight});
   for (int i = 0; i < kCards; ++i) daily->_rewardItems.emplace_back(BuildCard(row, i));
