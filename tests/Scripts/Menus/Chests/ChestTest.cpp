@@ -111,6 +111,16 @@ TEST_F(ChestTest, TheStarChestOpensAtTwentyStars) {
   }
 }
 
+TEST_F(ChestTest, ShowingTheHomeScreenAgainRefreshesBothChests) {
+  player().TotalStars = 7;
+  save->GameData().LevelID = 12;
+  Engine::GameObject* home = ReferencesMenu::HomeMenuController()->gameObject();
+  home->SetActive(false);
+  home->SetActive(true);
+  EXPECT_EQ(StarChest()._starCountText->text, "7/20");
+  EXPECT_TRUE(ZombieChest()._button->interactable);
+}
+
 TEST_F(ChestTest, ADoubleTapOnTheStarChestPaysOnceAndNeverGoesBelowZero) {
   player().TotalStars = 20;
   Refresh();
