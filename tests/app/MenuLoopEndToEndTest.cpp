@@ -1,7 +1,7 @@
 // The game as a new player meets it, driven only by pointer events: the start scene sends the new
 // player through the loading screen into level 1, the test player wins it, a tap on the won
-// popup's button returns to the menu, the privacy question is answered, a tap on play opens
-// level 2; the save file holds the progress afterwards.
+// popup's button returns to the menu, a daily reward card is picked, the privacy question is answered, a tap on play
+// opens level 2; the save file holds the progress afterwards.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,8 @@
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
+#include "Scripts/Menus/Home/DailyRewardController.h"
+#include "Scripts/Menus/Home/DailyRewardItem.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/SaveGame/SaveFile.h"
@@ -100,7 +102,14 @@ TEST_F(MenuLoopEndToEnd, ANewPlayerWinsLevelOneReturnsToTheMenuAndPlaysLevelTwo)
   MainMenuController* menu = ReferencesMenu::MainMenuController();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->_playButtonText->text, "LEVEL 2");
-  // A new player is asked about privacy first; the dialog covers the play button.
+  // The day's reward covers the menu: a card is picked and claimed.
+  DailyRewardController* daily = ReferencesMenu::DailyRewardController();
+  ASSERT_TRUE(daily && daily->IsActive());
+  Tap(daily->_rewardItems.at(0)->transform());
+  tw.StepSeconds(1);
+  Tap(daily->_claimRewardButton->transform());
+  EXPECT_FALSE(daily->IsActive());
+  // A new player is asked about privacy too; the dialog covers the play button.
   ASSERT_TRUE(menu->_privacyPolicyPopUp->gameObject()->activeInHierarchy());
   Tap(menu->_privacyPolicyPopUp->_buttons[0]->transform());
   tw.StepSeconds(1);

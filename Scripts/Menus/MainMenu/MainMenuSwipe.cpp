@@ -19,7 +19,7 @@ float Dot(Engine::Vector2 a, Engine::Vector2 b) { return a.x * b.x + a.y * b.y; 
 
 bool MainMenuController::DailyRewardShown() const {
   auto* daily = ReferencesMenu::DailyRewardController();
-  return daily && daily->IsRewardScreenActive();
+  return daily && daily->IsActive();
 }
 
 float MainMenuController::PixelsPerStripUnit() const {

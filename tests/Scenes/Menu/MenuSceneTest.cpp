@@ -8,6 +8,7 @@
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
+#include "Scripts/Menus/Home/DailyRewardController.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/Menus/SceneLoading/SceneInfo.h"
@@ -34,6 +35,8 @@ class MenuSceneTest : public ::testing::Test {
     Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
     tw.Step(3);
     menu = ReferencesMenu::MainMenuController();
+    // A new player's daily reward covers the menu; these tests are about what lies under it.
+    ReferencesMenu::DailyRewardController()->_dailyRewardScreen->SetActive(false);
     SceneInfo::CrossSceneInformation.clear();
   }
   ~MenuSceneTest() override { Platform::Services::Reset(); }
