@@ -19,25 +19,25 @@ namespace {
 
 using namespace MenuWidgets;
 
-constexpr float kPillWidth = 480;
-constexpr float kPillHeight = 84;
+// Under the board, in the strip above the bottom safe margin; wide enough for the longest timer.
+constexpr float kPillWidth = 860;
+constexpr float kPillHeight = 96;
 constexpr Engine::Color kPillTint = {0.07f, 0.08f, 0.12f, 0.85f};
 
 }  // namespace
 
-// The HUD's energy meter hangs under the left end of the HUD bar; the out-of-energy popup of the
+// The HUD's energy meter sits under the board, clear of the arena; the out-of-energy popup of the
 // lost popup's replay fills the end-of-level canvas.
 void BuildGameEnergy(References& references, HudManager& hud) {
   references.SetEnergyFullSprite(Engine::SpriteLibrary::Get("Icons/EnergyFull"));
   references.SetEnergyEmptySprite(Engine::SpriteLibrary::Get("Icons/EnergyEmpty"));
 
-  if (Engine::Transform* bar = hud.transform()->Find("HudBar")) {
-    auto* pill = At("EnergyDisplay", bar, {0, 0}, {kPillWidth / 2, -kPillHeight / 2 - 8}, {kPillWidth, kPillHeight});
-    Picture(Fill("Bg", pill), "UI/PanelDark", kPillTint);
-    BuildEnergyDisplay(pill, {48, 62, 40}, true);
-    // A fill-up's energy flies to the meter.
-    if (MoneyEarnAnimation* flight = References::MoneyEarnAnimation()) flight->_enegryTargetTransform = pill;
-  }
+  auto* pill = At("EnergyDisplay", hud.transform(), {0.5f, 0}, {0, HudLayout::SafeMargin + kPillHeight / 2},
+                  {kPillWidth, kPillHeight});
+  Picture(Fill("Bg", pill), "UI/PanelDark", kPillTint);
+  BuildEnergyDisplay(pill, {48, 76, 40, true}, true);
+  // A fill-up's energy flies to the meter.
+  if (MoneyEarnAnimation* flight = References::MoneyEarnAnimation()) flight->_enegryTargetTransform = pill;
 
   // The end of level made the popup's place; the popup is built into it.
   UI::EndOfLevel* end = hud._endOfLevel.get();

@@ -23,7 +23,7 @@ using Localization::LocalizationManager;
 
 constexpr int kIcons = 5;
 constexpr float kPanelWidth = 900;
-constexpr float kPanelHeight = 1000;
+constexpr float kPanelHeight = 1100;
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kDimTint = {0, 0, 0, 0.6f};
 constexpr Engine::Color kHintColour = {0.8f, 0.84f, 0.95f, 1};
@@ -37,15 +37,22 @@ std::string Text(const std::string& key, LocalizationManager::TextType type = Lo
 EnergyController* BuildEnergyDisplay(Engine::RectTransform* pill, EnergyDisplaySize size, bool inGame) {
   auto* display = pill->gameObject()->AddComponent<EnergyController>();
   display->_isInGame = inGame;
+  // A full icon is drawn larger, so the row keeps room around it.
+  const float rowWidth = kIcons * size.pitch;
+  const Engine::Vector2 anchor = size.timerBeside ? Engine::Vector2{0, 0.5f} : Engine::Vector2{0.5f, 1};
+  const float rowX = size.timerBeside ? size.pitch / 2 + 12 : -(kIcons - 1) * size.pitch / 2;
+  const float rowY = size.timerBeside ? 0 : -size.iconSize * EnergyItem::FullScale / 2 - 6;
   for (int i = 0; i < kIcons; ++i) {
-    const float x = size.pitch / 2 + 12 + static_cast<float>(i) * size.pitch;
-    auto* icon = At("Energy" + std::to_string(i), pill, {0, 0.5f}, {x, 0}, {size.iconSize, size.iconSize});
+    const float x = rowX + static_cast<float>(i) * size.pitch;
+    auto* icon = At("Energy" + std::to_string(i), pill, anchor, {x, rowY}, {size.iconSize, size.iconSize});
     auto* item = icon->gameObject()->AddComponent<EnergyItem>();
     item->_image = Picture(icon, "Icons/EnergyFull");
     display->energyItems.emplace_back(item);
   }
-  const float iconsWidth = 24 + kIcons * size.pitch;
-  auto* timer = Rect("TimeLeft", pill, {0, 0}, {1, 1}, {iconsWidth / 2, 0}, {-iconsWidth - 16, 0});
+  Engine::RectTransform* timer =
+      size.timerBeside
+          ? Rect("TimeLeft", pill, {0, 0}, {1, 1}, {(rowWidth + 24) / 2, 0}, {-rowWidth - 36, 0})
+          : Rect("TimeLeft", pill, {0, 0}, {1, 0}, {0, size.textSize * 0.7f + 6}, {-24, size.textSize * 1.4f});
   display->_timeLeftText = Label(timer, size.textSize);
   return display;
 }
@@ -59,14 +66,14 @@ EnergyPopUp* BuildEnergyPopUpPanel(Engine::RectTransform* root, EnergyPopUp* pop
   Picture(panel, "UI/Panel", kPanelTint);
   Label(At("Title", panel, {0.5f, 1}, {0, -110}, {820, 120}), 72,
         Text("outOfEnergy", LocalizationManager::TextType::UPPER));
-  Picture(At("Icon", panel, {0.5f, 1}, {0, -320}, {220, 220}), "Icons/EnergyEmpty");
+  Picture(At("Icon", panel, {0.5f, 1}, {0, -300}, {200, 200}), "Icons/EnergyEmpty");
   auto* explanation =
-      Label(At("Explanation", panel, {0.5f, 0.5f}, {0, -10}, {780, 150}), 44, Text("energyPopUpExplanation"));
+      Label(At("Explanation", panel, {0.5f, 0.5f}, {0, 40}, {780, 160}), 44, Text("energyPopUpExplanation"));
   explanation->color = kHintColour;
-  popUp->_waitForText = Label(At("WaitFor", panel, {0.5f, 0.5f}, {0, -110}, {780, 60}), 44);
+  popUp->_waitForText = Label(At("WaitFor", panel, {0.5f, 0.5f}, {0, -60}, {780, 60}), 44);
 
   // The main action: the largest and brightest button.
-  auto* buy = At("FillUpButton", panel, {0.5f, 0}, {0, 330}, {640, 170});
+  auto* buy = At("FillUpButton", panel, {0.5f, 0}, {0, 350}, {640, 170});
   Engine::Ref<EnergyPopUp> self = popUp;
   popUp->_buyButton = MakeButton(buy, "UI/Button_Green", [self] {
     if (EnergyPopUp* p = self.get()) p->FillUpNowClicked();

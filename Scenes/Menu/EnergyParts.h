@@ -11,15 +11,17 @@ class EnergyPopUp;
 
 namespace MF::Scenes {
 
-// Sizes of an energy display: icons at iconSize, pitch apart, and the timer's text size.
+// Sizes of an energy display: icons at iconSize, pitch apart, and the timer's text size; the
+// timer goes under the icons, or beside them on the right.
 struct EnergyDisplaySize {
   float iconSize;
   float pitch;
   float textSize;
+  bool timerBeside = false;
 };
 
-// Fills pill with the five icons in a row on its left and the timer on its right, and adds the
-// display to it (the HUD's copy when inGame).
+// Fills pill with the five icons in a row and the timer, and adds the display to it (the HUD's
+// copy when inGame).
 EnergyController* BuildEnergyDisplay(Engine::RectTransform* pill, EnergyDisplaySize size, bool inGame);
 
 // Fills root (a rect over the whole canvas) with the popup: the dim, the panel with its title,

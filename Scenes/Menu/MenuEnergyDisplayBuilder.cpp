@@ -15,24 +15,24 @@ namespace {
 
 using namespace MenuWidgets;
 
-constexpr float kPillWidth = 660;
-constexpr float kPillHeight = 112;
+constexpr float kPillWidth = 560;
+constexpr float kPillHeight = 160;
 constexpr Engine::Color kPillTint = {0.07f, 0.08f, 0.12f, 0.92f};
 constexpr Engine::Color kFreeTint = {0.95f, 0.7f, 0.15f, 1};
 
 }  // namespace
 
 // The energy meter hangs under the header's middle: five icons and the time to the next unit.
-// While free energy runs, a gold rim and a tag with the time left show on it.
+// While free energy runs, a gold rim shows around it and a tag with the time left under it.
 void BuildMenuEnergyDisplay(Engine::Transform* header, MainMenuController&, ReferencesMenu& registry) {
   auto* pill = At("EnergyDisplay", header, {0.5f, 0}, {0, -kPillHeight / 2 - 8}, {kPillWidth, kPillHeight});
   auto* rim = Fill("FreeEnergyRim", pill, -6);
-  Picture(rim, "UI/PanelDark", kFreeTint);
+  Picture(rim, "UI/White", kFreeTint);
   Picture(Fill("Bg", pill), "UI/PanelDark", kPillTint);
-  EnergyController* display = BuildEnergyDisplay(pill, {64, 84, 44}, false);
+  EnergyController* display = BuildEnergyDisplay(pill, {56, 96, 44}, false);
 
-  auto* tag = At("FreeEnergyTag", pill, {1, 0}, {-130, -34}, {260, 64});
-  Picture(tag, "UI/PanelDark", kFreeTint);
+  auto* tag = At("FreeEnergyTag", pill, {0.5f, 0}, {0, -44}, {300, 64});
+  Picture(tag, "UI/White", kFreeTint);
   display->_timeLeftText2 = Label(Fill("Text", tag), 40);
   display->_timeLeftText2->color = {0.15f, 0.1f, 0.05f, 1};
   display->_freeEnergyObjects = {rim->gameObject(), tag->gameObject()};

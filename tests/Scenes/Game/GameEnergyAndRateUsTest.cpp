@@ -35,7 +35,7 @@ TEST(GameEnergyAndRateUsTest, TheHudShowsTheMeterAndTheRegistryHoldsThePopUpAndT
   tw.Step(3);
 
   ASSERT_TRUE(References::EnergyFullSprite() && References::EnergyEmptySprite());
-  auto* meter = References::HudManager()->transform()->Find("HudBar/EnergyDisplay");
+  auto* meter = References::HudManager()->transform()->Find("EnergyDisplay");
   ASSERT_NE(meter, nullptr);
   EnergyController* display = meter->gameObject()->GetComponent<EnergyController>();
   ASSERT_NE(display, nullptr);
