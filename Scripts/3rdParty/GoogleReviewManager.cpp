@@ -30,7 +30,10 @@ Engine::Coroutine GoogleReviewManager::RequestReviews() {
       answer->arrived = true;
     });
   });
-  co_await Engine::WaitUntil([answer] { return answer->arrived; });
+  // The wait's condition holds no share of the answer: a temporary inside a co_await may be
+  // destroyed twice by this compiler, which would release the answer too early.
+  const auto* arrived = &answer->arrived;
+  co_await Engine::WaitUntil([arrived] { return *arrived; });
   const Platform::ReviewInfoResult& result = answer->value;
   if (result.error != Platform::ReviewError::NoError || !result.info) {
     Engine::Debug::LogError(std::string("Error: ") + Platform::ToString(result.error));
@@ -69,7 +72,8 @@ Engine::Coroutine GoogleReviewManager::LaunchReview() {
         answer->arrived = true;
       });
     });
-    co_await Engine::WaitUntil([answer] { return answer->arrived; });
+    const auto* arrived = &answer->arrived;
+    co_await Engine::WaitUntil([arrived] { return *arrived; });
     shown = answer->value == Platform::ReviewError::NoError;
     if (!shown) Engine::Debug::Log(std::string("LogError: ") + Platform::ToString(answer->value));
   }

@@ -2,6 +2,7 @@
 // stays in the game scene), the reward it brings (1000 bullets, once), and the review driver.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "Scripts/3rdParty/GoogleReviewManager.h"
@@ -90,6 +91,7 @@ struct WinsCase {
   int level;
   const char* results;  // W a win, L a loss
   int launches;
+  friend void PrintTo(const WinsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RateControllerWinsTest : public RateControllerTest, public ::testing::WithParamInterface<WinsCase> {};
