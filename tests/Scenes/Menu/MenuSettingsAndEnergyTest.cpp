@@ -93,9 +93,11 @@ TEST_F(MenuSettingsAndEnergyTest, PlayWithoutEnergyOffersAFillUpThatGoesOnIntoTh
   EnergyPopUp* popUp = ReferencesMenu::EnergyPopUp();
   ASSERT_TRUE(popUp->IsOpen());
   EXPECT_TRUE(SceneInfo::CrossSceneInformation.empty());
+  // The level's loading replaces the menu, popup and all.
+  Engine::Ref<EnergyPopUp> shown = popUp;
   Tap(popUp->transform()->Find("Panel/FillUpButton"));
   EXPECT_EQ(save->EnergyData().Energy, 1);
-  EXPECT_FALSE(popUp->IsOpen());
+  EXPECT_TRUE(!shown || !shown->IsOpen());
   EXPECT_EQ(SceneInfo::CrossSceneInformation, "2_Game");
 }
 
