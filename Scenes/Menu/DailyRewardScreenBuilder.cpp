@@ -115,6 +115,8 @@ void BuildDailyRewardScreen(Engine::Transform* popUps, MainMenuController&, Refe
   auto* row = At("Cards", panel, {0.5f, 0.5f}, {0, 20}, {kPanelWidth, kCardHeight});
   for (int i = 0; i < kCards; ++i) daily->_rewardItems.emplace_back(BuildCard(row, i));
 
+  // The countdown's format is the plain timer the energy display shares, so its caption is apart.
+  Label(At("NextReward", panel, {0.5f, 0}, {0, 370}, {kPanelWidth - 80, 60}), 40, Text("dailyRewardNext"));
   daily->_timeLeftText = Label(At("TimeLeft", panel, {0.5f, 0}, {0, 290}, {kPanelWidth - 80, 80}), 48);
   auto* claim = At("ClaimButton", panel, {0.5f, 0}, {0, 140}, {460, 160});
   MakeButton(claim, "UI/Button_Green", [daily] { daily->ClaimRewardClicked(); });

@@ -5,6 +5,7 @@
 
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/RateController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Managers/GameManager.h"
@@ -151,6 +152,8 @@ void EndOfLevel::OpenWonPopUp() {
 
 void EndOfLevel::OpenLostPopUp() {
   Play(AudioNames::Lose);
+  // The wins in a row end here, with or without a popup to show.
+  if (::RateController* rate = References::RateController()) rate->GameLost();
   PopUp* lost = _gameLostPopUp.get();
   if (!lost) return;
   lost->SetPlay();
@@ -172,7 +175,6 @@ void EndOfLevel::OpenLostPopUp() {
     }
   });
   lost->SetListener(1, [] { SceneLoader::LoadMenu(); });
-  // The rate-us logic hears of the loss once it exists.
 }
 
 }  // namespace MF::UI

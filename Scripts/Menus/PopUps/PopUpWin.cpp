@@ -5,6 +5,7 @@
 
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/RateController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/Goal.h"
@@ -94,7 +95,7 @@ Engine::Coroutine PopUp::StarAnimationCor() {
   co_await Engine::WaitForSeconds(0.3);
   for (const Engine::Ref<Engine::Button>& button : _buttons)
     if (button) button->interactable = true;
-  // The rate-us check joins here once the rating logic exists.
+  if (::RateController* rate = References::RateController()) rate->CheckRateUs();
 }
 
 }  // namespace MF

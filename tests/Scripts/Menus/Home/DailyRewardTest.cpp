@@ -67,7 +67,7 @@ TEST_F(DailyRewardTest, AClaimAtTenOpensTheNextRewardAtTenTheNextDay) {
   SetClock(kTenOClock);
   Open();
   ASSERT_TRUE(daily->IsActive());
-  EXPECT_EQ(TimeLeft(), "Next reward in 24h 0m 0s");
+  EXPECT_EQ(TimeLeft(), "24h 0m 0s");
   EXPECT_FALSE(ClaimShown());
 
   Card(0)._button->Press();
@@ -76,7 +76,7 @@ TEST_F(DailyRewardTest, AClaimAtTenOpensTheNextRewardAtTenTheNextDay) {
   EXPECT_TRUE(ClaimShown());
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Card(i).IsOpened()) << i;
   tw.StepSeconds(1);
-  EXPECT_EQ(TimeLeft(), "Next reward in 23h 59m 59s");
+  EXPECT_EQ(TimeLeft(), "23h 59m 59s");
   daily->ClaimRewardClicked();
   EXPECT_FALSE(daily->IsActive());
 
@@ -98,10 +98,10 @@ TEST_F(DailyRewardTest, TheCountdownDropsTheUnitsThatAreZero) {
     int remaining;
     const char* text;
   } cases[] = {
-      {3600, "Next reward in 1h 0m 0s"},
-      {3599, "Next reward in 59m 59s"},
-      {60, "Next reward in 1m 0s"},
-      {59, "Next reward in 59s"},
+      {3600, "1h 0m 0s"},
+      {3599, "59m 59s"},
+      {60, "1m 0s"},
+      {59, "59s"},
   };
   SetClock(kTenOClock);
   for (const auto& c : cases) {

@@ -1,0 +1,93 @@
+#include "Scripts/3rdParty/RateController.h"
+
+#include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/GoogleReviewManager.h"
+#include "Scripts/Game/Misc/References.h"
+#include "Scripts/Menus/Common/MoneyEarnAnimation.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "engine/io/Application.h"
+
+namespace {
+
+// The game's page in the store, opened by the popup's rate button.
+constexpr const char* kStorePageUrl = "https://www.example.com/store/game";
+
+}  // namespace
+
+using MF::AnalyticsController;
+using MF::FirebaseController;
+
+void RateController::CheckRateUs() {
+  ++s_consecutiveWinCount;
+  auto* save = MF::Save::SaveGame::Instance();
+  if (!save || save->SettingsData().IsRated || s_consecutiveWinCount < WinsBeforeReview ||
+      save->GameData().LevelID < FirstReviewLevel || _isRateUsShowedInThisSession)
+    return;
+  GoogleReviewManager* review = _reviewManager.get();
+  if (!review) return;
+  Engine::Ref<RateController> self(this);
+  review->Review([self](bool shown) {
+    if (RateController* rate = self.get()) rate->ReviewFinished(shown);
+  });
+}
+
+void RateController::GameLost() { s_consecutiveWinCount = 0; }
+
+void RateController::ReviewFinished(bool shown) {
+  if (!shown) return;
+  SendEvents("rate_us_displayed", "RateUs:PopUpDisplayed");
+  _isRateUsShowedInThisSession = true;
+  GiveReward();
+}
+
+void RateController::GiveReward() {
+  auto* save = MF::Save::SaveGame::Instance();
+  // The reward is given once, whichever way the game came to be rated.
+  if (!save || save->SettingsData().IsRated) {
+    Close();
+    return;
+  }
+  save->SettingsData().IsRated = true;
+  save->PlayerData().ChangeBullets(static_cast<float>(RateReward));
+  Close();
+  if (MF::MoneyEarnAnimation* flight = MF::References::MoneyEarnAnimation(); flight && _moneyAnimBeginPos)
+    flight->PlayBulletAnimation(_moneyAnimBeginPos->position());
+  if (auto* firebase = FirebaseController::Instance())
+    firebase->SendMoneyEarnEvent(2, FirebaseController::ItemTypes::none, FirebaseController::CurrencyUsed::bullet,
+                                 RateReward);
+  if (auto* analytics = AnalyticsController::Instance())
+    analytics->SendResourcesEvent(AnalyticsController::ResourceFlowType::Source, "Bullet",
+                                  static_cast<float>(RateReward), "RateUs", "RateUs");
+}
+
+void RateController::Open() {
+  SendEvents("rate_us_asked", "RateUs:Asked");
+  if (_rateUsPop) _rateUsPop->SetActive(true);
+}
+
+void RateController::Close() {
+  if (_rateUsPop) _rateUsPop->SetActive(false);
+}
+
+void RateController::RateClicked() {
+  GiveReward();
+  SendEvents("rate_us_rate", "RateUs:Rate");
+  Engine::Application::OpenURL(kStorePageUrl);
+}
+
+void RateController::LaterClicked() {
+  SendEvents("rate_us_later", "RateUs:Later");
+  Close();
+}
+
+void RateController::NeverClicked() {
+  SendEvents("rate_us_never", "RateUs:Never");
+  if (auto* save = MF::Save::SaveGame::Instance()) save->SettingsData().IsRated = true;
+  Close();
+}
+
+void RateController::SendEvents(const char* firebaseEvent, const char* designEvent) {
+  if (auto* firebase = FirebaseController::Instance()) firebase->SendCustomEvent(firebaseEvent);
+  if (auto* analytics = AnalyticsController::Instance()) analytics->SendDesignEvent(designEvent);
+}
