@@ -30,6 +30,11 @@ class MenuSceneTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
+    // A player past the hero tutorials, so that no tutorial covers the menu.
+    auto* save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
+    save->TutorialData().IsHeroTutorialCompleted = true;
+    save->TutorialData().IsNewHeroTutorialCompleted = true;
+    tw.Step();
     Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
     tw.Step(3);
     menu = ReferencesMenu::MainMenuController();
