@@ -37,6 +37,9 @@ class Transform;
 namespace MF {
 
 class Slot;
+namespace Save {
+class TutorialData;
+}
 
 class TutorialController : public Engine::Component {
  public:
@@ -188,6 +191,12 @@ class TutorialController : public Engine::Component {
   void SetHeroTutorial();
   void SetNewHeroTutorial();
   void SetGrimletsHeroTutorial();
+  // The pieces of the hero tutorials' steps: the hero button with its explanation, the hero
+  // screen's upgrade button, the home button, and the end that saves the completion flag.
+  void PointAtHeroButton(const char* explanation);
+  void PointAtUpgradeButton();
+  void PointAtHomeButton();
+  void EndHeroTutorial(bool Save::TutorialData::*completed);
   // Reports the level step (analytics and design event).
   void ReportLevelStep() const;
   void ReportHeroStep() const;

@@ -116,35 +116,11 @@ void TutorialController::SetHeroTutorial() {
   switch (_step) {
     case 1:
       SetScrollInUse(true);
-      SetCloseInteractable(false);
-      ShowObject(_bgBlack, true);
-      SetExplanation("feature1");
-      Show(_arrowObject1, true);
-      Show(_highlighter0, true);
-      Show(_highlighter1, true);
-      Show(_highlighterButtonObj1, true);
+      PointAtHeroButton("feature1");
       return;
-    case 2:
-      SetCarouselOverDim(true);
-      ShowObject(_bgBlack, false);
-      Show(_bgBlackHeroMenu, true);
-      Show(_arrowObject2, true);
-      Show(_highlighter2, true);
-      Show(_highlighterButtonObj2, true);
-      return;
-    case 3:
-      ShowObject(_bgBlack, true);
-      Show(_arrowObject3, true);
-      Show(_highlighter4, true);
-      Show(_highlighterButtonObj4, true);
-      return;
-    case 4:
-      SetCarouselOverDim(false);
-      CloseAllMenu();
-      _isTutorialActive = false;
-      if (auto* save = Save::SaveGame::Instance()) save->TutorialData().IsHeroTutorialCompleted = true;
-      SetScrollInUse(false);
-      return;
+    case 2: PointAtUpgradeButton(); return;
+    case 3: PointAtHomeButton(); return;
+    case 4: EndHeroTutorial(&Save::TutorialData::IsHeroTutorialCompleted); return;
     default: return;
   }
 }
@@ -154,13 +130,7 @@ void TutorialController::SetNewHeroTutorial() {
     case 0:
       // The strip must stay on the hero screen until the purchase is made.
       SetScrollInUse(true);
-      SetCloseInteractable(false);
-      ShowObject(_bgBlack, true);
-      SetExplanation("feature2");
-      Show(_arrowObject1, true);
-      Show(_highlighter0, true);
-      Show(_highlighter1, true);
-      Show(_highlighterButtonObj1, true);
+      PointAtHeroButton("feature2");
       break;
     case 1:
       if (Engine::RectTransform* button = ReferencesMenu::HeroUpgradeButtonRect(); button && _highlighter5)
@@ -171,18 +141,8 @@ void TutorialController::SetNewHeroTutorial() {
       ShowObject(_highlighter5, true);
       Show(_highlighterButtonObj5, true);
       break;
-    case 2:
-      ShowObject(_bgBlack, true);
-      Show(_arrowObject3, true);
-      Show(_highlighter4, true);
-      Show(_highlighterButtonObj4, true);
-      break;
-    case 3:
-      CloseAllMenu();
-      _isTutorialActive = false;
-      if (auto* save = Save::SaveGame::Instance()) save->TutorialData().IsNewHeroTutorialCompleted = true;
-      SetScrollInUse(false);
-      break;
+    case 2: PointAtHomeButton(); break;
+    case 3: EndHeroTutorial(&Save::TutorialData::IsNewHeroTutorialCompleted); break;
     default: break;
   }
   ++_step;
@@ -194,44 +154,50 @@ void TutorialController::SetGrimletsHeroTutorial() {
   switch (_step) {
     case 1:
       SetScrollInUse(true);
-      SetCloseInteractable(false);
       Show(_okayButton, false);
-      ShowObject(_bgBlack, true);
-      SetExplanation("featureB7_1");
-      Show(_arrowObject1, true);
-      Show(_highlighter0, true);
-      Show(_highlighter1, true);
-      Show(_highlighterButtonObj1, true);
+      PointAtHeroButton("featureB7_1");
       return;
-    case 2:
-      SetCarouselOverDim(true);
-      ShowObject(_bgBlack, false);
-      Show(_bgBlackHeroMenu, true);
-      Show(_arrowObject2, true);
-      Show(_highlighter2, true);
-      Show(_highlighterButtonObj2, true);
-      return;
+    case 2: PointAtUpgradeButton(); return;
     case 3:
       Show(_okayButton, true);
       SetCloseInteractable(true);
       ShowObject(_bgBlack, true);
       SetExplanation("featureB7_2");
       return;
-    case 4:
-      ShowObject(_bgBlack, true);
-      Show(_arrowObject3, true);
-      Show(_highlighter4, true);
-      Show(_highlighterButtonObj4, true);
-      return;
-    case 5:
-      SetCarouselOverDim(false);
-      CloseAllMenu();
-      _isTutorialActive = false;
-      if (auto* save = Save::SaveGame::Instance()) save->TutorialData().IsGrimletsHeroTutorialCompleted = true;
-      SetScrollInUse(false);
-      return;
+    case 4: PointAtHomeButton(); return;
+    case 5: EndHeroTutorial(&Save::TutorialData::IsGrimletsHeroTutorialCompleted); return;
     default: return;
   }
+}
+
+// ---- the steps the hero tutorials share ----
+
+void TutorialController::PointAtHeroButton(const char* explanation) {
+  SetCloseInteractable(false);
+  ShowObject(_bgBlack, true);
+  SetExplanation(explanation);
+  for (const auto* object : {&_arrowObject1, &_highlighter0, &_highlighter1, &_highlighterButtonObj1})
+    Show(*object, true);
+}
+
+void TutorialController::PointAtUpgradeButton() {
+  SetCarouselOverDim(true);
+  ShowObject(_bgBlack, false);
+  for (const auto* object : {&_bgBlackHeroMenu, &_arrowObject2, &_highlighter2, &_highlighterButtonObj2})
+    Show(*object, true);
+}
+
+void TutorialController::PointAtHomeButton() {
+  ShowObject(_bgBlack, true);
+  for (const auto* object : {&_arrowObject3, &_highlighter4, &_highlighterButtonObj4}) Show(*object, true);
+}
+
+void TutorialController::EndHeroTutorial(bool Save::TutorialData::*completed) {
+  SetCarouselOverDim(false);
+  CloseAllMenu();
+  _isTutorialActive = false;
+  if (auto* save = Save::SaveGame::Instance()) save->TutorialData().*completed = true;
+  SetScrollInUse(false);
 }
 
 // ---- the highlighted button copies ----

@@ -204,4 +204,29 @@ TEST(TutorialController, ANewItemPanelShowsOncePerKindAndBlocksDrawingUntilClose
   EXPECT_FALSE(tutorial._newItemObject->activeSelf());
 }
 
+// The test-mode script: a message first, closed with the close button, then the chain; level 8
+// finishes the level tutorials, also when the chain wins the level at once.
+TEST(TutorialController, TheTestScriptOfLevelEightEndsTheLevelTutorials) {
+  for (bool wonByTheChain : {false, true}) {
+    ChainFixture f;
+    f.SetBands(5, 7, 9, true);
+    f.save->GameData().LevelID = 8;
+    f.Build({"a c d a c d a", "c d b b b a c", "a c d a c d a", "d a c d a c d", "a c d a c d a", "c d a c d a c",
+             "a c d a c d a"});
+    f.tutorial->CheckLevel();
+    EXPECT_EQ(f.tutorial->Step(), 1);
+    EXPECT_TRUE(f.tutorial->ChainPath().empty()) << "a message step";
+    EXPECT_EQ(f.player->TargetLayer(), "TutorialBlock");
+    f.tutorial->CloseButtonClicked();
+    EXPECT_EQ(f.tutorial->Step(), 2);
+    EXPECT_EQ(f.tutorial->ChainPath(), (std::vector<MF::TutorialController::Cell>{{2, 5}, {3, 5}, {4, 5}}));
+    f.Draw({{2, 5}, {3, 5}, {4, 5}});
+    EXPECT_EQ(f.events.back(), "DrawCompleted 3 3");
+    if (wonByTheChain) WinLevel();
+    else MF::GameManager::Match3Started.Invoke();
+    EXPECT_TRUE(f.save->TutorialData().IsTutorialCompleted) << wonByTheChain;
+    EXPECT_EQ(f.player->TargetLayer(), wonByTheChain ? "TutorialBlock" : "Block");
+  }
+}
+
 }  // namespace
