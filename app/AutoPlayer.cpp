@@ -14,10 +14,13 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Application.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 
 namespace MF::App {
 
@@ -32,14 +35,30 @@ constexpr int ReleaseAnswerFrames = 120;
 // Search steps per starting cell: a large patch of one colour has more paths than are worth walking.
 constexpr int SearchBudget = 400;
 
-// A piece the search may put in a chain: the mini rocket swaps cells as the chain moves onto the
-// next piece, which a search over the still board cannot follow.
+// A piece the search may put in a chain: one the pointer can pick (a tutorial lifts the pieces it
+// allows onto their own layer), and not a mini rocket, which swaps cells as the chain moves onto
+// the next piece, which a search over the still board cannot follow.
 Block* Candidate(const Grid& grid, int column, int row) {
   if (column < 0 || row < 0 || column >= grid.Width() || row >= grid.Height()) return nullptr;
   Slot* slot = grid.GetSlot(column, row);
   Block* block = slot ? slot->Block() : nullptr;
   if (!block || block->IsDestroyed() || dynamic_cast<MiniRocket*>(block)) return nullptr;
+  PlayerController* pointer = References::PlayerController();
+  if (pointer && block->gameObject()->layer != Engine::LayerMask::NameToLayer(pointer->TargetLayer())) return nullptr;
   return block;
+}
+
+// The chain the running tutorial step asks for, while the pointer picks only what it lifted.
+std::vector<AutoPlayerCell> ScriptedChain() {
+  TutorialController* tutorial = References::TutorialController();
+  PlayerController* pointer = References::PlayerController();
+  if (!tutorial || !pointer || !tutorial->IsTutorialActive() || pointer->TargetLayer() != "TutorialBlock") return {};
+  return tutorial->ChainPath();
+}
+
+// A button that is shown and can be pressed, or nullptr.
+Engine::Transform* Pressable(Engine::Button* button) {
+  return button && button->IsInteractable() ? button->transform() : nullptr;
 }
 
 // Whether the drawer takes the piece in `to` onto a chain of the colour (0: none yet) whose head is
@@ -122,6 +141,23 @@ void AutoPlayer::Point(int kind, Cell cell) {
   else input.QueuePointerUp(device, at, time);
 }
 
+bool AutoPlayer::TapTutorialButton() {
+  TutorialController* tutorial = References::TutorialController();
+  if (!tutorial) return false;
+  Engine::Transform* target = nullptr;
+  if (tutorial->_newItemObject && tutorial->_newItemObject->activeInHierarchy())
+    if (Engine::Transform* close = tutorial->_newItemObject->transform()->Find("CloseButton"))
+      target = Pressable(close->gameObject()->GetComponent<Engine::Button>());
+  if (!target) target = Pressable(tutorial->_closeButton.get());
+  if (!target) return false;
+  // An overlay canvas's world is the screen.
+  _tapAt = Engine::Vector2(target->position());
+  Engine::InputSystem::Current().QueuePointerDown(Engine::PointerDevice::Touchscreen, _tapAt,
+                                                  Engine::Time::unscaledTime());
+  _phase = Phase::Tapping;
+  return true;
+}
+
 void AutoPlayer::Update() {
   if (_ended) return;
   GameManager* manager = References::GameManager();
@@ -139,8 +175,10 @@ void AutoPlayer::Update() {
       const bool ready = state == StateType::Match3Playing && pointer->CanPlay() && !pointer->IsPointerPressed();
       _readyFrames = ready ? _readyFrames + 1 : 0;
       if (_readyFrames < SettleFrames) return;
+      if (TapTutorialButton()) return;
       Grid* grid = References::Grid();
-      _chain = grid ? ChooseChain(*grid) : std::vector<Cell>{};
+      _chain = ScriptedChain();
+      if (_chain.empty()) _chain = grid ? ChooseChain(*grid) : std::vector<Cell>{};
       if (_chain.empty()) {
         // Nothing to draw: the board's own deadlock check recolours it; look again later.
         _readyFrames = 0;
@@ -160,6 +198,13 @@ void AutoPlayer::Update() {
       _releasedFrames = 0;
       _phase = Phase::Released;
       return;
+    case Phase::Tapping: {
+      auto& input = Engine::InputSystem::Current();
+      input.QueuePointerUp(Engine::PointerDevice::Touchscreen, _tapAt, Engine::Time::unscaledTime());
+      _readyFrames = 0;
+      _phase = Phase::Waiting;
+      return;
+    }
     case Phase::Released:
       if (state != StateType::Match3Playing || !pointer->CanPlay()) {
         ++_turns;

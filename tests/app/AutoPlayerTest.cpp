@@ -13,7 +13,8 @@ TEST(AutoPlayerTest, PlaysLevelOneToItsEndAndTheSameSeedPlaysTheSameGame) {
   const PlayedLevel first = PlayLevel(1, 7);
   ASSERT_TRUE(first.ended) << first.line;
   EXPECT_FALSE(first.errors);
-  EXPECT_EQ(first.line, R"({"level":1,"result":"won","moves_left":8,"score":788,"stars":1,"turns":5})");
+  // Level 1's first moves are its tutorial's two scripted chains.
+  EXPECT_EQ(first.line, R"({"level":1,"result":"won","moves_left":5,"score":887,"stars":1,"turns":8})");
   const PlayedLevel second = PlayLevel(1, 7);
   EXPECT_EQ(second.line, first.line);
   EXPECT_EQ(second.states, first.states);

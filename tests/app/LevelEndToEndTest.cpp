@@ -62,8 +62,9 @@ TEST(LevelEndToEnd, LevelOneIsWonAndTheNextLevelIsSaved) {
 }
 
 TEST(LevelEndToEnd, RunningOutOfMovesLosesTheLevel) {
-  // Level 9 with this seed: the test player uses all its moves before the goals are met.
-  const PlayedLevel run = PlayLevel(9, 7);
+  // Level 9 with this seed: the test player closes the panel of the level's new item, then uses
+  // all its moves before the goals are met.
+  const PlayedLevel run = PlayLevel(9, 3);
   ASSERT_TRUE(run.ended) << run.line;
   EXPECT_FALSE(run.errors);
   EXPECT_EQ(run.states.back(), Type::LevelEnded);

@@ -1,7 +1,7 @@
 // The game as a new player meets it, driven only by pointer events: the start scene sends the new
 // player through the loading screen into level 1, the test player wins it, a tap on the won
-// popup's button returns to the menu, a daily reward card is picked, the privacy question is answered, a tap on play
-// opens level 2; the save file holds the progress afterwards.
+// popup's button returns to the menu, the hero tutorial is followed, the privacy question is
+// answered, a tap on play opens level 2; the save file holds the progress afterwards.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,12 +16,12 @@
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/Home/DailyRewardController.h"
-#include "Scripts/Menus/Home/DailyRewardItem.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/SaveGame/SaveFile.h"
 #include "Scripts/SaveGame/SaveFileCodec.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Math/InfNumber.h"
 #include "app/AutoPlayer.h"
 #include "engine/core/GameObject.h"
@@ -102,14 +102,20 @@ TEST_F(MenuLoopEndToEnd, ANewPlayerWinsLevelOneReturnsToTheMenuAndPlaysLevelTwo)
   MainMenuController* menu = ReferencesMenu::MainMenuController();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->_playButtonText->text, "LEVEL 2");
-  // The day's reward covers the menu: a card is picked and claimed.
-  DailyRewardController* daily = ReferencesMenu::DailyRewardController();
-  ASSERT_TRUE(daily && daily->IsActive());
-  Tap(daily->_rewardItems.at(0)->transform());
-  tw.StepSeconds(1);
-  Tap(daily->_claimRewardButton->transform());
-  EXPECT_FALSE(daily->IsActive());
-  // A new player is asked about privacy too; the dialog covers the play button.
+  // Past level 1 the hero tutorial leads over everything else: hero screen, upgrade, home. The
+  // day's reward waits while it runs.
+  ASSERT_NE(ReferencesMenu::DailyRewardController(), nullptr);
+  EXPECT_FALSE(ReferencesMenu::DailyRewardController()->IsActive());
+  TutorialController* tutorial = ReferencesMenu::TutorialController();
+  ASSERT_TRUE(tutorial && tutorial->IsTutorialActive());
+  for (const auto* copy :
+       {&tutorial->_highlighterButtonObj1, &tutorial->_highlighterButtonObj2, &tutorial->_highlighterButtonObj4}) {
+    ASSERT_TRUE(*copy && (*copy)->activeInHierarchy());
+    Tap((*copy)->transform());
+    tw.StepSeconds(0.5);
+  }
+  EXPECT_FALSE(tutorial->IsTutorialActive());
+  // A new player is asked about privacy; the dialog covers the play button.
   ASSERT_TRUE(menu->_privacyPolicyPopUp->gameObject()->activeInHierarchy());
   Tap(menu->_privacyPolicyPopUp->_buttons[0]->transform());
   tw.StepSeconds(1);
@@ -129,6 +135,8 @@ TEST_F(MenuLoopEndToEnd, ANewPlayerWinsLevelOneReturnsToTheMenuAndPlaysLevelTwo)
   EXPECT_EQ(saved->_playerData->TotalStars, 3);
   EXPECT_TRUE(saved->_playerData->PrivacyPolicyDecided);
   EXPECT_TRUE(saved->_playerData->PrivacyPolicyAccepted);
+  EXPECT_TRUE(saved->_tutorialData->IsHeroTutorialCompleted);
+  EXPECT_FALSE(saved->_tutorialData->IsTutorialCompleted) << "the level tutorials end with level 5";
   EXPECT_GE(InfNumber::ToInt(saved->_playerData->Bullets), bulletsAfterLevel);
 }
 

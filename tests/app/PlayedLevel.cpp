@@ -18,7 +18,7 @@
 
 namespace MF::Test {
 
-PlayedLevel PlayLevel(int levelID, uint32_t seed) {
+PlayedLevel PlayLevel(int levelID, uint32_t seed, const std::function<void()>& eachFrame) {
   TestWorld tw;
   Platform::FakeServices fakes;
   ProjectLayers::Apply();
@@ -45,7 +45,12 @@ PlayedLevel PlayLevel(int levelID, uint32_t seed) {
       if (auto level = save->LevelData()) run.movesAtStart = level->RemainingMoves;
   });
   Engine::SceneManager::LoadScene(Scenes::kGameSceneIndex);
-  run.ended = tw.RunUntil([player] { return player->Ended(); }, static_cast<int>(App::AutoPlayer::StallFrames));
+  run.ended = tw.RunUntil(
+      [player, &eachFrame] {
+        if (eachFrame) eachFrame();
+        return player->Ended();
+      },
+      static_cast<int>(App::AutoPlayer::StallFrames));
   run.line = player->ResultLine();
   if (auto level = save->LevelData()) {
     run.movesLeft = level->RemainingMoves;

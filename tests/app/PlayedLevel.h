@@ -2,6 +2,7 @@
 // Plays one shipped level from a fresh save in a fresh headless world with the test player, which
 // draws its chains as pointer events through the input system, and records what the level did.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct PlayedLevel {
   std::shared_ptr<Save::DataContainer> saved;
 };
 
-PlayedLevel PlayLevel(int levelID, uint32_t seed);
+// Plays the level; eachFrame (when given) runs once a frame while the level plays.
+PlayedLevel PlayLevel(int levelID, uint32_t seed, const std::function<void()>& eachFrame = {});
 
 }  // namespace MF::Test

@@ -17,6 +17,7 @@
 #include "Scripts/Game/Managers/GameManagerState.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/ui/Image.h"
@@ -53,9 +54,9 @@ void GameManager::OnNewGameBegan() {
   SetCanPlay(false);
   if (auto* grid = References::Grid()) _grid = grid;
   if (auto* blocker = References::GridBlocker()) _gridBlocker = blocker;
-  // The tutorial's level script joins the intro's end once it exists.
   BeginGoalIntro([] {
     SetCanPlay(true);
+    if (auto* tutorial = References::TutorialController()) tutorial->CheckTutorials();
     if (auto* hints = References::HintManager()) hints->ShowHint();
   });
   auto* save = Save::SaveGame::Instance();

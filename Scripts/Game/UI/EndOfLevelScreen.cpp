@@ -13,6 +13,7 @@
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Menus/SceneLoading/SceneLoader.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
@@ -37,6 +38,28 @@ bool EndOfLevelButtons() {
 
 void Play(AudioNames sound) {
   if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
+}
+
+// A hero tutorial waits in the menu: the first upgrade from level 5 on, or the purchase of hero 1
+// once it unlocks.
+bool HeroTutorialDue(int levelID) {
+  auto* save = Save::SaveGame::Instance();
+  if (!save) return false;
+  const Save::TutorialData& done = save->TutorialData();
+  if (!done.IsHeroTutorialCompleted && levelID > 4) return true;
+  const auto heroes = Configs::HeroConfiguration();
+  if (done.IsNewHeroTutorialCompleted || !heroes || heroes->Heroes.size() < 2) return false;
+  const auto& levels = save->HeroData().HeroLevels;
+  return levelID >= heroes->Heroes[1].UnlockLevel && (levels.size() < 2 || levels[1] < 1);
+}
+
+// Lets the tutorial point at the popup's menu button.
+void PointAtMenuButton(PopUp& won, size_t menuButton) {
+  TutorialController* tutorial = References::TutorialController();
+  if (!tutorial) return;
+  if (menuButton < won.Buttons().size() && won.Buttons()[menuButton])
+    tutorial->_gameWonMenuButton = won.Buttons()[menuButton]->transform();
+  tutorial->SetButtonController();
 }
 
 }  // namespace
@@ -144,6 +167,7 @@ void EndOfLevel::OpenWonPopUp() {
       won->SetListener(2, [] { SceneLoader::LoadMenu(); });
       if (!won->Buttons().empty()) won->Buttons()[0] = _winTwoContinueButton;
     }
+    if (HeroTutorialDue(game.LevelID)) PointAtMenuButton(*won, early ? 0 : 2);
   }
   if (buttons && game.LevelID > 4) won->SetListener(0, [] { SceneLoader::LoadGame(); });
   else won->SetListener(0, [] { SceneLoader::LoadMenu(); });

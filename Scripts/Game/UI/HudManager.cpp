@@ -6,6 +6,7 @@
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/GameObject.h"
@@ -144,8 +145,12 @@ void HudManager::SetInitialGoalAnim(std::function<void()> completed) {
 void HudManager::PlayBossAnim() { StartCoroutine(BossAnimRoutine()); }
 
 Engine::Coroutine HudManager::BossAnimRoutine() {
-  // The warning waits for the goal intro; the tutorial's popups have no way to hold it yet.
-  while (_initialGoalsActive) co_await Engine::WaitForNextFrame();
+  // The warning waits for the goal intro and for the tutorial's popups.
+  auto tutorialPopUpOpen = [] {
+    TutorialController* tutorial = References::TutorialController();
+    return tutorial && tutorial->IsTutorialPopUpOpen();
+  };
+  while (_initialGoalsActive || tutorialPopUpOpen()) co_await Engine::WaitForNextFrame();
   if (_bossAnim) _bossAnim->Play("Enter");
   Play(AudioNames::Boss);
 }

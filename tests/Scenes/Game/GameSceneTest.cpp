@@ -21,6 +21,7 @@
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -113,29 +114,6 @@ TEST_F(GameSceneTest, ShippedLevelOneStartsWithAFullBoardTheHeroTheFirstWaveAndT
   for (const auto& line : tw.logs().Lines()) EXPECT_NE(line.type, Engine::LogType::Error) << line.text;
 }
 
-// Three orthogonally joined cells of one colour, or an empty list.
-std::vector<std::pair<int, int>> FindChainOfThree(const Grid& grid) {
-  auto colour = [&grid](int c, int r) {
-    if (c < 0 || r < 0 || c >= 7 || r >= 7) return Kinds::Simple::None;
-    Slot* slot = grid.GetSlot(c, r);
-    auto* block = slot ? dynamic_cast<SimpleBlock*>(slot->Block()) : nullptr;
-    return block ? block->SimpleBlockType() : Kinds::Simple::None;
-  };
-  const std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (int c = 0; c < 7; ++c)
-    for (int r = 0; r < 7; ++r) {
-      const auto kind = colour(c, r);
-      if (kind == Kinds::Simple::None) continue;
-      for (auto [dc1, dr1] : steps)
-        for (auto [dc2, dr2] : steps) {
-          const int c1 = c + dc1, r1 = r + dr1, c2 = c1 + dc2, r2 = r1 + dr2;
-          if ((c2 == c && r2 == r) || colour(c1, r1) != kind || colour(c2, r2) != kind) continue;
-          return {{c, r}, {c1, r1}, {c2, r2}};
-        }
-    }
-  return {};
-}
-
 TEST_F(GameSceneTest, AChainDrawnWithThePointerRunsTheBattleAndCostsAMove) {
   Load(1);
   Grid* grid = References::Grid();
@@ -144,7 +122,10 @@ TEST_F(GameSceneTest, AChainDrawnWithThePointerRunsTheBattleAndCostsAMove) {
   ASSERT_TRUE(tw.RunUntil([] { return References::PlayerController()->CanPlay(); }, 600));
   tw.StepSeconds(0.5f);
   const int moves = save->LevelData()->RemainingMoves;
-  const auto chain = FindChainOfThree(*grid);
+  // Level 1's tutorial lifts the one chain its first step takes.
+  TutorialController* tutorial = References::TutorialController();
+  ASSERT_TRUE(tutorial && tutorial->IsTutorialActive());
+  const auto chain = tutorial->ChainPath();
   ASSERT_EQ(chain.size(), 3u);
 
   // The finger's path: press on the first cell, move over the others, release on the last.

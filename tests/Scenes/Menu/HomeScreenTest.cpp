@@ -23,6 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/support/SavePastHeroTutorials.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -35,6 +36,8 @@ class HomeScreenTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
+    // Past the hero tutorials, so that no tutorial covers the menu.
+    SavePastHeroTutorials(tw);
     Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
     tw.Step(3);
     menu = ReferencesMenu::MainMenuController();

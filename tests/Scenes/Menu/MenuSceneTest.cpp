@@ -20,6 +20,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/support/SavePastHeroTutorials.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -32,6 +33,7 @@ class MenuSceneTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
+    SavePastHeroTutorials(tw);
     Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
     tw.Step(3);
     menu = ReferencesMenu::MainMenuController();

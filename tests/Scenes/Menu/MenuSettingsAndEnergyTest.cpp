@@ -21,6 +21,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/support/SavePastHeroTutorials.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -33,6 +34,8 @@ class MenuSettingsAndEnergyTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
+    // Past the hero tutorials, so that no tutorial covers the menu.
+    SavePastHeroTutorials(tw);
     Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
     tw.Step(3);
     menu = ReferencesMenu::MainMenuController();

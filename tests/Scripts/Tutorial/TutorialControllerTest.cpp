@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/SaveGame/GameData.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
 
 namespace {
@@ -56,6 +64,169 @@ TEST(TutorialController, AChainOfTheNeededLengthPutsTheLiftedBlocksBack) {
   MF::Dictionary::NeighbourPopDict hits;
   MF::DrawChain::DrawCompleted.Invoke(f.drawer, MF::DrawChain::DrawCompleteAgrs(pops, hits, 3, false));
   EXPECT_FALSE(onBoard(0));
+}
+
+// Level 5's one chain step lifts (1,3) (2,3) (3,3); the rest of the board is of other colours.
+const std::vector<std::string> kLevelFiveBoard = {
+    "a c d a c d a", "c d a c d a c", "a c d a c d a", "d b b b d a c",
+    "a c d a c d a", "c d a c d a c", "a c d a c d a",
+};
+
+bool Lifted(ChainFixture& f, int c, int r) {
+  return f.BlockAt<MF::Block>(c, r)->gameObject()->layer == Engine::LayerMask::NameToLayer("TutorialBlock");
+}
+
+void WinLevel() { MF::GameManager::LevelEnded.Invoke(nullptr, MF::GameManager::GameManagerEventArgs(true, false)); }
+
+TEST(TutorialController, LevelFiveIsMarkedCompleteWhenWonOnItsFirstMove) {
+  ChainFixture f;
+  f.save->GameData().LevelID = 5;
+  f.Build(kLevelFiveBoard);
+  f.tutorial->CheckLevel();
+  ASSERT_TRUE(f.tutorial->IsTutorialActive());
+  EXPECT_EQ(f.tutorial->Step(), 1);
+  EXPECT_EQ(f.player->TargetLayer(), "TutorialBlock");
+  EXPECT_TRUE(Lifted(f, 1, 3) && Lifted(f, 2, 3) && Lifted(f, 3, 3));
+  EXPECT_FALSE(Lifted(f, 4, 3));
+  EXPECT_FALSE(f.save->TutorialData().IsTutorialCompleted);
+
+  // The level ends with the first chain: there is no next puzzle turn to reach step 2.
+  f.Draw({{1, 3}, {2, 3}, {3, 3}});
+  WinLevel();
+  EXPECT_TRUE(f.save->TutorialData().IsTutorialCompleted);
+}
+
+TEST(TutorialController, TheNextPuzzleTurnFinishesLevelFive) {
+  ChainFixture f;
+  f.save->GameData().LevelID = 5;
+  f.Build(kLevelFiveBoard);
+  f.tutorial->CheckLevel();
+  f.Draw({{1, 3}, {2, 3}, {3, 3}});
+  EXPECT_TRUE(f.tutorial->ChainPath().empty()) << "the chain was accepted";
+  EXPECT_EQ(f.tutorial->Step(), 1) << "the next step waits for the next puzzle turn";
+  MF::GameManager::Match3Started.Invoke();
+  EXPECT_EQ(f.tutorial->Step(), 2);
+  EXPECT_FALSE(f.tutorial->IsTutorialActive());
+  EXPECT_EQ(f.player->TargetLayer(), "Block");
+  EXPECT_TRUE(f.save->TutorialData().IsTutorialCompleted);
+}
+
+TEST(TutorialController, AChainStepWithoutADrawableChainEndsQuietly) {
+  struct Case {
+    int level;
+    std::vector<std::string> board;
+    bool completed;
+  };
+  // Level 5's cells in three colours; level 1's (2,3) (3,3) (4,2) with a gap in (4,2).
+  const std::vector<Case> cases = {
+      {5,
+       {"a c d a c d a", "c d a c d a c", "a a a c d c d", "d b a b d a c", "a c d a c d a", "c d a c d a c",
+        "a c d a c d a"},
+       true},
+      {1,
+       {"a c d a c d a", "c d a c d a c", "a a a c d c d", "d c b b d a c", "a c d a a d a", "c d a c d a c",
+        "a c d a c d a"},
+       false},
+  };
+  for (const Case& c : cases) {
+    ChainFixture f;
+    f.save->GameData().LevelID = c.level;
+    f.Build(c.board);
+    f.tutorial->CheckLevel();
+    EXPECT_FALSE(f.tutorial->IsTutorialActive()) << c.level;
+    EXPECT_EQ(f.player->TargetLayer(), "Block") << c.level;
+    EXPECT_TRUE(f.tutorial->ChainPath().empty()) << c.level;
+    EXPECT_EQ(f.save->TutorialData().IsTutorialCompleted, c.completed) << c.level;
+    // The level plays on: any chain of three is taken.
+    f.Draw({{0, 4}, {1, 4}, {2, 4}});
+    EXPECT_EQ(f.events.back(), "DrawCompleted 3 3") << c.level;
+  }
+}
+
+TEST(TutorialController, ABoostEndsTheTutorialAndADisabledOneNoLongerListens) {
+  ChainFixture f;
+  f.save->GameData().LevelID = 5;
+  f.Build(kLevelFiveBoard);
+  f.tutorial->CheckLevel();
+  ASSERT_TRUE(f.tutorial->IsTutorialActive());
+  MF::Dictionary::BlockDict blocks;
+  MF::Dictionary::NeighbourPopDict hits;
+  auto fireBoost = [&] {
+    MF::Boost::BoostUsed.Invoke(nullptr, MF::Boost::BoostUsedArgs(blocks, hits, 0, MF::Boost::BoostType::Bullet));
+  };
+  fireBoost();
+  EXPECT_FALSE(f.tutorial->IsTutorialActive());
+  EXPECT_EQ(f.player->TargetLayer(), "Block");
+
+  f.tutorial->CheckLevel();
+  f.tutorial->SetEnabled(false);
+  fireBoost();
+  EXPECT_TRUE(f.tutorial->IsTutorialActive());
+  EXPECT_EQ(f.player->TargetLayer(), "TutorialBlock");
+}
+
+Engine::Text* PanelText(const char* name) {
+  return Engine::GameObject::CreateWith<Engine::RectTransform>(name)->AddComponent<Engine::Text>();
+}
+
+TEST(TutorialController, ANewItemPanelShowsOncePerKindAndBlocksDrawingUntilClosed) {
+  ChainFixture f;
+  f.save->GameData().LevelID = 12;
+  f.Build({"b b b b"});
+  MF::TutorialController& tutorial = *f.tutorial;
+  tutorial._newItemObject = Engine::GameObject::CreateWith<Engine::RectTransform>("NewItemPanel");
+  tutorial._newItemObject->SetActive(false);
+  tutorial._newItemName = PanelText("Name");
+  tutorial._newItemTitle = PanelText("Title");
+
+  // The level loader marks a stone and a bubble as seen; both share the one panel, the bubble last.
+  f.save->StatsData().SetBlockSeen(static_cast<int>(MF::Factory::BlockMakeType::Stone));
+  f.save->StatsData().SetObstacleSeen(static_cast<int>(MF::Kinds::Obstacle::Bubble));
+  tutorial.CheckNewItem();
+  ASSERT_TRUE(tutorial._newItemObject->activeSelf());
+  EXPECT_EQ(tutorial._newItemName->text, "Bubble");
+  EXPECT_EQ(tutorial._newItemTitle->text, "NEW FEATURE");
+
+  f.Draw({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_EQ(
+      std::count_if(f.events.begin(), f.events.end(), [](const std::string& e) { return e.rfind("PopBegan", 0) == 0; }),
+      0)
+      << "nothing can be drawn while the panel shows";
+  tutorial.NewItemCloseButtonClicked();
+  EXPECT_FALSE(tutorial._newItemObject->activeSelf());
+  f.Draw({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_EQ(f.events.back(), "DrawCompleted 3 3");
+
+  // The next level's tutorial copies the flags as saved: the same kinds are no longer new.
+  tutorial.SetEnabled(false);
+  tutorial.SetEnabled(true);
+  tutorial.CheckNewItem();
+  EXPECT_FALSE(tutorial._newItemObject->activeSelf());
+}
+
+// The test-mode script: a message first, closed with the close button, then the chain; level 8
+// finishes the level tutorials, also when the chain wins the level at once.
+TEST(TutorialController, TheTestScriptOfLevelEightEndsTheLevelTutorials) {
+  for (bool wonByTheChain : {false, true}) {
+    ChainFixture f;
+    f.SetBands(5, 7, 9, true);
+    f.save->GameData().LevelID = 8;
+    f.Build({"a c d a c d a", "c d b b b a c", "a c d a c d a", "d a c d a c d", "a c d a c d a", "c d a c d a c",
+             "a c d a c d a"});
+    f.tutorial->CheckLevel();
+    EXPECT_EQ(f.tutorial->Step(), 1);
+    EXPECT_TRUE(f.tutorial->ChainPath().empty()) << "a message step";
+    EXPECT_EQ(f.player->TargetLayer(), "TutorialBlock");
+    f.tutorial->CloseButtonClicked();
+    EXPECT_EQ(f.tutorial->Step(), 2);
+    EXPECT_EQ(f.tutorial->ChainPath(), (std::vector<MF::TutorialController::Cell>{{2, 5}, {3, 5}, {4, 5}}));
+    f.Draw({{2, 5}, {3, 5}, {4, 5}});
+    EXPECT_EQ(f.events.back(), "DrawCompleted 3 3");
+    if (wonByTheChain) WinLevel();
+    else MF::GameManager::Match3Started.Invoke();
+    EXPECT_TRUE(f.save->TutorialData().IsTutorialCompleted) << wonByTheChain;
+    EXPECT_EQ(f.player->TargetLayer(), wonByTheChain ? "TutorialBlock" : "Block");
+  }
 }
 
 }  // namespace

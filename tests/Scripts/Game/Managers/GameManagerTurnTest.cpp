@@ -99,14 +99,15 @@ TEST(GameManagerTurn, AChainBigEnoughPassesItsHitsToBlocksAndToEmptySlotsAndASho
   for (Case c : {Case{3, false, true}, Case{2, false, false}, Case{2, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.realChainLength << (c.tutorialNeedsTwo ? " in the tutorial" : ""));
     LevelFlowFixture f;
-    f.tutorial->_isTutorialActive = c.tutorialNeedsTwo;
-    f.tutorial->_neededBlockPopCount = 2;
     // A stone beside the chain, and an empty cell under ice.
     auto ice = std::make_shared<Level::LevelData::SlotGoalData>();
     ice->Type = GoalType::PopObstacle;
     ice->ObstacleType = Kinds::Obstacle::Ice;
     ice->Count = 1;
     f.StartLevel(MakeLevel(3, 5, {"b b 0 ."}, {ice}, {"- - - I"}));
+    // Set once the level has started: the level start gives the tutorial its own script.
+    f.tutorial->_isTutorialActive = c.tutorialNeedsTwo;
+    f.tutorial->_neededBlockPopCount = 2;
     Dictionary::BlockDict pops;
     Dictionary::NeighbourPopDict hits;
     hits.Set(f.At(2, 0), PopDirection{false, true, false, false});

@@ -11,6 +11,7 @@
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/Game/UI/StarEffect.h"
+#include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/ui/RectTransform.h"
@@ -354,9 +355,13 @@ TEST(EndOfLevel, TheEndPopUpsButtonsFollowTheFeatureFlag) {
     w.end->_ContinueButtonText = w.won->transform()->Find("ContinueText")->gameObject();
     Engine::Button* twoContinue = Ui("TwoContinue", w.won->transform())->AddComponent<Engine::Button>();
     w.end->_winTwoContinueButton = twoContinue;
+    // From level 5 on the hero tutorial waits in the menu: the tutorial points at the menu button.
+    f.tutorial->_bgBlack2 = Ui("TutorialDim");
+    f.tutorial->_bgBlack2->SetActive(false);
     w.Win(0);
     w.end->SkipClicked();
     const bool two = levelID == 4;
+    EXPECT_EQ(f.tutorial->_bgBlack2->activeSelf(), two);
     EXPECT_EQ(w.end->_winOneButtonLayout->activeSelf(), !two);
     EXPECT_EQ(w.end->_winTwoButtonsLayout->activeSelf(), two);
     EXPECT_EQ(w.won->Buttons()[0].get() == twoContinue, two);
