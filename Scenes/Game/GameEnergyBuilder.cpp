@@ -19,23 +19,25 @@ namespace {
 
 using namespace MenuWidgets;
 
-// Under the board, in the strip above the bottom safe margin; wide enough for the longest timer.
-constexpr float kPillWidth = 860;
-constexpr float kPillHeight = 96;
+// At the top of the arena, just under the HUD bar: the strip under the board holds the boost bar.
+// Wide enough for the longest timer.
+constexpr float kPillWidth = 640;
+constexpr float kPillHeight = 72;
 constexpr Engine::Color kPillTint = {0.07f, 0.08f, 0.12f, 0.85f};
 
 }  // namespace
 
-// The HUD's energy meter sits under the board, clear of the arena; the out-of-energy popup of the
+// The HUD's energy meter sits at the top of the arena, clear of the boost bar; the out-of-energy popup of the
 // lost popup's replay fills the end-of-level canvas.
 void BuildGameEnergy(References& references, HudManager& hud) {
   references.SetEnergyFullSprite(Engine::SpriteLibrary::Get("Icons/EnergyFull"));
   references.SetEnergyEmptySprite(Engine::SpriteLibrary::Get("Icons/EnergyEmpty"));
 
-  auto* pill = At("EnergyDisplay", hud.transform(), {0.5f, 0}, {0, HudLayout::SafeMargin + kPillHeight / 2},
-                  {kPillWidth, kPillHeight});
+  auto* pill =
+      At("EnergyDisplay", hud.transform(), {0.5f, 1},
+         {0, -(HudLayout::SafeMargin + HudLayout::BarHeight + kPillHeight / 2 + 8)}, {kPillWidth, kPillHeight});
   Picture(Fill("Bg", pill), "UI/PanelDark", kPillTint);
-  BuildEnergyDisplay(pill, {48, 76, 40, true}, true);
+  BuildEnergyDisplay(pill, {36, 56, 30, true}, true);
   // A fill-up's energy flies to the meter.
   if (MoneyEarnAnimation* flight = References::MoneyEarnAnimation()) flight->_enegryTargetTransform = pill;
 
