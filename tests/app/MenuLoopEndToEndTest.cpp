@@ -31,6 +31,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/support/MenuSceneSupport.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -60,12 +61,7 @@ class MenuLoopEndToEnd : public ::testing::Test {
   // A finger's tap at a UI element's centre (an overlay canvas's world is the screen).
   void Tap(Engine::Transform* element) {
     ASSERT_NE(element, nullptr);
-    const Engine::Vector2 at(element->position());
-    auto& input = Engine::InputSystem::Current();
-    input.QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.Step();
-    input.QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.Step();
+    TapAt(tw, time, Engine::Vector2(element->position()));
   }
 
   TestWorld tw;

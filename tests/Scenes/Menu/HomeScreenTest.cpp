@@ -23,7 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
-#include "tests/support/SavePastHeroTutorials.h"
+#include "tests/support/MenuSceneSupport.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -36,11 +36,7 @@ class HomeScreenTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
-    // Past the hero tutorials, so that no tutorial covers the menu.
-    SavePastHeroTutorials(tw);
-    Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
-    tw.Step(3);
-    menu = ReferencesMenu::MainMenuController();
+    menu = LoadMenuPastHeroTutorials(tw, false);
     daily = ReferencesMenu::DailyRewardController();
     opener = ReferencesMenu::ChestOpener();
   }
@@ -48,12 +44,7 @@ class HomeScreenTest : public ::testing::Test {
 
   void Tap(Engine::Transform* element) {
     ASSERT_NE(element, nullptr);
-    const Engine::Vector2 at(element->position());
-    auto& input = Engine::InputSystem::Current();
-    input.QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.Step();
-    input.QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.Step();
+    TapAt(tw, time, Engine::Vector2(element->position()));
   }
   static Save::SaveGame& Saved() { return *Save::SaveGame::Instance(); }
 

@@ -20,7 +20,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
-#include "tests/support/SavePastHeroTutorials.h"
+#include "tests/support/MenuSceneSupport.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -33,25 +33,16 @@ class MenuSceneTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
-    SavePastHeroTutorials(tw);
-    Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
-    tw.Step(3);
-    menu = ReferencesMenu::MainMenuController();
+    menu = LoadMenuPastHeroTutorials(tw, false);
     // A new player's daily reward covers the menu; these tests are about what lies under it.
     ReferencesMenu::DailyRewardController()->_dailyRewardScreen->SetActive(false);
-    SceneInfo::CrossSceneInformation.clear();
   }
   ~MenuSceneTest() override { Platform::Services::Reset(); }
 
   // The screen point of a UI element's centre (an overlay canvas's world is the screen).
   static Engine::Vector2 ScreenOf(Engine::Transform* element) { return Engine::Vector2(element->position()); }
 
-  void Tap(Engine::Vector2 at) {
-    input().QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.Step();
-    input().QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.StepSeconds(1);
-  }
+  void Tap(Engine::Vector2 at) { TapAt(tw, time, at, 1); }
   void Drag(Engine::Vector2 from, Engine::Vector2 to) {
     input().QueuePointerDown(Engine::PointerDevice::Touchscreen, from, time += 0.05);
     tw.Step();

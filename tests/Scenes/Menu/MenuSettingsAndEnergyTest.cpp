@@ -21,7 +21,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
-#include "tests/support/SavePastHeroTutorials.h"
+#include "tests/support/MenuSceneSupport.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -34,27 +34,12 @@ class MenuSettingsAndEnergyTest : public ::testing::Test {
     fakes.Install();
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
-    // Past the hero tutorials, so that no tutorial covers the menu.
-    SavePastHeroTutorials(tw);
-    Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
-    tw.Step(3);
-    menu = ReferencesMenu::MainMenuController();
+    menu = LoadMenuPastHeroTutorials(tw, true);
     save = Save::SaveGame::Instance();
-    SceneInfo::CrossSceneInformation.clear();
-    // A new player sees the privacy question and the daily reward first; put both out of the way.
-    menu->_privacyPolicyPopUp->gameObject()->SetActive(false);
-    ReferencesMenu::DailyRewardController()->_dailyRewardScreen->SetActive(false);
   }
   ~MenuSettingsAndEnergyTest() override { Platform::Services::Reset(); }
 
-  void Tap(Engine::Transform* element) {
-    const Engine::Vector2 at(element->position());
-    auto& input = Engine::InputSystem::Current();
-    input.QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.Step();
-    input.QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-    tw.StepSeconds(1);
-  }
+  void Tap(Engine::Transform* element) { TapAt(tw, time, Engine::Vector2(element->position()), 1); }
   Engine::Transform* Named(const std::string& name) const { return Engine::GameObject::Find(name)->transform(); }
 
   TestWorld tw;
