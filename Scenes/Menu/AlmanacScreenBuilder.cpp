@@ -30,14 +30,13 @@ using Localization::LocalizationManager;
 
 namespace {
 
-// The header's height: the sub-menu buttons sit just below it.
-constexpr float kHeaderRoom = 176;
+// The sub-menu buttons sit just above the screen's body, the cards fill the body's height.
 constexpr float kTabWidth = 236;
 constexpr float kTabHeight = 144;
 constexpr float kTabGap = 24;
 constexpr float kTabTextSize = 44;
 constexpr float kCardWidth = 1000;
-constexpr float kCardHeight = 1300;
+constexpr float kCardHeight = 1140;
 constexpr float kNameSize = 72;
 constexpr float kBodySize = 44;
 constexpr float kNumberSize = 56;
@@ -112,7 +111,7 @@ Card* CardBase(Engine::RectTransform* cards, int index) {
 }
 
 Engine::Text* Explanation(Engine::RectTransform* card, float y) {
-  auto* text = Label(At("Explanation", card, {0.5f, 1}, {0, y}, {880, 260}), kBodySize);
+  auto* text = Label(At("Explanation", card, {0.5f, 1}, {0, y}, {880, 240}), kBodySize);
   text->alignment = Engine::TextAnchor::MiddleCenter;
   return text;
 }
@@ -131,7 +130,7 @@ VazuvadavorItem* ItemCard(Engine::RectTransform* cards) {
   auto* rect = card->GetComponent<Engine::RectTransform>();
   card->_powerText = Stat(rect, "Power", {230, -300}, "Icons/Sword");
   card->_explanationImage = Picture(At("ExplanationImage", rect, {0.5f, 1}, {230, -480}, {300, 200}), "");
-  card->_explanationText = Explanation(rect, -740);
+  card->_explanationText = Explanation(rect, -720);
   return card;
 }
 
@@ -143,13 +142,14 @@ VazuvadavorItem* BoostCard(Engine::RectTransform* cards) {
   auto* hero = At("Hero", rect, {0.5f, 1}, {230, -470}, {300, 300});
   hero->gameObject()->AddComponent<Engine::SkeletonGraphic>()->skeletonDataName = "Hero_0";
   card->_spineController = hero->gameObject()->AddComponent<SpineController>();
-  card->_explanationText = Explanation(rect, -740);
+  card->_explanationText = Explanation(rect, -720);
   return card;
 }
 
 void SubMenuButtons(Engine::RectTransform* screen, VazuvadavorMenuController& controller) {
   const float width = 4 * kTabWidth + 3 * kTabGap;
-  auto* row = At("SubMenuButtons", screen, {0.5f, 1}, {0, -(kHeaderRoom + 40 + kTabHeight / 2)}, {width, kTabHeight});
+  auto* row =
+      At("SubMenuButtons", screen, {0.5f, 1}, {0, -(ScreenBodyTop() + 40 + kTabHeight / 2)}, {width, kTabHeight});
   for (int i = 0; i < 4; ++i) {
     const float x = -width / 2 + kTabWidth / 2 + static_cast<float>(i) * (kTabWidth + kTabGap);
     auto* rect = At("SubMenuButton" + std::to_string(i), row, {0.5f, 0.5f}, {x, 0}, {kTabWidth, kTabHeight});

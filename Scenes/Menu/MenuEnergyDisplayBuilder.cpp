@@ -15,8 +15,9 @@ namespace {
 
 using namespace MenuWidgets;
 
-constexpr float kPillWidth = 560;
-constexpr float kPillHeight = 160;
+// One row under the header, the timer beside the icons, so the screens below lose little room.
+constexpr float kPillWidth = 840;
+constexpr float kPillHeight = 96;
 constexpr Engine::Color kPillTint = {0.07f, 0.08f, 0.12f, 0.92f};
 constexpr Engine::Color kFreeTint = {0.95f, 0.7f, 0.15f, 1};
 
@@ -29,7 +30,7 @@ void BuildMenuEnergyDisplay(Engine::Transform* header, MainMenuController&, Refe
   auto* rim = Fill("FreeEnergyRim", pill, -6);
   Picture(rim, "UI/White", kFreeTint);
   Picture(Fill("Bg", pill), "UI/PanelDark", kPillTint);
-  EnergyController* display = BuildEnergyDisplay(pill, {56, 96, 44}, false);
+  EnergyController* display = BuildEnergyDisplay(pill, {52, 80, 36, true}, false);
 
   auto* tag = At("FreeEnergyTag", pill, {0.5f, 0}, {0, -44}, {300, 64});
   Picture(tag, "UI/White", kFreeTint);

@@ -10,8 +10,9 @@ namespace MF::Scenes {
 
 namespace {
 
-// The header's and the bottom bar's heights.
-constexpr float kTopInset = 176;
+// From the top: the safe margin, the header and the energy meter that hangs under it; from the
+// bottom: the bottom bar.
+constexpr float kTopInset = 336;
 constexpr float kBottomInset = 216;
 
 }  // namespace
@@ -23,6 +24,8 @@ Engine::RectTransform* ScreenBody(Engine::RectTransform* screen, float topSkip) 
   body->gameObject()->AddComponent<Engine::RectMask2D>();
   return body;
 }
+
+float ScreenBodyTop() { return kTopInset; }
 
 float ScreenBodyHeight(float topSkip) { return MenuWidgets::Height - kTopInset - topSkip - kBottomInset; }
 
