@@ -57,6 +57,11 @@ void Canon::CanonPop() {
   }
 }
 
+void Canon::OnDisable() {
+  StopAllCoroutines();
+  for (auto* t : {&_effectTween1, &_effectTween2, &_effectTween3, &_effectTween4}) t->Kill();
+}
+
 std::optional<Block::BlockList> Canon::AdditionalBlocksToPop() {
   BlockList out;
   Slot* slot = GetSlot();

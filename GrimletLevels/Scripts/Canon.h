@@ -39,6 +39,8 @@ class Canon : public Block {
   std::optional<BlockList> AdditionalBlocksToPop() override;
   // Hits since the last firing.
   int PopCount() const { return _popCount; }
+  // A disabled canon's firing effect stops where it is.
+  void OnDisable() override;
 
  protected:
   // One hit: the first two show a load marker (the second loads it), the third fires.
@@ -47,7 +49,8 @@ class Canon : public Block {
   void CanonPop();
 
   int16_t _popCount = 0;
-  Engine::TweenHandle _effectTween1, _effectTween2;
+  // The firing effect's tweens (the halves' flights use the first two).
+  Engine::TweenHandle _effectTween1, _effectTween2, _effectTween3, _effectTween4;
 };
 
 }  // namespace MF

@@ -1,27 +1,63 @@
 // Slime spreading: at the start of each puzzle turn one simple piece next to a slime becomes
 // slime, unless a slime died in the turn before.
 #include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Level/LevelData.h"
+#include "Scripts/Game/UI/HudManager.h"
+#include "Scripts/SaveGame/SaveGame.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
+#include "engine/core/StringFormat.h"
 
 namespace MF {
+
+namespace {
+
+// The breadcrumb of a failed spreading: the slime bookkeeping and the services it used.
+std::string SlimeFailureLog(int slimeCount, bool isSlimePopped, std::size_t indexCount, const std::exception& e) {
+  using Engine::Format;
+  using Engine::ToText;
+  std::string log = "CheckPossibleSlimes\n";
+  log += Format("_slimeCount: {0}\n", slimeCount);
+  log += Format("_isSlimePopped: {0}\n", ToText(isSlimePopped));
+  // The board always has its index.
+  log += Format("_slimeIndexPairs: {0}\n", ToText(true));
+  log += Format("_slimeIndexPairs count: {0}\n", indexCount);
+  log += Format("SoundController: {0}\n", ToText(SoundController::Instance() != nullptr));
+  log += Format("HudManager: {0}\n", ToText(HudManager::Instance() != nullptr));
+  Save::SaveGame* save = Save::SaveGame::Instance();
+  log += Format("SaveGame: {0}\n", ToText(save != nullptr));
+  // Each of the level, its goals and their count is written while the one before it exists.
+  if (save) {
+    const auto level = save->LevelData();
+    log += Format("LevelData: {0}\n", ToText(level != nullptr));
+    if (level) {
+      log += Format("Goals: {0}\n", ToText(true));
+      log += Format("GoalsCount: {0}\n", level->Goals.size());
+    }
+  }
+  log += Format("scene: {0}\n", BoardServices::ActiveSceneIndex());
+  // No stack trace is kept for an error here: its place stays empty.
+  return log + "ex: " + e.what() + " \n" + "\n";
+}
+
+}  // namespace
 
 void Grid::CheckPossibleSlimes() {
   try {
     if (_slimeCount > 0 && !_isSlimePopped) SpreadSlime();
     _isSlimePopped = false;
   } catch (const std::exception& e) {
-    std::string log = "CheckPossibleSlimes\n";
-    log += "_slimeCount: " + std::to_string(_slimeCount) + "\n";
-    log += std::string("_isSlimePopped: ") + (_isSlimePopped ? "True" : "False") + "\n";
-    log += "_slimeIndexPairs count: " + std::to_string(_slimeIndexPairs.size()) + "\n";
-    log += "scene: " + std::to_string(BoardServices::ActiveSceneIndex()) + "\n";
-    BoardServices::Report(log + "ex: " + e.what() + " \n", e);
+    BoardServices::Report(SlimeFailureLog(_slimeCount, _isSlimePopped, _slimeIndexPairs.size(), e),
+                          std::runtime_error("CheckPossibleSlimes"));
   }
 }
 

@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Scripts/Game/Grid/Blocks/Slime.h"
 #include "Scripts/Game/Grid/Blocks/Stone.h"
 #include "Scripts/Game/Grid/Blocks/TeddyBear.h"
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Misc/References.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StringFormat.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/skeletal/SkeletonData.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
+#include "tests/Scripts/Game/Grid/BoardReports.h"
 
 namespace MF::Test {
 namespace {
@@ -103,6 +108,29 @@ TEST(Blocker, ASlimeThatCannotBeMadeLeavesTheCellEmptyAndCountsNothing) {
   EXPECT_EQ(f.grid->SlimeCount(), 1);
   EXPECT_EQ(f.At(1, 1)->Block(), nullptr);
   EXPECT_EQ(f.Faults(), std::vector<std::string>{});
+}
+
+// A failed spreading says what the board and the services it uses looked like, and reports an
+// error of its own name.
+TEST(Blocker, AFailedSpreadingIsReportedWithTheBoardsState) {
+  BoardFixture f;
+  BoardReports reports(f.tw);
+  f.Build({"S a", "B B"});
+  f.factory->SetTemplate({Factory::BlockMakeType::Slime, Kinds::Slime::Slime},
+                         Engine::Template("Slime", [](Engine::GameObject&) { throw std::runtime_error("no slime"); }));
+  f.grid->CheckPossibleSlimes();
+  const auto& fakes = reports.fakes;
+  // (The board's deadlock check has already reported that this small board has no chain.)
+  ASSERT_FALSE(fakes.crashReports->Reports().empty());
+  EXPECT_EQ(fakes.crashReports->Reports().back().message, "CheckPossibleSlimes");
+  ASSERT_FALSE(fakes.crashReports->Breadcrumbs().empty());
+  const std::string expected =
+      "CheckPossibleSlimes\n_slimeCount: 1\n_isSlimePopped: False\n_slimeIndexPairs: True\n"
+      "_slimeIndexPairs count: 1\nSoundController: False\nHudManager: False\n"
+      "SaveGame: True\nLevelData: True\nGoals: True\nGoalsCount: 1\n" +
+      Engine::Format("scene: {0}\n", BoardServices::ActiveSceneIndex()) + "ex: no slime \n\n";
+  EXPECT_EQ(fakes.crashReports->Breadcrumbs().back(), expected);
+  EXPECT_EQ(f.grid->SlimeCount(), 1) << "nothing was counted";
 }
 
 struct BreakCase {

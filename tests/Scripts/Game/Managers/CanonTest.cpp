@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "GrimletLevels/Scripts/Canon.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "tests/Scripts/Game/Grid/BoardFixture.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
 
 namespace MF::Test {
@@ -43,6 +46,27 @@ TEST(Canon, LoadsOverTwoHitsThenPopsItsLineWithAChainAndFiresOnTheThird) {
   EXPECT_FALSE(canon->CanBePopped);
   EXPECT_EQ(canon->PopCount(), 0);
   f.Settle();
+}
+
+// The firing effect's halves fly for 3 s; a canon disabled on the way stops them where they are.
+TEST(Canon, ADisabledCanonStopsItsFiringEffect) {
+  for (const bool disable : {false, true}) {
+    SCOPED_TRACE(disable ? "disabled" : "enabled");
+    BoardFixture f;
+    f.Build({"K1"});
+    auto* canon = f.BlockAt<MF::Canon>(0, 0);
+    ASSERT_TRUE(canon);
+    auto* half = Engine::GameObject::Create("Half");
+    half->SetActive(false);
+    canon->_effectObject1 = half;
+    for (int hit = 0; hit < 3; ++hit) canon->NeighbourPopped();
+    ASSERT_TRUE(half->activeSelf()) << "the third hit fires";
+    f.tw.StepSeconds(1);
+    if (disable) canon->gameObject()->SetActive(false);
+    const float y = half->transform()->position().y;
+    f.tw.StepSeconds(1);
+    EXPECT_EQ(half->transform()->position().y != y, !disable);
+  }
 }
 
 }  // namespace
