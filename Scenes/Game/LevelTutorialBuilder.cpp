@@ -8,6 +8,7 @@
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -105,10 +106,39 @@ void BuildHudPointers(Engine::Transform* parent, TutorialController& tutorial) {
           ->gameObject();
   tutorial._arrowObject1 = Arrow("Arrow1", parent, {0.5f, 1}, {0, BarCentreFromTop - 240}, true)->gameObject();
   tutorial._arrowObject2 = Arrow("Arrow2", parent, {0.5f, 0}, {0, BoostRowY + 200})->gameObject();
-  auto* combo = At("ComboPicture", parent, {0.5f, 0}, {0, ExplanationY + 250}, {200, 200});
-  Picture(combo, "Blocks/Rocket_Horizontal");
+}
+
+// Moves the explanation's text right while the combo picture stands at the panel's left, so that
+// the two never overlap whatever the text's length.
+class TextBesideCombo : public Engine::Component {
+ public:
+  Engine::Ref<Engine::GameObject> combo;
+  Engine::Ref<Engine::RectTransform> text;
+  float left = 0;
+  float besideCombo = 0;
+
+  void LateUpdate() override {
+    if (!combo || !text) return;
+    const float want = combo->activeSelf() ? besideCombo : left;
+    if (text->offsetMin().x != want) text->SetOffsetMin({want, text->offsetMin().y});
+  }
+};
+
+// The combo picture of level 5, inside the explanation panel at its left: the two specials that
+// will merge, side by side, as they stand on the board.
+void BuildComboPicture(Engine::RectTransform* explanation, TutorialController& tutorial) {
+  constexpr float Side = 110;
+  auto* combo = At("ComboPicture", explanation, {0, 0.5f}, {40 + Side, 0}, {2 * Side, Side});
+  Picture(At("Left", combo, {0, 0.5f}, {Side / 2, 0}, {Side, Side}), "Blocks/Rocket_Horizontal");
+  Picture(At("Right", combo, {1, 0.5f}, {-Side / 2, 0}, {Side, Side}), "Blocks/Rocket_Vertical");
   combo->gameObject()->SetActive(false);
   tutorial._comboObj = combo->gameObject();
+  auto* text = static_cast<Engine::RectTransform*>(explanation->Find("Text"));
+  auto* keeper = explanation->gameObject()->AddComponent<TextBesideCombo>();
+  keeper->combo = combo->gameObject();
+  keeper->text = text;
+  keeper->left = text ? text->offsetMin().x : 0;
+  keeper->besideCombo = 40 + 2 * Side + 24;
 }
 
 // What the tutorial lays over the won popup to lead the player to the menu.
@@ -140,7 +170,7 @@ void BuildLevelTutorial(References& references, HudManager&) {
   tutorial->_bgBlack = Dim("Dim", dimCanvas->transform());
 
   Engine::Transform* overlay = MakePortraitCanvas("TutorialCanvas", OverlayOrder)->transform();
-  Explanation(overlay, *tutorial, {0, ExplanationY});
+  BuildComboPicture(Explanation(overlay, *tutorial, {0, ExplanationY}), *tutorial);
   BuildHudPointers(overlay, *tutorial);
   BuildNewItemPanel(overlay, *tutorial);
   BuildWonPopUpPointer(overlay, *tutorial);
