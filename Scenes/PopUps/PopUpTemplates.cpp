@@ -66,9 +66,11 @@ ComboButton* Combo(Engine::Transform* parent, const std::string& name, float x, 
   combo->_bgImage = bg;
   combo->_bgSprites = {Engine::SpriteLibrary::Get("UI/Card"), Engine::SpriteLibrary::Get("UI/Button_Yellow")};
   Picture(Rect("Icon", rt, {0, 10}, {150, 150}), icon);
+  // The badge's pill and its number are one object, so that a selected combo, which hides its
+  // amount, leaves no empty pill behind.
   auto* amount = Rect("Amount", rt, {-16, 16}, {110, 70}, {1, 0});
   Picture(amount, "UI/Circle", {0.16f, 0.12f, 0.2f, 1});
-  combo->_comboAmount = Label(Rect("Text", amount, {0, 0}, {110, 70}), 56);
+  combo->_comboAmount = Label(amount, 56);
   auto* disabled = Rect("Disabled", rt, {0, 0}, {220, 220});
   Picture(disabled, "UI/White", {0.1f, 0.1f, 0.12f, 0.55f});
   Picture(Rect("Lock", disabled, {0, 10}, {96, 96}), "Icons/Lock");
