@@ -101,7 +101,8 @@ MapLevel* LevelButton(Engine::RectTransform* area, int level, int indexInArea, P
   Picture(marker, "Maps/LevelButton_Current");
   marker->gameObject()->SetActive(false);
   mapLevel->_selectedLevel = marker->gameObject();
-  Label(Fill("Number", rect), kLevelTextSize, std::to_string(level));
+  // The level buttons are light: their numbers are dark.
+  Label(Fill("Number", rect), kLevelTextSize, std::to_string(level))->color = {0.1f, 0.11f, 0.15f, 1};
   mapLevel->_emptyStars = Stars(rect, "EmptyStar", "Icons/StarEmpty", true);
   mapLevel->_fullStars = Stars(rect, "FullStar", "Icons/Star", false);
   rect->gameObject()->SetActive(false);

@@ -35,11 +35,15 @@ std::string Localized(const char* key, Type type = Type::NORMAL) {
   return Localization::LocalizationManager::GetLocalizedText(key, type);
 }
 
+constexpr Engine::Color DarkLabel = {0.1f, 0.11f, 0.15f, 1};
+
 // A highlighted copy of a button: its picture and label over the real one, calling the tutorial.
 Engine::GameObject* ButtonCopy(const std::string& name, Engine::RectTransform* rect, const std::string& sprite,
                                const char* labelKey, std::function<void()> onClick) {
   auto* button = MakeButton(rect, sprite, std::move(onClick));
-  Label(Fill("Label", button->transform(), 12), 44, Localized(labelKey, Type::UPPER));
+  auto* label = Label(Fill("Label", button->transform(), 12), 44, Localized(labelKey, Type::UPPER));
+  // The lit tab is bright: its label is dark, as on the real bar's selected button.
+  if (sprite == "UI/TabSelected") label->color = DarkLabel;
   button->gameObject()->name = name;
   button->gameObject()->SetActive(false);
   return button->gameObject();
