@@ -79,10 +79,11 @@ void BuildNewItemPanel(Engine::Transform* parent, TutorialController& tutorial) 
   Picture(panel, "UI/Popup");
   tutorial._newItemTitle = Label(At("Title", panel, {0.5f, 1}, {0, -90}, {840, 100}), 72);
   tutorial._newItemImage = Picture(At("Picture", panel, {0.5f, 1}, {0, -330}, {320, 320}), "");
-  // The name and the explanation sit on the popup's light card.
-  tutorial._newItemName = Label(At("Name", panel, {0.5f, 1}, {0, -560}, {840, 80}), 60);
+  // The name and the explanation sit on the popup's light card, with a margin inside it.
+  constexpr float cardText = 620;
+  tutorial._newItemName = Label(At("Name", panel, {0.5f, 1}, {0, -560}, {cardText, 80}), 54);
   tutorial._newItemName->color = PopUpLayout::DarkTextColour;
-  tutorial._newItemExplanation = Label(At("Explanation", panel, {0.5f, 1}, {0, -710}, {760, 200}), 44);
+  tutorial._newItemExplanation = Label(At("Explanation", panel, {0.5f, 1}, {0, -715}, {cardText, 210}), 44);
   tutorial._newItemExplanation->color = PopUpLayout::DarkTextColour;
   Engine::Ref<TutorialController> ref = &tutorial;
   auto* close = MakeButton(At("CloseButton", panel, {0.5f, 0}, {0, 130}, {480, 150}), "UI/Button_Green", [ref] {

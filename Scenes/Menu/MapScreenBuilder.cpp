@@ -43,6 +43,7 @@ constexpr Engine::Color kLabelPanel = {0.07f, 0.08f, 0.12f, 0.85f};
 // The old map's pages.
 constexpr float kPageWidth = Width;
 constexpr float kPageTextSize = 72;
+constexpr float kNameScale = 1.5f;
 
 const char* const kAreaSprites[kAreaCount] = {"Maps/map0", "Maps/map1", "Maps/map2", "Maps/map3"};
 
@@ -142,7 +143,11 @@ Engine::Template MapPageTemplate() {
     root.AddComponent<UI::ScrollItem>();
     auto* name = At("Name", page, {0.5f, 1}, {0, -110}, {900, 200});
     Picture(name, "UI/PanelDark", kLabelPanel);
-    item->_nameText = Label(name, kPageTextSize);
+    // The name's text writes its small "Area N" line at a fixed <size=27>; the label is drawn
+    // at kNameScale so that this line stands at body height and the page name stays as large.
+    auto* nameText = At("Text", name, {0.5f, 0.5f}, {0, 0}, {900 / kNameScale, 200 / kNameScale});
+    nameText->localScale = {kNameScale, kNameScale, 1};
+    item->_nameText = Label(nameText, kPageTextSize / kNameScale);
     auto* range = At("Range", page, {0.5f, 0}, {0, 100}, {700, 140});
     Picture(range, "UI/PanelDark", kLabelPanel);
     item->_levelRangeText = Label(range, kPageTextSize);

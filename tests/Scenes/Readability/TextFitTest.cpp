@@ -18,6 +18,8 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/General/ProjectLayers.h"
+#include "Scripts/Menus/MainMenu/MainMenuController.h"
+#include "Scripts/Menus/MainMenu/MenuTypes.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
@@ -52,26 +54,6 @@ const Language kLanguages[] = {{Engine::SystemLanguage::English, "en-US"},
 // Labels known to overflow in one language, still to be laid out anew (their boxes belong to
 // screens being reworked); any other overflow fails. An entry that fits again should go.
 const std::set<std::pair<std::string, std::string>> kKnownOverflows = {
-    {"es-ES", "/MenuCanvas/BottomMenu/VazuvadavorMenuButton/Label"},
-    {"es-ES", "/MenuCanvas/SubMenus/HomeMenu/ZombieChest/Level"},
-    {"ru-RU", "/MenuCanvas/SubMenus/HomeMenu/ZombieChest/Level"},
-    {"tr-TR", "/MenuCanvas/SubMenus/HomeMenu/ZombieChest/Level"},
-    {"es-ES", "/MenuCanvas/SubMenus/VazuvadavorMenu/SubMenuButtons/SubMenuButton2/Label"},
-    {"ru-RU", "/MenuCanvas/SubMenus/VazuvadavorMenu/SubMenuButtons/SubMenuButton1/Label"},
-    {"ru-RU", "/MenuCanvas/SubMenus/VazuvadavorMenu/SubMenuButtons/SubMenuButton2/Label"},
-    {"tr-TR", "/MenuCanvas/SubMenus/VazuvadavorMenu/SubMenuButtons/SubMenuButton0/Label"},
-    {"tr-TR", "/MenuCanvas/SubMenus/VazuvadavorMenu/SubMenuButtons/SubMenuButton2/Label"},
-    {"es-ES", "/PopUpCanvas/PrivacyPolicyPopUp/Panel/Policy/Label"},
-    {"ru-RU", "/PopUpCanvas/PrivacyPolicyPopUp/Panel/Policy/Label"},
-    {"ru-RU", "/PopUpCanvas/PrivacyPolicyPopUp/Panel/Decline/Label"},
-    {"ru-RU", "/PopUpCanvas/PrivacyPolicyPopUp/Panel/TitleRibbon/Title"},
-    {"ru-RU", "/TutorialCanvas/ButtonCopy4/Label"},
-    {"tr-TR", "/TutorialCanvas/ButtonCopy1/Label"},
-    {"tr-TR", "/TutorialCanvas/ButtonCopy4/Label"},
-    {"ru-RU", "/EndOfLevelCanvas/LevelComplete/Text"},
-    {"tr-TR", "/EndOfLevelCanvas/LevelComplete/Text"},
-    {"tr-TR", "/EndOfLevelCanvas/OutOfMovesPopUp/Panel/NoThanks/Label"},
-    {"tr-TR", "/InGameSettingsCanvas/ExitPopUp/Panel/TitleRibbon/Title"},
     {"es-ES", "/HudCanvas/Hud/HudBar/Moves/MovesText"},
 };
 
@@ -158,6 +140,17 @@ TEST_P(TextFitTest, EveryMenuLabelFitsItsBox) {
   Engine::SceneManager::LoadScene(Scenes::kMenuSceneIndex);
   tw.Step(3);
   CheckEveryLabel("menu");
+  // Some screens fill their lists when they are first shown.
+  MainMenuController* menu = ReferencesMenu::MainMenuController();
+  ASSERT_NE(menu, nullptr);
+  for (MenuTypes screen : {MenuTypes::Shop, MenuTypes::Hero, MenuTypes::Map, MenuTypes::Vazuvadavor}) {
+    menu->ChangeMenu(screen);
+    tw.StepSeconds(1);
+    CheckEveryLabel("menu screen " + std::to_string(static_cast<int>(screen)));
+  }
+  menu->SettingsClicked();
+  tw.StepSeconds(1);
+  CheckEveryLabel("settings panel");
 }
 
 TEST_P(TextFitTest, EveryGameSceneLabelFitsItsBox) {
