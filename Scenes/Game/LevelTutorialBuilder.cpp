@@ -42,8 +42,10 @@ constexpr float LineWidth = 0.16f;
 constexpr float HandScale = 0.8f;
 // The hand picture's fingertip sits this far from its centre (world units at scale 1).
 constexpr Engine::Vector3 FingertipOffset = {0.12f, -0.55f, 0};
-// The explanation panel above the board, over the arena.
-constexpr float ExplanationY = HudLayout::BoardBottom + HudLayout::BoardSize + 150;
+// The explanation panel just under the HUD bar, over the arena: it keeps to the top edge, as
+// the HUD does, so that on a short screen it covers neither the HUD nor the board.
+constexpr float ExplanationFromTop =
+    -HudLayout::SafeMargin - HudLayout::BarHeight - 10 - TutorialOverlay::ExplanationSize.y / 2;
 // The HUD bar's goals and moves, and the boosts row just above the board.
 constexpr float BarCentreFromTop = -HudLayout::SafeMargin - HudLayout::BarHeight / 2;
 constexpr float BoostRowY = HudLayout::BoardBottom + HudLayout::BoardSize + 20;
@@ -171,7 +173,7 @@ void BuildLevelTutorial(References& references, HudManager&) {
   tutorial->_bgBlack = Dim("Dim", dimCanvas->transform());
 
   Engine::Transform* overlay = MakePortraitCanvas("TutorialCanvas", OverlayOrder)->transform();
-  BuildComboPicture(Explanation(overlay, *tutorial, {0, ExplanationY}), *tutorial);
+  BuildComboPicture(Explanation(overlay, *tutorial, {0, ExplanationFromTop}, {0.5f, 1}), *tutorial);
   BuildHudPointers(overlay, *tutorial);
   BuildNewItemPanel(overlay, *tutorial);
   BuildWonPopUpPointer(overlay, *tutorial);

@@ -283,8 +283,8 @@ PopUp* BuildPrivacyPolicyPopUp(Engine::Transform* canvas) {
   });
   AddButton(d, "Decline", d.panel, {-240, y}, {380, 150}, "UI/Button_Grey", "popUpDecline")
       ->onClick.AddListener([popUp] { popUp->PolicyDeclineClicked(); });
-  // Wide enough for "Privacy policy" on one line in every language.
-  AddButton(d, "Policy", d.panel, {0, -60}, {760, 144}, kSecond, "popUpPrivacyPolicy")->onClick.AddListener([popUp] {
+  // On the light card, wide enough for "Privacy policy" on one line in every language.
+  AddButton(d, "Policy", d.panel, {0, -60}, {720, 144}, kSecond, "popUpPrivacyPolicy")->onClick.AddListener([popUp] {
     popUp->OpenPrivacyPolicyURL();
   });
   return Finish(d);

@@ -151,6 +151,14 @@ TEST_P(TextFitTest, EveryMenuLabelFitsItsBox) {
   menu->SettingsClicked();
   tw.StepSeconds(1);
   CheckEveryLabel("settings panel");
+
+  // The menu tutorials' explanations.
+  TutorialController* tutorial = ReferencesMenu::TutorialController();
+  ASSERT_TRUE(tutorial && tutorial->_explanationText);
+  for (const char* key : {"feature1", "feature2", "featureB7_1", "featureB7_2"}) {
+    tutorial->_explanationText->text = Localized(key);
+    CheckEveryLabel(std::string("menu tutorial ") + key);
+  }
 }
 
 TEST_P(TextFitTest, EveryGameSceneLabelFitsItsBox) {
@@ -179,6 +187,18 @@ TEST_P(TextFitTest, EveryGameSceneLabelFitsItsBox) {
   for (int kind = 1; kind <= 4; ++kind) {
     tutorial->SetNewItem(static_cast<Boost::BoostType>(kind));
     CheckEveryLabel("new boost panel " + std::to_string(kind));
+  }
+
+  // The explanation of every level tutorial step; level 5's beside its combo picture.
+  ASSERT_TRUE(tutorial->_explanationText && tutorial->_comboObj);
+  for (const char* key :
+       {"tut0_0", "tut0_1", "tut0_2", "tut0_3", "tut1_0", "tut2_0", "tut3_0", "tut5_0", "tutB_1_1", "tutB_2_1",
+        "tutB_3_1", "tutB_3_2", "tutB_4_1", "tutB_5_1", "tutB_6_1", "tutB_6_2", "tutB_8_1", "tutB_14_1"}) {
+    tutorial->_explanationText->text = Localized(key);
+    tutorial->_explanationBg->SetActive(true);
+    tutorial->_comboObj->SetActive(std::string(key) == "tut5_0");
+    tw.Step();
+    CheckEveryLabel(std::string("tutorial ") + key);
   }
 
   // The continue offer, with each of its titles and prices.
