@@ -13,7 +13,6 @@ namespace MF::Scenes::TutorialOverlay {
 using namespace MenuWidgets;
 
 namespace {
-constexpr Engine::Vector2 PanelSize = {1000, 280};
 constexpr float TextSize = 48;
 constexpr float CloseSize = 144;
 constexpr float ArrowSize = 144;
@@ -28,8 +27,9 @@ Engine::RectTransform* Dim(const std::string& name, Engine::Transform* parent) {
   return dim;
 }
 
-Engine::RectTransform* Explanation(Engine::Transform* parent, TutorialController& tutorial, Engine::Vector2 centre) {
-  auto* panel = At("Explanation", parent, {0.5f, 0}, centre, PanelSize);
+Engine::RectTransform* Explanation(Engine::Transform* parent, TutorialController& tutorial, Engine::Vector2 centre,
+                                   Engine::Vector2 anchor) {
+  auto* panel = At("Explanation", parent, anchor, centre, ExplanationSize);
   Picture(panel, "UI/Panel", PanelTint);
   auto* text = Label(Fill("Text", panel, 32), TextSize);
   // The close button sits on the panel's corner, clear of the text.

@@ -21,9 +21,14 @@ inline constexpr float DimAlpha = 0.9f;
 
 // A hidden black rect over the whole parent that takes the pointer, so nothing under it is pressed.
 Engine::RectTransform* Dim(const std::string& name, Engine::Transform* parent);
-// The hidden explanation panel centred at `centre` (from the parent's bottom centre), with its text
-// and the tutorial's close button in its corner; wires them into the tutorial.
-Engine::RectTransform* Explanation(Engine::Transform* parent, TutorialController& tutorial, Engine::Vector2 centre);
+// The explanation panel's size.
+inline constexpr Engine::Vector2 ExplanationSize = {1000, 250};
+
+// The hidden explanation panel centred at `centre` from the anchor (the parent's bottom centre
+// unless given), with its text and the tutorial's close button in its corner; wires them into
+// the tutorial.
+Engine::RectTransform* Explanation(Engine::Transform* parent, TutorialController& tutorial, Engine::Vector2 centre,
+                                   Engine::Vector2 anchor = {0.5f, 0});
 // A hidden arrow at `position` from the anchor; pointing down, or up when flipped.
 Engine::RectTransform* Arrow(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                              Engine::Vector2 position, bool pointsUp = false);

@@ -82,7 +82,7 @@ UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::T
   bannerBg->gameObject()->SetActive(false);
   Engine::RectTransform* banner = Rect("LevelComplete", root, {0, 180}, {940, 220});
   Picture(banner, "UI/PanelDark", {0.16f, 0.12f, 0.2f, 0.95f});
-  Localized(Rect("Text", banner, {0, 0}, {900, 180}), "popUpLevelComplete", 96, {1, 0.85f, 0.3f, 1});
+  Localized(Rect("Text", banner, {0, 0}, {900, 180}), "popUpLevelComplete", 80, {1, 0.85f, 0.3f, 1});
   banner->gameObject()->SetActive(false);
   Engine::Button* skip = MakeButton("Skip", root, {0, -790}, SecondButton, "UI/Button_Blue", "popUpSkip");
   Engine::Ref<UI::EndOfLevel> endRef = end;

@@ -168,7 +168,7 @@ void WireHudSprites(References& registry) {
                                     "Obstacles/Branch_All", "Blocks/Canon_Vertical"}));
   registry.SetSkullSprite(Engine::SpriteLibrary::Get("Icons/Skull"));
   registry.SetSlimeSprite(Engine::SpriteLibrary::Get("Blocks/Slime"));
-  registry.SetTeddyBearSprite(Engine::SpriteLibrary::Get("Blocks/TeddyBear_Closed"));
+  registry.SetTeddyBearSprite(Engine::SpriteLibrary::Get("Blocks/TeddyBear_Open"));
   registry.SetFishTotemIcon(Engine::SpriteLibrary::Get("Obstacles/Totem_Fish1"));
   registry.SetGridBgSprites(list(
       {"Board/GridBg_0", "Board/GridBg_1", "Board/GridBg_2", "Board/GridBg_3", "Board/GridBg_4", "Board/GridBg_5"}));

@@ -8,6 +8,7 @@
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -41,8 +42,10 @@ constexpr float LineWidth = 0.16f;
 constexpr float HandScale = 0.8f;
 // The hand picture's fingertip sits this far from its centre (world units at scale 1).
 constexpr Engine::Vector3 FingertipOffset = {0.12f, -0.55f, 0};
-// The explanation panel above the board, over the arena.
-constexpr float ExplanationY = HudLayout::BoardBottom + HudLayout::BoardSize + 150;
+// The explanation panel just under the HUD bar, over the arena: it keeps to the top edge, as
+// the HUD does, so that on a short screen it covers neither the HUD nor the board.
+constexpr float ExplanationFromTop =
+    -HudLayout::SafeMargin - HudLayout::BarHeight - 10 - TutorialOverlay::ExplanationSize.y / 2;
 // The HUD bar's goals and moves, and the boosts row just above the board.
 constexpr float BarCentreFromTop = -HudLayout::SafeMargin - HudLayout::BarHeight / 2;
 constexpr float BoostRowY = HudLayout::BoardBottom + HudLayout::BoardSize + 20;
@@ -78,10 +81,11 @@ void BuildNewItemPanel(Engine::Transform* parent, TutorialController& tutorial) 
   Picture(panel, "UI/Popup");
   tutorial._newItemTitle = Label(At("Title", panel, {0.5f, 1}, {0, -90}, {840, 100}), 72);
   tutorial._newItemImage = Picture(At("Picture", panel, {0.5f, 1}, {0, -330}, {320, 320}), "");
-  // The name and the explanation sit on the popup's light card.
-  tutorial._newItemName = Label(At("Name", panel, {0.5f, 1}, {0, -560}, {840, 80}), 60);
+  // The name and the explanation sit on the popup's light card, with a margin inside it.
+  constexpr float cardText = 620;
+  tutorial._newItemName = Label(At("Name", panel, {0.5f, 1}, {0, -560}, {cardText, 80}), 54);
   tutorial._newItemName->color = PopUpLayout::DarkTextColour;
-  tutorial._newItemExplanation = Label(At("Explanation", panel, {0.5f, 1}, {0, -710}, {760, 200}), 44);
+  tutorial._newItemExplanation = Label(At("Explanation", panel, {0.5f, 1}, {0, -715}, {cardText, 210}), 44);
   tutorial._newItemExplanation->color = PopUpLayout::DarkTextColour;
   Engine::Ref<TutorialController> ref = &tutorial;
   auto* close = MakeButton(At("CloseButton", panel, {0.5f, 0}, {0, 130}, {480, 150}), "UI/Button_Green", [ref] {
@@ -105,10 +109,39 @@ void BuildHudPointers(Engine::Transform* parent, TutorialController& tutorial) {
           ->gameObject();
   tutorial._arrowObject1 = Arrow("Arrow1", parent, {0.5f, 1}, {0, BarCentreFromTop - 240}, true)->gameObject();
   tutorial._arrowObject2 = Arrow("Arrow2", parent, {0.5f, 0}, {0, BoostRowY + 200})->gameObject();
-  auto* combo = At("ComboPicture", parent, {0.5f, 0}, {0, ExplanationY + 250}, {200, 200});
-  Picture(combo, "Blocks/Rocket_Horizontal");
+}
+
+// Moves the explanation's text right while the combo picture stands at the panel's left, so that
+// the two never overlap whatever the text's length.
+class TextBesideCombo : public Engine::Component {
+ public:
+  Engine::Ref<Engine::GameObject> combo;
+  Engine::Ref<Engine::RectTransform> text;
+  float left = 0;
+  float besideCombo = 0;
+
+  void LateUpdate() override {
+    if (!combo || !text) return;
+    const float want = combo->activeSelf() ? besideCombo : left;
+    if (text->offsetMin().x != want) text->SetOffsetMin({want, text->offsetMin().y});
+  }
+};
+
+// The combo picture of level 5, inside the explanation panel at its left: the two specials that
+// will merge, side by side, as they stand on the board.
+void BuildComboPicture(Engine::RectTransform* explanation, TutorialController& tutorial) {
+  constexpr float Side = 110;
+  auto* combo = At("ComboPicture", explanation, {0, 0.5f}, {40 + Side, 0}, {2 * Side, Side});
+  Picture(At("Left", combo, {0, 0.5f}, {Side / 2, 0}, {Side, Side}), "Blocks/Rocket_Horizontal");
+  Picture(At("Right", combo, {1, 0.5f}, {-Side / 2, 0}, {Side, Side}), "Blocks/Rocket_Vertical");
   combo->gameObject()->SetActive(false);
   tutorial._comboObj = combo->gameObject();
+  auto* text = static_cast<Engine::RectTransform*>(explanation->Find("Text"));
+  auto* keeper = explanation->gameObject()->AddComponent<TextBesideCombo>();
+  keeper->combo = combo->gameObject();
+  keeper->text = text;
+  keeper->left = text ? text->offsetMin().x : 0;
+  keeper->besideCombo = 40 + 2 * Side + 24;
 }
 
 // What the tutorial lays over the won popup to lead the player to the menu.
@@ -140,7 +173,7 @@ void BuildLevelTutorial(References& references, HudManager&) {
   tutorial->_bgBlack = Dim("Dim", dimCanvas->transform());
 
   Engine::Transform* overlay = MakePortraitCanvas("TutorialCanvas", OverlayOrder)->transform();
-  Explanation(overlay, *tutorial, {0, ExplanationY});
+  BuildComboPicture(Explanation(overlay, *tutorial, {0, ExplanationFromTop}, {0.5f, 1}), *tutorial);
   BuildHudPointers(overlay, *tutorial);
   BuildNewItemPanel(overlay, *tutorial);
   BuildWonPopUpPointer(overlay, *tutorial);

@@ -31,10 +31,12 @@ using Localization::LocalizationManager;
 namespace {
 
 // The sub-menu buttons sit just above the screen's body, the cards fill the body's height.
-constexpr float kTabWidth = 236;
+// Three named tabs and the locked one, which shows only its lock, within the safe margins.
+constexpr float kTabWidth = 256;
+constexpr float kLockTabWidth = 144;
 constexpr float kTabHeight = 144;
 constexpr float kTabGap = 24;
-constexpr float kTabTextSize = 44;
+constexpr float kTabTextSize = 40;
 constexpr float kCardWidth = 1000;
 constexpr float kCardHeight = 1140;
 constexpr float kNameSize = 72;
@@ -147,12 +149,14 @@ VazuvadavorItem* BoostCard(Engine::RectTransform* cards) {
 }
 
 void SubMenuButtons(Engine::RectTransform* screen, VazuvadavorMenuController& controller) {
-  const float width = 4 * kTabWidth + 3 * kTabGap;
+  const float width = 3 * kTabWidth + kLockTabWidth + 3 * kTabGap;
   auto* row =
       At("SubMenuButtons", screen, {0.5f, 1}, {0, -(ScreenBodyTop() + 40 + kTabHeight / 2)}, {width, kTabHeight});
+  float left = -width / 2;
   for (int i = 0; i < 4; ++i) {
-    const float x = -width / 2 + kTabWidth / 2 + static_cast<float>(i) * (kTabWidth + kTabGap);
-    auto* rect = At("SubMenuButton" + std::to_string(i), row, {0.5f, 0.5f}, {x, 0}, {kTabWidth, kTabHeight});
+    const float w = i < static_cast<int>(kTabKeys.size()) ? kTabWidth : kLockTabWidth;
+    auto* rect = At("SubMenuButton" + std::to_string(i), row, {0.5f, 0.5f}, {left + w / 2, 0}, {w, kTabHeight});
+    left += w + kTabGap;
     auto* button = rect->gameObject()->AddComponent<VazuvadavorSubMenuButton>();
     button->_menuController = &controller;
     button->_subMenu = static_cast<ZombieSubMenu>(i);

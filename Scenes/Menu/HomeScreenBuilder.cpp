@@ -77,7 +77,8 @@ Chest* BuildChest(const std::string& name, Engine::RectTransform* screen, float 
     Picture(At("Star", bar, {0, 0.5f}, {-20, 0}, {88, 88}), "Icons/Star");
     chest->_starCountText = Label(At("Count", card, {0.5f, 0}, {0, 70}, {kChestWidth - 30, 80}), kCounterTextSize);
   } else {
-    chest->_levelText = Label(At("Level", card, {0.5f, 0}, {0, 100}, {kChestWidth - 30, 90}), 48);
+    // Room for two lines: "Reach level 10" takes two in Spanish, Russian and Turkish.
+    chest->_levelText = Label(At("Level", card, {0.5f, 0}, {0, 100}, {kChestWidth - 30, 120}), 44);
   }
   return chest;
 }

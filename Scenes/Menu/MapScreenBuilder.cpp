@@ -43,6 +43,7 @@ constexpr Engine::Color kLabelPanel = {0.07f, 0.08f, 0.12f, 0.85f};
 // The old map's pages.
 constexpr float kPageWidth = Width;
 constexpr float kPageTextSize = 72;
+constexpr float kNameScale = 1.5f;
 
 const char* const kAreaSprites[kAreaCount] = {"Maps/map0", "Maps/map1", "Maps/map2", "Maps/map3"};
 
@@ -101,7 +102,8 @@ MapLevel* LevelButton(Engine::RectTransform* area, int level, int indexInArea, P
   Picture(marker, "Maps/LevelButton_Current");
   marker->gameObject()->SetActive(false);
   mapLevel->_selectedLevel = marker->gameObject();
-  Label(Fill("Number", rect), kLevelTextSize, std::to_string(level));
+  // The level buttons are light: their numbers are dark.
+  Label(Fill("Number", rect), kLevelTextSize, std::to_string(level))->color = {0.1f, 0.11f, 0.15f, 1};
   mapLevel->_emptyStars = Stars(rect, "EmptyStar", "Icons/StarEmpty", true);
   mapLevel->_fullStars = Stars(rect, "FullStar", "Icons/Star", false);
   rect->gameObject()->SetActive(false);
@@ -141,7 +143,11 @@ Engine::Template MapPageTemplate() {
     root.AddComponent<UI::ScrollItem>();
     auto* name = At("Name", page, {0.5f, 1}, {0, -110}, {900, 200});
     Picture(name, "UI/PanelDark", kLabelPanel);
-    item->_nameText = Label(name, kPageTextSize);
+    // The name's text writes its small "Area N" line at a fixed <size=27>; the label is drawn
+    // at kNameScale so that this line stands at body height and the page name stays as large.
+    auto* nameText = At("Text", name, {0.5f, 0.5f}, {0, 0}, {900 / kNameScale, 200 / kNameScale});
+    nameText->localScale = {kNameScale, kNameScale, 1};
+    item->_nameText = Label(nameText, kPageTextSize / kNameScale);
     auto* range = At("Range", page, {0.5f, 0}, {0, 100}, {700, 140});
     Picture(range, "UI/PanelDark", kLabelPanel);
     item->_levelRangeText = Label(range, kPageTextSize);

@@ -23,11 +23,16 @@ constexpr float kAvatarSize = 144;
 // The header fits a tall phone, whose canvas is under 1000 units wide.
 constexpr float kCounterWidth = 260;
 constexpr float kCounterHeight = 144;
-constexpr float kCounterTextSize = 56;
+// Four-figure balances print as "1.53K": at this size they fit between the icon and the "+".
+constexpr float kCounterTextSize = 46;
 // The counters sit right of the avatar, a touch-target gap apart.
 constexpr float kCounterGap = 20;
 constexpr float kCounterLeft = SafeMargin + kAvatarSize + kCounterGap;
-constexpr float kIconSize = 88;
+constexpr float kIconSize = 72;
+constexpr float kPlusSize = 30;
+// The amount's box, from the icon's right edge to the "+".
+constexpr float kAmountLeft = 8 + kIconSize + 2;
+constexpr float kAmountWidth = kCounterWidth - kAmountLeft - kPlusSize - 10;
 constexpr Engine::Color kHeaderTint = {0.07f, 0.08f, 0.12f, 0.92f};
 constexpr Engine::Color kCounterTint = {0.16f, 0.18f, 0.26f, 1};
 // Icons in each reward popup, flown one after the other.
@@ -40,9 +45,10 @@ Engine::Text* Counter(const std::string& name, Engine::Transform* bar, float x, 
   auto* pill = At(name, bar, {0, 0.5f}, {x, 0}, {kCounterWidth, kCounterHeight});
   MakeButton(pill, "UI/PanelDark", [&menu, moneyType] { menu.MoneyClicked(moneyType); })->targetGraphic->color =
       kCounterTint;
-  Picture(At("Icon", pill, {0, 0.5f}, {kIconSize / 2 + 12, 0}, {kIconSize, kIconSize}), icon);
-  auto* text = Label(At("Amount", pill, {0, 0.5f}, {158, 0}, {110, kCounterHeight}), kCounterTextSize);
-  Picture(At("Plus", pill, {1, 0.5f}, {-26, 0}, {40, 40}), "Icons/Plus");
+  Picture(At("Icon", pill, {0, 0.5f}, {8 + kIconSize / 2, 0}, {kIconSize, kIconSize}), icon);
+  auto* text = Label(At("Amount", pill, {0, 0.5f}, {kAmountLeft + kAmountWidth / 2, 0}, {kAmountWidth, kCounterHeight}),
+                     kCounterTextSize);
+  Picture(At("Plus", pill, {1, 0.5f}, {-8 - kPlusSize / 2, 0}, {kPlusSize, kPlusSize}), "Icons/Plus");
   return text;
 }
 

@@ -42,7 +42,8 @@ using namespace MenuWidgets;
 using Engine::GameObject;
 
 constexpr float kBottomBarHeight = 216;
-constexpr float kButtonLabelSize = 40;
+// "Almanaque" fills the bar's fifth of the width at this size.
+constexpr float kButtonLabelSize = 36;
 constexpr Engine::Color kBackground = {0.12f, 0.13f, 0.19f, 1};
 constexpr Engine::Color kBottomTint = {0.07f, 0.08f, 0.12f, 0.96f};
 

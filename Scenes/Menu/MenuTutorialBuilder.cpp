@@ -35,11 +35,19 @@ std::string Localized(const char* key, Type type = Type::NORMAL) {
   return Localization::LocalizationManager::GetLocalizedText(key, type);
 }
 
+constexpr Engine::Color DarkLabel = {0.1f, 0.11f, 0.15f, 1};
+// The bottom bar's labels, whose longest translations fill the bar's fifth of the width.
+constexpr float BarLabelSize = 36;
+
 // A highlighted copy of a button: its picture and label over the real one, calling the tutorial.
+// The label may reach a little past the sides, as the real bar's labels reach into its gaps.
 Engine::GameObject* ButtonCopy(const std::string& name, Engine::RectTransform* rect, const std::string& sprite,
-                               const char* labelKey, std::function<void()> onClick) {
+                               const char* labelKey, std::function<void()> onClick, float labelSize = 44) {
   auto* button = MakeButton(rect, sprite, std::move(onClick));
-  Label(Fill("Label", button->transform(), 12), 44, Localized(labelKey, Type::UPPER));
+  auto* labelRect = Rect("Label", button->transform(), {0, 0}, {1, 1}, {0, 0}, {8, -24});
+  auto* label = Label(labelRect, labelSize, Localized(labelKey, Type::UPPER));
+  // The lit tab is bright: its label is dark, as on the real bar's selected button.
+  if (sprite == "UI/TabSelected") label->color = DarkLabel;
   button->gameObject()->name = name;
   button->gameObject()->SetActive(false);
   return button->gameObject();
@@ -57,7 +65,7 @@ BarPointer PointAtBarButton(Engine::Transform* canvas, MenuTypes type, const cha
   const Engine::Vector2 centre = {BarButtonX(type), BarButtonY};
   auto* ring = Highlighter("Highlighter" + tag, canvas, {0.5f, 0}, centre, BarButtonSize + Engine::Vector2{40, 40});
   auto* copy = ButtonCopy("ButtonCopy" + tag, At("ButtonCopy" + tag, canvas, {0.5f, 0}, centre, BarButtonSize),
-                          "UI/TabSelected", labelKey, std::move(onClick));
+                          "UI/TabSelected", labelKey, std::move(onClick), BarLabelSize);
   auto* arrow = Arrow("Arrow" + tag, canvas, {0.5f, 0}, centre + Engine::Vector2{0, ArrowLift});
   return {ring->gameObject(), copy, arrow->gameObject()};
 }

@@ -28,7 +28,10 @@ constexpr float kPanelHeight = 1080;
 constexpr float kTitleSize = 72;
 constexpr float kLabelSize = 48;
 constexpr float kButtonSize = 144;
-constexpr float kSliderWidth = 540;
+constexpr float kSliderWidth = 500;
+// The rows keep clear of the panel's rounded rim on both sides.
+constexpr float kRowWidth = kPanelWidth - 180;
+constexpr float kToggleWidth = 240;
 constexpr float kSliderHeight = 36;
 constexpr float kHandleSize = 88;
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
@@ -41,7 +44,7 @@ std::string Text(const std::string& key, LocalizationManager::TextType type = Lo
 // A volume row: the mute button with the row's icon, the row's name and the slider beside it.
 SettingsItem* VolumeRow(const std::string& name, Engine::Transform* panel, float y, SettingsItem::ItemType type,
                         const std::string& icon, const std::string& titleKey) {
-  auto* row = At(name, panel, {0.5f, 0.5f}, {0, y}, {kPanelWidth - 96, 200});
+  auto* row = At(name, panel, {0.5f, 0.5f}, {0, y}, {kRowWidth, 200});
   auto* item = row->gameObject()->AddComponent<SettingsItem>();
   item->_itemType = type;
 
@@ -72,12 +75,15 @@ SettingsItem* VolumeRow(const std::string& name, Engine::Transform* panel, float
 
 // The notifications row: its name and the switch.
 SettingsItem* NotificationRow(Engine::Transform* panel, float y) {
-  auto* row = At("Notifications", panel, {0.5f, 0.5f}, {0, y}, {kPanelWidth - 96, 160});
+  auto* row = At("Notifications", panel, {0.5f, 0.5f}, {0, y}, {kRowWidth, 160});
   auto* item = row->gameObject()->AddComponent<SettingsItem>();
   item->_itemType = SettingsItem::ItemType::Notification;
-  auto* title = Label(At("Title", row, {0, 0.5f}, {280, 0}, {560, 120}), kLabelSize, Text("notifications"));
+  // The name takes the row up to a touch-target gap before the switch.
+  constexpr float titleWidth = kRowWidth - kToggleWidth - 24;
+  auto* title =
+      Label(At("Title", row, {0, 0.5f}, {titleWidth / 2, 0}, {titleWidth, 120}), kLabelSize, Text("notifications"));
   title->alignment = Engine::TextAnchor::MiddleLeft;
-  auto* switchRect = At("Toggle", row, {1, 0.5f}, {-120, 0}, {240, kButtonSize});
+  auto* switchRect = At("Toggle", row, {1, 0.5f}, {-kToggleWidth / 2, 0}, {kToggleWidth, kButtonSize});
   Picture(switchRect, "UI/ToggleOff", {1, 1, 1, 1}, true);
   auto* toggle = switchRect->gameObject()->AddComponent<Engine::Toggle>();
   toggle->graphic = Picture(Fill("On", switchRect), "UI/ToggleOn");

@@ -33,6 +33,12 @@ constexpr float kTitleTop = 40;
 constexpr float kTitleSize = 72;
 constexpr float kAmountSize = 64;
 constexpr float kSmallAmountSize = 48;
+// The card picture's rounded face stands this far inside its rect on each side.
+constexpr float kFaceInset = 60;
+constexpr float kNameWidth = 520;
+constexpr float kBundleNameSize = 56;
+constexpr float kBadgeWidth = 280;
+constexpr float kBadgeTextSize = 40;
 constexpr Engine::Color kCardTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kBadgeTint = {0.9f, 0.25f, 0.25f, 1};
 
@@ -40,12 +46,15 @@ std::string Localized(const std::string& key) {
   return LocalizationManager::GetLocalizedText(key, LocalizationManager::TextType::UPPER);
 }
 
+// A picture with its amount to its right; the whole element is iconSize + textWidth wide, centred
+// at `at`, so that it stays inside the card's face.
 ShopElement* Element(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 at, float iconSize,
-                     float textSize, const std::string& icon) {
-  auto* rect = At(name, parent, {0.5f, 0.5f}, at, {iconSize + 220, iconSize});
+                     float textWidth, float textSize, const std::string& icon) {
+  auto* rect = At(name, parent, {0.5f, 0.5f}, at, {iconSize + textWidth, iconSize});
   auto* element = rect->gameObject()->AddComponent<ShopElement>();
   element->Icon = Picture(At("Icon", rect, {0, 0.5f}, {iconSize / 2, 0}, {iconSize, iconSize}), icon);
-  auto* text = Label(At("Amount", rect, {0, 0.5f}, {iconSize + 110, 0}, {220, iconSize}), textSize);
+  auto* text =
+      Label(At("Amount", rect, {0, 0.5f}, {iconSize + 8 + textWidth / 2, 0}, {textWidth - 8, iconSize}), textSize);
   text->alignment = Engine::TextAnchor::MiddleLeft;
   element->AmountText = text;
   return element;
@@ -58,8 +67,8 @@ Engine::Template PackCard() {
     Picture(card, "UI/Card", kCardTint);
     auto* item = root.AddComponent<ShopItemBasic>();
     item->_rectTransform = card;
-    item->_shopElement = Element("Element", card, {-170, 0}, 200, kAmountSize, "");
-    auto* buy = At("BuyButton", card, {1, 0.5f}, {-200, 0}, {320, 150});
+    item->_shopElement = Element("Element", card, {-170, 0}, 200, 220, kAmountSize, "");
+    auto* buy = At("BuyButton", card, {1, 0.5f}, {-kFaceInset - 150, 0}, {280, 150});
     item->_buyButton = MakeButton(buy, "UI/Button_Green", [item] { item->BuyButtonClicked(); });
     item->_costText = Label(Fill("Cost", buy), kAmountSize);
     item->_costText->spriteAsset = {Engine::SpriteLibrary::Get("Icons/Antidote")};
@@ -73,17 +82,22 @@ Engine::Template BundleCard() {
     Picture(card, "UI/Card", kCardTint);
     auto* item = root.AddComponent<ShopItemBundle>();
     item->_rectTransform = card;
-    item->_nameText = Label(At("Name", card, {0.5f, 1}, {-80, -70}, {700, 100}), kTitleSize);
-    auto* badge = At("Badge", card, {1, 1}, {-150, -60}, {260, 90});
+    // The name on the left of the top row, the badge on its right, each inside the face.
+    item->_nameText =
+        Label(At("Name", card, {0, 1}, {kFaceInset + kNameWidth / 2, -140}, {kNameWidth, 136}), kBundleNameSize);
+    auto* badge = At("Badge", card, {1, 1}, {-kFaceInset - kBadgeWidth / 2 - 10, -140}, {kBadgeWidth, 120});
     Picture(badge, "UI/Button_Red", kBadgeTint);
-    item->_valueText = Label(badge, 44);
+    item->_valueText = Label(Fill("Text", badge, 8), kBadgeTextSize);
     item->_valueObject = badge->gameObject();
-    item->_bulletElement = Element("Bullets", card, {-220, 60}, 150, kAmountSize, "");
-    item->_antidoteElement = Element("Antidotes", card, {230, 60}, 150, kAmountSize, "");
-    item->_rocketElement = Element("Rockets", card, {-330, -170}, 100, kSmallAmountSize, "Blocks/Rocket_Horizontal");
-    item->_magnetElement = Element("Magnets", card, {-110, -170}, 100, kSmallAmountSize, "Blocks/Magnet_Blue");
-    item->_bigRocketElement = Element("BigRockets", card, {110, -170}, 100, kSmallAmountSize, "Blocks/Rocket_Bilinear");
-    item->_energyElement = Element("Energy", card, {330, -170}, 100, kSmallAmountSize, "Icons/EnergyFull");
+    item->_bulletElement = Element("Bullets", card, {-200, 20}, 150, 220, kAmountSize, "");
+    item->_antidoteElement = Element("Antidotes", card, {200, 20}, 150, 220, kAmountSize, "");
+    // Four small rewards in a row, a touch-target gap apart, within the face.
+    item->_rocketElement =
+        Element("Rockets", card, {-300, -170}, 90, 100, kSmallAmountSize, "Blocks/Rocket_Horizontal");
+    item->_magnetElement = Element("Magnets", card, {-100, -170}, 90, 100, kSmallAmountSize, "Blocks/Magnet_Blue");
+    item->_bigRocketElement =
+        Element("BigRockets", card, {100, -170}, 90, 100, kSmallAmountSize, "Blocks/Rocket_Bilinear");
+    item->_energyElement = Element("Energy", card, {300, -170}, 90, 100, kSmallAmountSize, "Icons/EnergyFull");
   });
 }
 

@@ -32,6 +32,8 @@ class EndPopUpParts : public Engine::Component {
 constexpr const char* kMain = "UI/Button_Green";
 constexpr const char* kSecond = "UI/Button_Blue";
 constexpr const char* kDanger = "UI/Button_Red";
+// Texts on the panel's light card keep a margin inside it (the card is about 690 wide).
+constexpr float CardTextWidth = PanelWidth - 280;
 // Small stars of one burst behind a big star.
 constexpr int BurstStars = 8;
 
@@ -66,9 +68,11 @@ ComboButton* Combo(Engine::Transform* parent, const std::string& name, float x, 
   combo->_bgImage = bg;
   combo->_bgSprites = {Engine::SpriteLibrary::Get("UI/Card"), Engine::SpriteLibrary::Get("UI/Button_Yellow")};
   Picture(Rect("Icon", rt, {0, 10}, {150, 150}), icon);
+  // The badge's pill and its number are one object, so that a selected combo, which hides its
+  // amount, leaves no empty pill behind.
   auto* amount = Rect("Amount", rt, {-16, 16}, {110, 70}, {1, 0});
   Picture(amount, "UI/Circle", {0.16f, 0.12f, 0.2f, 1});
-  combo->_comboAmount = Label(Rect("Text", amount, {0, 0}, {110, 70}), 56);
+  combo->_comboAmount = Label(amount, 56);
   auto* disabled = Rect("Disabled", rt, {0, 0}, {220, 220});
   Picture(disabled, "UI/White", {0.1f, 0.1f, 0.12f, 0.55f});
   Picture(Rect("Lock", disabled, {0, 10}, {96, 96}), "Icons/Lock");
@@ -85,8 +89,7 @@ ComboButton* Combo(Engine::Transform* parent, const std::string& name, float x, 
 // The three pre-level combos in a row, bound to the popup's handlers.
 void ComboRow(Dialog& d, float y) {
   PopUp* popUp = d.popUp;
-  Localized(Rect("StartWith", d.panel, {0, y + 170}, {PanelWidth - 100, 60}), "popUpStartWith", BodySize,
-            DarkTextColour);
+  Localized(Rect("StartWith", d.panel, {0, y + 170}, {CardTextWidth, 60}), "popUpStartWith", BodySize, DarkTextColour);
   Engine::RectTransform* row = Rect("Combos", d.panel, {0, y}, {760, 220});
   popUp->_rocketComboButton = Combo(row, "RocketCombo", -260, "Blocks/Rocket_Horizontal");
   popUp->_bigRocketComboButton = Combo(row, "BigRocketCombo", 0, "Blocks/Rocket_Bilinear");
@@ -169,7 +172,7 @@ PopUp* BuildBoostPopUp(Engine::Transform* canvas) {
   Dialog d = MakeDialog("BoostPopUp", canvas, static_cast<int>(Type::Boost), height);
   TitleKey(d, "popUpBoostTitle");
   d.popUp->_boostImage = Picture(Rect("BoostImage", d.panel, {0, 190}, {240, 240}), "Boosts/BigBullet");
-  Body(d, {0, -40}, {PanelWidth - 200, 180});
+  Body(d, {0, -40}, {CardTextWidth, 180});
   Engine::Button* buy = AddButton(d, "Buy", d.panel, {0, -height / 2 + 140}, MainButton, kMain, "");
   d.popUp->_boostCost = Label(Rect("Cost", buy->transform(), {0, 6}, {560, 140}), ButtonTextSize);
   d.popUp->_boostCost->spriteAsset = {Engine::SpriteLibrary::Get("Icons/Bullet")};
@@ -181,7 +184,7 @@ PopUp* BuildOutOfMovesPopUp(Engine::Transform* canvas) {
   const float height = 960;
   Dialog d = MakeDialog("OutOfMovesPopUp", canvas, static_cast<int>(Type::OutOfMoves), height);
   Picture(Rect("Antidote", d.panel, {0, 250}, {220, 220}), "Icons/Antidote");
-  Body(d, {0, 55}, {PanelWidth - 200, 170});
+  Body(d, {0, 55}, {CardTextWidth, 200});
   Engine::Button* playOn = AddButton(d, "PlayOn", d.panel, {0, -135}, {640, 180}, kMain, "");
   // The price makes this the longest button text: one size smaller keeps it on one line.
   d.popUp->_playOnText = Label(Rect("Label", playOn->transform(), {0, 6}, {600, 150}), 48);
@@ -193,7 +196,7 @@ PopUp* BuildGameWonPopUp(Engine::Transform* canvas) {
   const float height = 1240;
   Dialog d = MakeDialog("GameWonPopUp", canvas, static_cast<int>(Type::GameEnd), height);
   PopUp* popUp = d.popUp;
-  Localized(Rect("Complete", d.panel, {0, 380}, {PanelWidth - 100, 80}), "popUpLevelComplete", 60, DarkTextColour);
+  Localized(Rect("Complete", d.panel, {0, 380}, {CardTextWidth, 80}), "popUpLevelComplete", 60, DarkTextColour);
   for (int i = 0; i < 3; ++i) {
     const Vector2 at = {StarX[i], 190 + StarLift[i]};
     Picture(Rect("StarSlot" + std::to_string(i), d.panel, at, {220, 220}), "Icons/StarEmpty");
@@ -233,7 +236,7 @@ PopUp* BuildGameLostPopUp(Engine::Transform* canvas) {
   const float height = 1160;
   Dialog d = MakeDialog("GameLostPopUp", canvas, static_cast<int>(Type::GameEnd), height);
   PopUp* popUp = d.popUp;
-  Localized(Rect("Failed", d.panel, {0, 340}, {PanelWidth - 100, 80}), "popUpLevelFailed", 60, DarkTextColour);
+  Localized(Rect("Failed", d.panel, {0, 340}, {CardTextWidth, 80}), "popUpLevelFailed", 54, DarkTextColour);
   Engine::RectTransform* character = Rect("Character", d.panel, {0, 175}, {250, 250});
   auto* skeleton = character->gameObject()->AddComponent<Engine::SkeletonGraphic>();
   skeleton->skeletonDataName = "PopUps/GameEnd";
@@ -248,7 +251,7 @@ PopUp* BuildExitPopUp(Engine::Transform* canvas) {
   const float height = 700;
   Dialog d = MakeDialog("ExitPopUp", canvas, static_cast<int>(Type::Exit), height);
   TitleKey(d, "popUpExitTitle");
-  Body(d, {0, 90}, {PanelWidth - 200, 200}, "popUpExitExplanation");
+  Body(d, {0, 90}, {CardTextWidth, 200}, "popUpExitExplanation");
   const float y = -height / 2 + 130;
   AddButton(d, "Leave", d.panel, {-230, y}, {360, 150}, kDanger, "popUpLeave");
   AddButton(d, "Stay", d.panel, {190, y}, {420, 180}, kMain, "popUpStay");
@@ -260,7 +263,7 @@ PopUp* BuildFreeGiftPopUp(Engine::Transform* canvas) {
   Dialog d = MakeDialog("FreeGiftPopUp", canvas, static_cast<int>(Type::FreeGift), height);
   TitleKey(d, "popUpGiftTitle");
   Picture(Rect("Gift", d.panel, {0, 170}, {260, 260}), "Icons/Gift");
-  Body(d, {0, -60}, {PanelWidth - 200, 160}, "popUpGiftExplanation");
+  Body(d, {0, -60}, {CardTextWidth, 160}, "popUpGiftExplanation");
   PopUp* popUp = d.popUp;
   AddButton(d, "Claim", d.panel, {0, -height / 2 + 140}, MainButton, kMain, "popUpClaim")->onClick.AddListener([popUp] {
     popUp->ClaimGiftClicked();
@@ -272,15 +275,16 @@ PopUp* BuildPrivacyPolicyPopUp(Engine::Transform* canvas) {
   const float height = 980;
   Dialog d = MakeDialog("PrivacyPolicyPopUp", canvas, static_cast<int>(Type::PrivacyPolicy), height);
   TitleKey(d, "popUpPrivacyTitle");
-  Body(d, {0, 170}, {PanelWidth - 200, 300}, "popUpPrivacyExplanation");
+  Body(d, {0, 170}, {CardTextWidth, 300}, "popUpPrivacyExplanation");
   PopUp* popUp = d.popUp;
   const float y = -height / 2 + 140;
   AddButton(d, "Accept", d.panel, {190, y}, {420, 180}, kMain, "popUpAccept")->onClick.AddListener([popUp] {
     popUp->PolicyAcceptClicked();
   });
-  AddButton(d, "Decline", d.panel, {-230, y}, {360, 150}, "UI/Button_Grey", "popUpDecline")
+  AddButton(d, "Decline", d.panel, {-240, y}, {380, 150}, "UI/Button_Grey", "popUpDecline")
       ->onClick.AddListener([popUp] { popUp->PolicyDeclineClicked(); });
-  AddButton(d, "Policy", d.panel, {0, -60}, {560, 144}, kSecond, "popUpPrivacyPolicy")->onClick.AddListener([popUp] {
+  // On the light card, wide enough for "Privacy policy" on one line in every language.
+  AddButton(d, "Policy", d.panel, {0, -60}, {720, 144}, kSecond, "popUpPrivacyPolicy")->onClick.AddListener([popUp] {
     popUp->OpenPrivacyPolicyURL();
   });
   return Finish(d);

@@ -1,9 +1,12 @@
 // The tutorial of the first levels (1 to 5) and of the first boost (level 10). Chains are drawn
 // on the lifted blocks only; where the second step follows the special block the first chain
 // made, the branch depends on where that block ended up.
+#include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Tutorial/TutorialUi.h"
@@ -14,6 +17,26 @@ namespace MF {
 
 using TutorialUi::Show;
 using TutorialUi::ShowObject;
+
+namespace {
+
+// Shows the board's rockets and magnets above the dim, as the combo step's text speaks of them,
+// while leaving them out of the tutorial's input layer, so that only the lit chain can be drawn.
+// The end of the chain puts every block back on its own layers.
+void UncoverSpecials(const Grid& grid) {
+  for (int c = 0; c < grid.Width(); ++c)
+    for (int r = 0; r < grid.Height(); ++r) {
+      Slot* slot = grid.GetSlot(c, r);
+      Block* block = slot ? slot->Block() : nullptr;
+      if (!block) continue;
+      BlockDataTypeVisitor kind;
+      block->Accept(kind);
+      if (kind.BlockType() == Factory::BlockMakeType::Rocket || kind.BlockType() == Factory::BlockMakeType::Magnet)
+        block->ChangeLayer("Block", "Top");
+    }
+}
+
+}  // namespace
 
 void TutorialController::SetNormalLevelTutorials() {
   ReportLevelStep();
@@ -94,6 +117,7 @@ void TutorialController::SetNormalLevelTutorials() {
         if (!StartChain({3, {{1, 3}, {2, 3}, {3, 3}}, Yellow})) return;
         SetExplanation("tut5_0");
         Show(_comboObj, true);
+        if (grid) UncoverSpecials(*grid);
       } else if (_step == 2) {
         EndTutorial(true);
         MarkTutorialCompleted();

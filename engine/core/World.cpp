@@ -98,6 +98,7 @@ void World::Step(double unscaledDelta) {
   t.unscaledTime += t.unscaledDeltaTime;
 
   _phase = FramePhase::Input;
+  _scenes->BeginFrame();
   MainThreadDispatcher::Drain();
   _scenes->AdvanceAsyncLoads();
   RunHooks(FramePhase::Input);

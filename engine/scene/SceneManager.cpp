@@ -125,6 +125,7 @@ void SceneManager::Activate(int buildIndex) {
     Debug::LogError(Format("Building scene '{0}' failed: {1}", scene.name, ex.what()));
   }
   _world.EndBuild();
+  _activatedThisFrame = true;
   sceneLoaded.Invoke(scene, LoadSceneMode::Single);
 }
 

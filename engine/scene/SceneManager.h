@@ -63,7 +63,12 @@ class SceneManager {
   // Raised after a scene's objects have been built and awoken, before their Start.
   static inline Event<Scene, LoadSceneMode> sceneLoaded;
 
+  // True from the moment a scene was built until the next frame begins: its components have not
+  // started yet, so a frame drawn now would show the screen half set up.
+  bool ActivatedThisFrame() const { return _activatedThisFrame; }
+
   // Frame hooks called by the world.
+  void BeginFrame() { _activatedThisFrame = false; }
   void AdvanceAsyncLoads();
   void ApplyPendingLoad();
 
@@ -82,6 +87,7 @@ class SceneManager {
   std::vector<Entry> _entries;
   Scene _active;
   int _pendingLoad = -1;
+  bool _activatedThisFrame = false;
   std::vector<std::shared_ptr<AsyncOperation>> _asyncLoads;
 };
 

@@ -13,14 +13,17 @@ const Color Ink = Hex(0x1A1C26);
 const Vec2 Mid{64, 64};
 
 void DrawButtons(SpriteCatalog& catalog) {
+  // Deep enough that a white label keeps 4.5:1 over the face's middle, where the label sits; the
+  // yellow one carries dark marks only.
   const std::pair<const char*, uint32_t> buttons[5] = {
-      {"Green", 0x43A047}, {"Blue", 0x1E88E5}, {"Red", 0xE53935}, {"Yellow", 0xFBC02D}, {"Grey", 0x8A8F9C}};
+      {"Green", 0x2B7A30}, {"Blue", 0x1565C0}, {"Red", 0xC62828}, {"Yellow", 0xFBC02D}, {"Grey", 0x5F6470}};
   for (const auto& [name, rgb] : buttons) {
     Color base = Hex(rgb);
     Canvas c(96, 96);
     c.Fill(RoundRect({48, 50}, {46, 44}, 26), Shade(base, 0.55f));
-    c.Fill(RoundRect({48, 46}, {44, 40}, 24), VerticalGradient(6, Shade(base, 1.25f), 86, Shade(base, 0.9f)));
-    c.Fill(RoundRect({48, 24}, {34, 10}, 10), Color{1, 1, 1, 0.3f});
+    c.Fill(RoundRect({48, 46}, {44, 40}, 24), VerticalGradient(6, Shade(base, 1.12f), 86, Shade(base, 0.9f)));
+    // The shine stays in the top slice, clear of the stretched middle behind the label.
+    c.Fill(RoundRect({48, 19}, {32, 8}, 8), Color{1, 1, 1, 0.3f});
     catalog.Add(std::string("UI/Button_") + name, c, UiSprite(32));
   }
   catalog.Alias("UI/Button", "UI/Button_Green");
@@ -83,9 +86,10 @@ void DrawBars(SpriteCatalog& catalog) {
   Bar(catalog, "UI/BarFill_Green", 64, 32, VerticalGradient(2, Hex(0x9CFF57), 30, Hex(0x2E9E2E)), Hex(0x1B5E20));
   Bar(catalog, "UI/BarFill_Yellow", 64, 32, VerticalGradient(2, Hex(0xFFF176), 30, Hex(0xF9A825)), Hex(0x8D6E00));
   Bar(catalog, "UI/BarFill_Blue", 64, 32, VerticalGradient(2, Hex(0x81D4FA), 30, Hex(0x1565C0)), Hex(0x0D47A1));
-  Bar(catalog, "UI/HealthBarBg", 48, 16, flat(Color{0.1f, 0.08f, 0.08f, 0.9f}), Ink);
+  // A light rim keeps a character's bar apart from the dark ground it stands over.
+  Bar(catalog, "UI/HealthBarBg", 48, 16, flat(Color{0.1f, 0.08f, 0.08f, 0.9f}), Hex(0xECEFF1));
   Bar(catalog, "UI/HealthBarFill_Green", 48, 16, VerticalGradient(1, Hex(0x9CFF57), 15, Hex(0x2E9E2E)), Hex(0x1B5E20));
-  Bar(catalog, "UI/HealthBarFill_Red", 48, 16, VerticalGradient(1, Hex(0xFF8A80), 15, Hex(0xC62828)), Hex(0x7F0000));
+  Bar(catalog, "UI/HealthBarFill_Red", 48, 16, VerticalGradient(1, Hex(0xFF8A80), 15, Hex(0xE53935)), Hex(0x7F0000));
   Bar(catalog, "UI/HealthBarPreview", 48, 16, flat(Color{1, 1, 1, 0.9f}), Hex(0x9E9E9E));
 
   Canvas handle(64, 64);

@@ -22,6 +22,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UISystem.h"
@@ -261,13 +262,16 @@ void SdlBackend::Present() {
   Impl& s = *_impl;
   if (!s.world || !s.renderer) return;
   ++s.frame;
+  // A scene built in this frame has not started: the window keeps the previous picture, and a
+  // screenshot asked for now waits for the next frame, so no screen is ever seen half set up.
+  const bool settled = !s.world->Scenes().ActivatedThisFrame();
   const bool shoot =
-      !s.settings.screenshotPath.empty() && !s.screenshotWritten && s.frame == s.settings.screenshotFrame;
+      !s.settings.screenshotPath.empty() && !s.screenshotWritten && s.frame >= s.settings.screenshotFrame && settled;
   // Offscreen, only the frame to keep is drawn.
-  if (s.window || shoot) Draw();
+  if ((s.window && settled) || shoot) Draw();
   if (shoot) s.screenshotWritten = SaveScreenshot(s.settings.screenshotPath);
   if (s.window) {
-    SDL_RenderPresent(s.renderer);
+    if (settled) SDL_RenderPresent(s.renderer);
     s.Pace();
   }
   // A quit asked for from outside (a terminate signal) pauses first too, so progress is saved.

@@ -11,6 +11,7 @@
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
@@ -109,6 +110,25 @@ TEST(TutorialController, TheNextPuzzleTurnFinishesLevelFive) {
   EXPECT_FALSE(f.tutorial->IsTutorialActive());
   EXPECT_EQ(f.player->TargetLayer(), "Block");
   EXPECT_TRUE(f.save->TutorialData().IsTutorialCompleted);
+}
+
+TEST(TutorialController, LevelFiveShowsTheRocketsItSpeaksOfWithoutLettingThemBeDrawn) {
+  ChainFixture f;
+  f.save->GameData().LevelID = 5;
+  // The shipped level's two rockets side by side at (4,5) and (5,5).
+  std::vector<std::string> board = kLevelFiveBoard;
+  board[1] = "c d a c f g c";
+  f.Build(board);
+  f.tutorial->CheckLevel();
+  auto* rocket = f.BlockAt<MF::Block>(4, 5);
+  ASSERT_TRUE(rocket->Sprite);
+  EXPECT_EQ(rocket->Sprite->sortingLayerName, "Top") << "above the dim";
+  EXPECT_FALSE(Lifted(f, 4, 5)) << "not on the layer the tutorial's input picks";
+  EXPECT_FALSE(Lifted(f, 5, 5));
+  EXPECT_EQ(f.BlockAt<MF::Block>(0, 5)->Sprite->sortingLayerName, "Default") << "plain blocks stay dimmed";
+  // The chain puts every block back under the dim's layer.
+  f.Draw({{1, 3}, {2, 3}, {3, 3}});
+  EXPECT_EQ(rocket->Sprite->sortingLayerName, "Default");
 }
 
 TEST(TutorialController, AChainStepWithoutADrawableChainEndsQuietly) {

@@ -20,6 +20,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -304,6 +305,27 @@ TEST_F(SdlFrameTest, QuittingPausesFirstAndTheScreenshotFrameIsWritten) {
   EXPECT_TRUE(backend.ScreenshotWritten());
   EXPECT_GT(std::filesystem::file_size(settings.screenshotPath), 8u);
   Engine::Application::ClearQuitRequest();
+}
+
+// Paints its camera's background in Start, as a screen fills its counters and pictures there.
+class PaintOnStart : public Engine::Component {
+ public:
+  void Start() override { GetComponent<Engine::Camera>()->backgroundColor = kGreen; }
+};
+
+TEST_F(SdlFrameTest, AFrameIsDrawnOnlyOnceTheNewSceneHasStarted) {
+  Engine::SceneManager::RegisterScene(1, "Painted", [] { MakeCamera(1)->gameObject()->AddComponent<PaintOnStart>(); });
+  Engine::SdlBackendSettings settings = Offscreen(40, 40);
+  settings.screenshotPath = tw.dataDir() + "/first.png";
+  // The scene is built at the end of frame 1, before its Start has run: that frame is not drawn,
+  // and the picture asked for then comes one frame later.
+  settings.screenshotFrame = 1;
+  Engine::SdlBackend backend(settings);
+  Engine::SceneManager::LoadScene(1);
+  Engine::FrameLoop loop(tw.world(), backend);
+  loop.Run(3);
+  EXPECT_TRUE(backend.ScreenshotWritten());
+  ExpectPixel(backend, 20, 20, kGreen, "the started scene's background");
 }
 
 TEST_F(SdlFrameTest, AudioPlaysOnTheMixerAndTheWorldGetsASilentDeviceBack) {
