@@ -22,7 +22,13 @@ bool IsOneWay(const Rocket* r) {
   return r && (r->RocketType() == Rocket::Type::Horizontal || r->RocketType() == Rocket::Type::Vertical);
 }
 
-bool IsSpecial(const Block* b) { return dynamic_cast<const Rocket*>(b) || dynamic_cast<const Magnet*>(b); }
+// A magnet that is striking is already popping: a merge would pop it again under its routine, or
+// turn the pieces it armed into rockets, and those pieces' flights are what the turn waits for.
+bool IsSpecial(const Block* b) {
+  if (dynamic_cast<const Rocket*>(b)) return true;
+  const auto* magnet = dynamic_cast<const Magnet*>(b);
+  return magnet && !magnet->IsFiring();
+}
 
 // Both pieces still stand in their own cells.
 bool Holds(const Engine::Ref<Block>& block, const Engine::Ref<Slot>& slot) {
@@ -82,7 +88,9 @@ Engine::Coroutine Grid::ComboCor(Engine::Ref<Slot> first, Engine::Ref<Slot> seco
   if (!a || !b) co_return;
   co_await Engine::WaitForSeconds(0.1);
   MergePlan plan;
-  if (!Holds(a, first) || !Holds(b, second) || !PlanOf(a.get(), b.get(), plan)) co_return;
+  if (!Holds(a, first) || !Holds(b, second) || !IsSpecial(a.get()) || !IsSpecial(b.get()) ||
+      !PlanOf(a.get(), b.get(), plan))
+    co_return;
   auto mover = plan.firstMoves ? a : b;
   auto partner = plan.firstMoves ? b : a;
   auto moverSlot = plan.firstMoves ? first : second;

@@ -446,8 +446,8 @@ Engine::Coroutine DrawChain::MagnetMagnetPop(std::vector<Engine::Ref<Block>> blo
       _chain.emplace_back(block);
     } catch (const std::exception& e) {
       BoardServices::Report("MagnetMagnetPop 1\nstarterBlock: " + Presence(starter.get() != nullptr) +
-                                "\ncount: " + std::to_string(blocks.size()) + "\ni: " + std::to_string(i) +
-                                "\nblocksToPop.Len: " + std::to_string(_blockDict.Count()) + "\nex: " + e.what(),
+                                "\ncount: " + std::to_string(_chain.size()) + "\ni: " + std::to_string(i) +
+                                "\nblocksToPop.Len: " + std::to_string(blocks.size()) + "\nex: " + e.what(),
                             e);
     }
     co_await Engine::WaitForSeconds(0.1);
@@ -487,7 +487,8 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
       if (slot && slot->Block()) _chain.emplace_back(slot->Block());
   } catch (const std::exception& e) {
     BoardServices::Report("MagnetRocketPop 2\nmagnetBlock: " + Presence(magnet.get() != nullptr) +
-                              "\nslotsToPop.Len: " + std::to_string(slots.size()) + "\nex: " + e.what(),
+                              "\nslotsToPop: True\nslotsToPop.Len: " + std::to_string(slots.size()) +
+                              "\nex: " + e.what(),
                           e);
   }
   GatherCombo("MagnetRocketPop 3\n");

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Managers/StateChecker.h"
@@ -87,16 +89,24 @@ void PhaseSwitcher::DrawCompleted(DrawChain* sender, const DrawChain::DrawComple
     _arenaBeginLock = true;
     BuildChainDict(args.BlockDict);
     Match3Ended.Invoke();
-    if (_blockCountInChain == 0) StartCoroutine(BeginArenaWithoutFlights());
+    if (_blockCountInChain == 0) _handOver = StartCoroutine(BeginArenaWithoutFlights());
   } catch (const std::exception& e) {
     BoardServices::Report("PS DrawCompleted\n" + Engine::Format("_arenaBeginLock: {0}", _arenaBeginLock), e);
     Match3Ended.Invoke();
   }
 }
 
-Engine::Coroutine PhaseSwitcher::BeginArenaWithoutFlights() {
+Engine::Coroutine PhaseSwitcher::BeginArenaWithoutFlights(std::vector<Engine::Ref<Block>> awaited) {
   // A combo announces its pieces before they pop: the battle (and the refill) waits a frame.
   co_await Engine::WaitForNextFrame();
+  // A refill before the pops would find no hole, and none would come after them.
+  auto waiting = [&awaited] {
+    for (const auto& block : awaited)
+      if (block && !block->HasPopped()) return true;
+    return false;
+  };
+  while (waiting()) co_await Engine::WaitForNextFrame();
+  _handOver = {};
   RaiseArenaBegin();
   _arenaBeginLock = false;
 }
@@ -109,7 +119,14 @@ void PhaseSwitcher::BoostUsedHandler(Boost* sender, const Boost::BoostUsedArgs& 
     _blockCountInChain = SimpleBlockCount(args.BlockDict);
     BuildChainDict(args.BlockDict);
     Match3Ended.Invoke();
-    if (_realChainLength == 0) ArenaBegin.Invoke(this, ArenaBeginArgs(_chainDict, 0, _boostType));
+    if (_realChainLength == 0) {
+      ArenaBegin.Invoke(this, ArenaBeginArgs(_chainDict, 0, _boostType));
+    } else if (_blockCountInChain == 0) {
+      // A strike on a colour that is on the board only as magnets: no flight ends the turn.
+      std::vector<Engine::Ref<Block>> struck;
+      for (const auto& key : args.BlockDict.Keys()) struck.emplace_back(key.get());
+      _handOver = StartCoroutine(BeginArenaWithoutFlights(std::move(struck)));
+    }
   } catch (const std::exception& e) {
     BoardServices::Report("PS BoostUsedHandler", e);
     Match3Ended.Invoke();
@@ -128,6 +145,8 @@ void PhaseSwitcher::RecoverTurn(const Engine::Ref<Engine::GameObject>& blockObje
 }
 
 void PhaseSwitcher::AbandonTurn() {
+  if (_handOver.IsRunning()) StopCoroutine(_handOver);
+  _handOver = {};
   _arenaBeginLock = false;
   _blockCountInChain = 0;
 }

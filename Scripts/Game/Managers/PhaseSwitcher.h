@@ -7,6 +7,8 @@
 // starts a second turn. A turn whose pops fly nothing (no simple block among them) still has to
 // start the battle and unlock: it does so a frame later, once its pops have begun and left their
 // cells, so that the board never refills under cells still held.
+#include <vector>
+
 #include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Managers/DrawChain.h"
@@ -96,8 +98,10 @@ class PhaseSwitcher : public Engine::Component {
   Engine::Coroutine DestroyRemainingBlocks(Engine::Ref<Engine::GameObject> blockObject);
   // Test-level mode: the blocks vanish in place instead of flying.
   Engine::Coroutine DestroyGrimletsBlocks(Block::PoppedEventArgs args);
-  // A turn without flights starts the battle once its pops have begun.
-  Engine::Coroutine BeginArenaWithoutFlights();
+  // A turn without flights starts the battle once its pops have begun: a frame after a chain or
+  // combo, and once every awaited block has started popping (or is gone) for a boost, whose
+  // strike pops its blocks a while after it was accepted.
+  Engine::Coroutine BeginArenaWithoutFlights(std::vector<Engine::Ref<Block>> awaited = {});
 
   Dictionary::ChainDict _chainDict;
   int _realChainLength = 0;
@@ -106,6 +110,8 @@ class PhaseSwitcher : public Engine::Component {
   Boost::BoostType _boostType = Boost::BoostType::None;
   // The scale and move tweens of the flight started last.
   Engine::TweenHandle _tween1, _tween2;
+  // The hand-over of a turn without flights, while it waits.
+  Engine::CoroutineHandle _handOver;
   Engine::Subscription _drawCompleted, _comboPopCompleted, _boostUsed, _popBegan, _stateForced;
 };
 

@@ -9,6 +9,7 @@
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/Game/Misc/References.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,36 @@ void StateChecker::OnStateChanged() {
   _countdown2 = {};
   const int limit = manager ? LimitOf(manager->CurrentState()) : 0;
   if (limit > 0) _countdown = StartCoroutine(Countdown(limit));
+  // A puzzle turn waits for the player, so it is not timed; but its board must be whole. A cell
+  // left empty there has lost its refill (a pop that came after the turn's refill, or a refill
+  // that failed), and nothing else would ever fill it: the player may find no chain and the level
+  // would never end.
+  if (manager && manager->CurrentState() == Type::Match3Playing) StartCoroutine(WatchHoles());
+}
+
+bool StateChecker::BoardHasHoles() {
+  Grid* grid = References::Grid();
+  if (!grid) return false;
+  for (const auto& column : grid->Slots())
+    for (const auto& slot : column)
+      if (slot && slot->IsEmpty()) return true;
+  return false;
+}
+
+Engine::Coroutine StateChecker::WatchHoles() {
+  int seconds = 0;
+  while (true) {
+    co_await Engine::WaitForSeconds(1);
+    seconds = BoardHasHoles() ? seconds + 1 : 0;
+    if (seconds < HoleLimit) continue;
+    seconds = 0;
+    Engine::Debug::LogWarning("A puzzle turn's board kept an empty cell; repaired");
+    TryToFixTheGame();
+    // The turn whose pops left the holes never ended, so its lock would refuse every chain.
+    if (PhaseSwitcher* switcher = References::PhaseSwitcher()) switcher->AbandonTurn();
+    // The new blocks may leave no chain to draw.
+    if (Grid* grid = References::Grid()) grid->CheckLevelSolution();
+  }
 }
 
 Engine::Coroutine StateChecker::Countdown(int limit) {

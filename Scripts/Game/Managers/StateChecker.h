@@ -31,6 +31,8 @@ class StateChecker : public Engine::Component {
   static constexpr int ReportDelay = 5;
   // Delay of the second repair after the report.
   static constexpr float SecondRepairDelay = 1;
+  // How long a puzzle turn's board may keep an empty cell before it is repaired.
+  static constexpr int HoleLimit = 4;
 
   // Raised by the repair to force a state (the level manager hands it to its state machine).
   static inline Engine::Event<StateChecker*, const SetStateArgs&> SetState;
@@ -56,6 +58,10 @@ class StateChecker : public Engine::Component {
   Engine::Coroutine Countdown2(int seconds);
   // The watched state's limit in seconds; 0 for a state that is never timed.
   static int LimitOf(GameManager::State::Type state);
+  // Through a puzzle turn: repairs the board once an empty cell has stayed for HoleLimit seconds.
+  Engine::Coroutine WatchHoles();
+  // True when a visible cell of the board holds neither a piece nor an obstacle.
+  static bool BoardHasHoles();
 
   Engine::Subscription _stateChanged;
   Engine::CoroutineHandle _countdown;

@@ -1,5 +1,6 @@
 #pragma once
 // A coloured special piece that pops every simple piece and magnet of its colour.
+#include <string>
 #include <vector>
 
 #include "Scripts/Game/Grid/Blocks/Block.h"
@@ -51,9 +52,14 @@ class Magnet : public Block {
   // Points bolt number i from the magnet to the target, making bolts under the magnet until there
   // are enough (nothing without a template).
   void StrikeWithBolt(size_t i, Block& target);
+  // The routine's state for a failure's breadcrumb: the bolts the step needs, the step and the
+  // number of listed pieces.
+  std::string RoutineState(size_t boltCount, size_t i, size_t listed) const;
 
   // The bolts, reused by index from one firing to the next.
   std::vector<Engine::Ref<Engine::GameObject>> _bolts;
+  // The pieces the magnet armed last; a firing whose call for targets fails strikes these.
+  BlockList _armed;
   int _additionalBlockCount = 0;
   bool _isAnimPlayed = false;
   // Set from the routine's start until its targets pop.

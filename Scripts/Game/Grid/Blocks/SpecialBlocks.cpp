@@ -1,6 +1,8 @@
 // Rocket and magnet: what each takes along when it pops, the rocket's flying halves and the
 // magnet's firing, one target at a time.
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
@@ -10,6 +12,7 @@
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
 #include "engine/core/Random.h"
+#include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LightningBoltScript.h"
 #include "engine/render/LineRenderer.h"
@@ -149,6 +152,14 @@ void Magnet::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
 void Magnet::PlainPop(const Factory::BlockMakeParams* replaceBlock) {
   if (HasPopped()) return;
   SetHasPopped(true);
+  // The pieces this magnet armed when it joined the pop set ignore every pop but a magnet's, and
+  // the turn waits for their flights. A magnet that pops plainly (it has fired before, or another
+  // magnet took it) lets them pop with it; otherwise they would stay for good and the battle
+  // would never begin. This comes before the magnet's own pop, which takes it off the board.
+  const BlockList armed = std::move(_armed);
+  _armed.clear();
+  for (const auto& piece : armed)
+    if (piece && piece.get() != this && piece->PopFromMagnet() && !piece->HasPopped()) piece->MagnetPop();
   if (replaceBlock) OnPopBegin(*replaceBlock);
   else OnPopBegin();
   BoardServices::IncreaseScore(50);
@@ -161,6 +172,9 @@ void Magnet::MagnetPop() {
 
 void Magnet::PopWithNoEffect(bool destroyBlock) {
   (void)destroyBlock;
+  // A combo's magnet may be striking already: its pop would take it away under its routine, and
+  // the targets it armed would wait for good. The routine's end pops it.
+  if (_striking) return;
   OnPopBegin();
 }
 
@@ -171,14 +185,44 @@ std::optional<Block::BlockList> Magnet::AdditionalBlocksToPop() {
   if (!grid) return BlockList{};
   BlockList out = UnmarkedBlocksIn(grid->GetAllSlotsWithBlock(static_cast<Kinds::Simple>(_type)));
   for (auto& b : out) b->SetPopFromMagnet(true);
+  _armed = out;
   return out;
+}
+
+std::string Magnet::RoutineState(size_t boltCount, size_t i, size_t listed) const {
+  return Engine::Format(
+      "HasPopped: {0}_animCor: {1}\n_isAnimPlayed: {2}\nPopFromMagnet: {3}\ncount: {4}\nboltCount: {5}\ni: "
+      "{6}\n_bolts.Len: {7}\nblocksToPop.Len: {8}\n",
+      HasPopped(), static_cast<bool>(_animCor), _isAnimPlayed, PopFromMagnet(), _additionalBlockCount, boltCount, i,
+      _bolts.size(), listed);
 }
 
 Engine::Coroutine Magnet::PopAnim() {
   const float wait = _animWaitTime;
+  BlockList targets;
+  const BlockList armedBefore = _armed;
   // The targets are asked for when the firing starts, after the chain has been let go, so the
   // magnet's own cell is among them.
-  const BlockList targets = AdditionalBlocksToPop().value_or(BlockList{});
+  try {
+    if (auto listed = AdditionalBlocksToPop()) targets = std::move(*listed);
+  } catch (const std::exception& e) {
+    // The magnet is not popped here although it has not popped yet: its pop takes it (and this
+    // routine) off the board at once, and the pieces it armed when it joined the pop set would
+    // wait for it for the rest of the level. The routine goes on with those pieces (below) and
+    // ends with the magnet's own pop.
+    targets.clear();
+    BoardServices::Report(
+        Engine::Format("Magnet PopAnim 1\nHasPopped: {0}_animCor: {1}\n_isAnimPlayed: "
+                       "{2}PopFromMagnet: {3}ex: {4} \n",
+                       HasPopped(), static_cast<bool>(_animCor), _isAnimPlayed, PopFromMagnet(), e.what()),
+        e);
+  }
+  // Pieces armed when the magnet joined the pop set wait for it (and the turn counts their
+  // flights), even when it no longer finds them now: a combo may have moved it off its cell.
+  for (const auto& piece : armedBefore)
+    if (piece && piece->PopFromMagnet() && !piece->HasPopped() &&
+        std::find(targets.begin(), targets.end(), piece) == targets.end())
+      targets.push_back(piece);
   _isAnimPlayed = true;
   _striking = true;
   _additionalBlockCount = static_cast<int>(targets.size());
@@ -189,21 +233,23 @@ Engine::Coroutine Magnet::PopAnim() {
     try {
       StrikeWithBolt(i, *target);
     } catch (const std::exception& e) {
-      BoardServices::Report("Magnet PopAnim 2\ncount: " + std::to_string(targets.size()) +
-                                "\n_bolts.Len: " + std::to_string(_bolts.size()) + "\nex: " + e.what() + " \n",
+      // Not popped either (see above): the next target's wait follows.
+      BoardServices::Report("Magnet PopAnim 2\n" + RoutineState(i + 1, i, targets.size()) + "ex: " + e.what() + " \n",
                             e);
     }
     co_await Engine::WaitForSeconds(wait);
   }
   _striking = false;
+  size_t i = 0;
   try {
-    for (const auto& target : targets)
-      if (target) target->MagnetPop();
+    for (; i < targets.size(); ++i)
+      if (Block* target = targets[i].get()) target->MagnetPop();
     SetPopFromMagnet(false);
     Pop();
   } catch (const std::exception& e) {
-    BoardServices::Report("Magnet PopAnim 3\ncount: " + std::to_string(targets.size()) + "\nex: " + e.what() + " \n",
-                          e);
+    BoardServices::Report(
+        "Magnet PopAnim 3\n" + RoutineState(_bolts.size(), i, targets.size()) + "ex: " + e.what() + " \n", e);
+    // The routine ends here, so the magnet's plain pop no longer cuts anything short.
     if (!HasPopped()) PlainPop(nullptr);
   }
   _animCor = {};

@@ -98,6 +98,28 @@ TEST(Boost, TheStrikeSparesTheChainBeingDrawnPopsTheRestAndIsNotChargedByItsOwnP
   EXPECT_EQ(f.State(), Type::Match3Playing);
 }
 
+// A strike on a colour that is on the board only as magnets has blocks to pop but no flight to
+// wait for: the battle starts once the magnets have popped, and the board refills their cells.
+TEST(Boost, AStrikeOnMagnetsOnlyStartsTheBattleOnceTheyPop) {
+  BoostFixture f;
+  Boost& boost = f.Play(BoostType::Bomb, 12, {"id a b c", "a b c e", "b c id a", "c e a b"});
+  boost.MakeBoostReady();
+  Engine::Ref<Block> magnet = f.BlockAt(0, 3);
+  f.fire->Press();
+  ASSERT_EQ(f.strikes, std::vector<int>{2});
+  f.tw.StepSeconds(boost._animWaitTime - 0.1);
+  EXPECT_EQ(f.State(), Type::Math3ToArena) << "the battle waits for the strike's pops";
+  ASSERT_TRUE(magnet);
+  f.tw.StepSeconds(0.2);
+  EXPECT_FALSE(magnet);
+  EXPECT_EQ(f.State(), Type::ArenaPlaying);
+  EXPECT_FALSE(f.switcher->ArenaBeginLock());
+  f.FinishTurn();
+  EXPECT_EQ(f.State(), Type::Match3Playing);
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) EXPECT_NE(f.BlockAt(column, row), nullptr) << column << "," << row;
+}
+
 TEST(Boost, ABoardWithoutTheColourTakesTheButtonsAwayOnceItSettles) {
   const struct {
     BoostType type;

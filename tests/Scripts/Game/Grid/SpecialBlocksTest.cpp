@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StringFormat.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LightningBoltScript.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
+#include "tests/Scripts/Game/Grid/BoardReports.h"
 
 namespace MF::Test {
 namespace {
@@ -198,6 +201,100 @@ TEST(SpecialBlocks, APieceThatCannotBeMadeLeavesTheCellEmptyAndEarnsNothing) {
     EXPECT_EQ(f.Score(), 0);
     EXPECT_EQ(f.At(0, 0)->Block(), nullptr);
     EXPECT_EQ(f.Faults(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace MF::Test
+
+namespace MF::Test {
+namespace {
+
+// A magnet whose next call for its targets fails.
+class FailingMagnet : public Magnet {
+ public:
+  bool failNext = false;
+  std::optional<BlockList> AdditionalBlocksToPop() override {
+    if (failNext) {
+      failNext = false;
+      throw std::runtime_error("targets failed");
+    }
+    return Magnet::AdditionalBlocksToPop();
+  }
+};
+
+// The routine's state lines after the breadcrumb's first line.
+std::string MagnetState(bool animCor, bool played, bool armed, int count, int boltCount, int i, int bolts, int listed) {
+  return Engine::Format(
+      "HasPopped: False_animCor: {0}\n_isAnimPlayed: {1}\nPopFromMagnet: {2}\ncount: {3}\nboltCount: {4}\ni: "
+      "{5}\n_bolts.Len: {6}\nblocksToPop.Len: {7}\n",
+      animCor, played, armed, count, boltCount, i, bolts, listed);
+}
+
+// A failure at any step of the firing is reported, and the magnet stays on the board until its
+// routine's end, where its targets and the magnet itself pop: a plain pop at the failure would
+// take the magnet (and the routine) away and leave the armed pieces waiting for good. A failed
+// call for targets strikes the pieces the magnet armed when it joined the pop set.
+TEST(SpecialBlocks, AFailingMagnetFiringIsReportedAndStillEndsWithItsPops) {
+  enum class Failing { Start, Strike, FinalPop };
+  const struct {
+    Failing where;
+    std::vector<std::string> breadcrumbs;
+    int score;  // the pops that still happen: each target 1, the magnet's plain pop 51
+  } cases[] = {
+      {Failing::Start,
+       {"Magnet PopAnim 1\nHasPopped: False_animCor: False\n_isAnimPlayed: FalsePopFromMagnet: Trueex: targets "
+        "failed \n"},
+       1 + 1 + 51},
+      {Failing::Strike,
+       {"Magnet PopAnim 2\n" + MagnetState(true, true, true, 3, 1, 0, 0, 3) + "ex: bolt failed \n",
+        "Magnet PopAnim 2\n" + MagnetState(true, true, true, 3, 2, 1, 0, 3) + "ex: bolt failed \n",
+        "Magnet PopAnim 2\n" + MagnetState(true, true, true, 3, 3, 2, 0, 3) + "ex: bolt failed \n"},
+       1 + 1 + 51},
+      {Failing::FinalPop,
+       {"Magnet PopAnim 3\n" + MagnetState(true, true, true, 3, 0, 0, 0, 3) + "ex: pop failed \n"},
+       1 + 51},  // the failed pop earns nothing; the magnet's plain pop lets the other target go
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.where));
+    BoardFixture f;
+    BoardReports reports(f.tw);
+    const Factory::BlockMakeParams blueMagnet{Factory::BlockMakeType::Magnet, Kinds::Magnet::Blue};
+    f.factory->SetTemplate(
+        blueMagnet, Engine::Template("FailingMagnet", [](Engine::GameObject& root) {
+          root.tag = "Block";
+          auto* sprite = Engine::GameObject::Create("Sprite", root.transform())->AddComponent<Engine::SpriteRenderer>();
+          auto* magnet = root.AddComponent<FailingMagnet>();
+          magnet->Sprite = sprite;
+          magnet->_type = Kinds::Magnet::Blue;
+        }));
+    f.Build({"b b b", "c ic a", "a b c"});
+    auto* magnet = f.BlockAt<FailingMagnet>(1, 1);
+    ASSERT_NE(magnet, nullptr);
+    Engine::Ref<Block> alive(magnet);
+    magnet->AdditionalBlocksToPop();  // armed as it is when it joins a pop set
+    magnet->failNext = c.where == Failing::Start;
+    if (c.where == Failing::Strike)
+      magnet->_boltTemplate =
+          Engine::Template("Bolt", [](Engine::GameObject&) { throw std::runtime_error("bolt failed"); });
+    Engine::Subscription failingPop;
+    if (c.where == Failing::FinalPop)
+      failingPop = Block::PopBegan.Subscribe([thrown = false](Block*, const Block::PoppedEventArgs&) mutable {
+        if (thrown) return;
+        thrown = true;
+        throw std::runtime_error("pop failed");
+      });
+
+    magnet->Pop();
+    f.tw.StepSeconds(1.5);
+    ASSERT_TRUE(alive) << "still on the board, its routine running";
+    EXPECT_FALSE(magnet->HasPopped());
+    f.tw.StepSeconds(2.0);
+    failingPop.Reset();
+    EXPECT_EQ(reports.fakes.crashReports->Breadcrumbs(), c.breadcrumbs);
+    EXPECT_TRUE(magnet->HasPopped()) << "the routine's end popped it";
+    EXPECT_EQ(f.Score(), c.score);
+    f.Settle();
   }
 }
 

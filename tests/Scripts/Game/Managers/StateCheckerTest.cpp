@@ -226,6 +226,22 @@ TEST_F(StateCheckerTest, AFiringMagnetHoldsOffTheRepairUntilItIsDone) {
   EXPECT_EQ(Current(), Type::Match3Playing);
 }
 
+// A puzzle turn is never timed, but a hole that stays through it has lost its refill: the board
+// is mended after the hole's limit, with no state forced and nothing reported.
+TEST_F(StateCheckerTest, APuzzleTurnWhoseBoardKeepsAHoleIsMendedAfterItsLimit) {
+  board.Build({"b b b", "c . a", "a c d"});
+  Enter(Type::Match3Playing);
+  MarkEntered();
+  RunTo(StateChecker::HoleLimit - 0.5);
+  EXPECT_EQ(board.At(1, 1)->Block(), nullptr) << "not before the limit";
+  RunTo(StateChecker::HoleLimit + 0.5);
+  EXPECT_NE(board.At(1, 1)->Block(), nullptr);
+  EXPECT_EQ(Current(), Type::Match3Playing);
+  EXPECT_EQ(forcedTurns, 0);
+  EXPECT_EQ(Reports(), 0u);
+  EXPECT_TRUE(board.Faults().empty());
+}
+
 TEST_F(StateCheckerTest, ARepairOutsideTheWatchedStatesMendsTheBoardButForcesNothing) {
   board.Build({"b .", "c a"});
   Enter(Type::LevelEnded);
