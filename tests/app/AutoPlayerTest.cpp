@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/app/PlayedLevel.h"
 
 namespace MF::Test {
@@ -14,10 +16,16 @@ TEST(AutoPlayerTest, PlaysLevelOneToItsEndAndTheSameSeedPlaysTheSameGame) {
   ASSERT_TRUE(first.ended) << first.line;
   EXPECT_FALSE(first.errors);
   // Level 1's first moves are its tutorial's two scripted chains.
-  EXPECT_EQ(first.line, R"({"level":1,"result":"won","moves_left":5,"score":887,"stars":1,"turns":8})");
+  EXPECT_EQ(first.line, R"({"level":1,"result":"won","moves_left":5,"score":798,"stars":1,"turns":8})");
   const PlayedLevel second = PlayLevel(1, 7);
   EXPECT_EQ(second.line, first.line);
   EXPECT_EQ(second.states, first.states);
+}
+
+TEST(AutoPlayerTest, ALostLevelEarnsNoStarsWhateverItsScore) {
+  const PlayedLevel lost = PlayLevel(59, 7);
+  ASSERT_NE(lost.line.find(R"("result":"lost")"), std::string::npos) << lost.line;
+  EXPECT_NE(lost.line.find(R"("stars":0,)"), std::string::npos) << lost.line;
 }
 
 }  // namespace

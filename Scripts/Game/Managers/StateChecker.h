@@ -57,6 +57,8 @@ class StateChecker : public Engine::Component {
   // The watched state's limit in seconds; 0 for a state that is never timed.
   static int LimitOf(GameManager::State::Type state);
 
+  // One second of game time, the step of both countdowns; made on enable.
+  double _waitSec = 0;
   Engine::Subscription _stateChanged;
   Engine::CoroutineHandle _countdown;
   Engine::CoroutineHandle _countdown2;

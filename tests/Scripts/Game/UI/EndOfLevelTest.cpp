@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <variant>
 
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/SceneConfiguration.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/Game/UI/StarEffect.h"
+#include "Scripts/Menus/SceneLoading/SceneInfo.h"
+#include "Scripts/Menus/SceneLoading/SceneLoader.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/Scripts/Game/Managers/LevelFlowFixture.h"
 #include "tests/Scripts/Game/UI/HudFixture.h"
@@ -372,3 +379,29 @@ TEST(EndOfLevel, TheEndPopUpsButtonsFollowTheFeatureFlag) {
 }
 
 }  // namespace
+
+TEST(EndOfLevel, ReplayingALostLevelGoesThroughTheLoadingScreen) {
+  LevelFlowFixture f;
+  Configuration::ConfigurationSet set;
+  auto scenes = std::make_shared<Configuration::SceneConfiguration>();
+  scenes->GameSceneName = "Scenes/Game";
+  scenes->TransitionSceneName = "Scenes/Loading";
+  set.Scene = scenes;
+  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
+  bool gameBuilt = false;
+  Engine::SceneManager::RegisterScene(2, scenes->GameSceneName, [&] { gameBuilt = true; });
+  Engine::SceneManager::RegisterScene(3, scenes->TransitionSceneName, [] {});
+  f.StartLevel(MakeLevel(12, 1, {"b b b"}, {PopGoal(Kinds::Simple::Green, 1)}));
+  EndOfLevelWorld w(f);
+  f.save->PlayerData().Antidotes = InfNumber(0.0);
+  f.save->EnergyData().Energy = 3;
+  w.LoseOutOfMoves();
+  ASSERT_TRUE(w.Shown(w.lost));
+
+  w.lost->Buttons()[0]->onClick.Invoke();
+  EXPECT_EQ(SceneInfo::CrossSceneInformation, "Scenes/Game") << "the configured name, for the loader to load";
+  EXPECT_EQ(std::get<std::string>(f.fakes.crashReports->CustomKeys().at("Scene")), "2_Game");
+  f.tw.Step();
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), "Scenes/Loading");
+  EXPECT_FALSE(gameBuilt) << "the game scene waits for the loader";
+}
