@@ -16,11 +16,9 @@
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/Game/UI/StarEffect.h"
 #include "Scripts/Menus/SceneLoading/SceneInfo.h"
-#include "Scripts/Menus/SceneLoading/SceneLoader.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/render/AnimatorController.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/Scripts/Game/Managers/LevelFlowFixture.h"
 #include "tests/Scripts/Game/UI/HudFixture.h"
@@ -378,8 +376,6 @@ TEST(EndOfLevel, TheEndPopUpsButtonsFollowTheFeatureFlag) {
   }
 }
 
-}  // namespace
-
 TEST(EndOfLevel, ReplayingALostLevelGoesThroughTheLoadingScreen) {
   LevelFlowFixture f;
   Configuration::ConfigurationSet set;
@@ -388,9 +384,6 @@ TEST(EndOfLevel, ReplayingALostLevelGoesThroughTheLoadingScreen) {
   scenes->TransitionSceneName = "Scenes/Loading";
   set.Scene = scenes;
   Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
-  bool gameBuilt = false;
-  Engine::SceneManager::RegisterScene(2, scenes->GameSceneName, [&] { gameBuilt = true; });
-  Engine::SceneManager::RegisterScene(3, scenes->TransitionSceneName, [] {});
   f.StartLevel(MakeLevel(12, 1, {"b b b"}, {PopGoal(Kinds::Simple::Green, 1)}));
   EndOfLevelWorld w(f);
   f.save->PlayerData().Antidotes = InfNumber(0.0);
@@ -398,10 +391,14 @@ TEST(EndOfLevel, ReplayingALostLevelGoesThroughTheLoadingScreen) {
   w.LoseOutOfMoves();
   ASSERT_TRUE(w.Shown(w.lost));
 
+  // The test world registers no scenes, so the load that is asked for shows in the log, and the
+  // level's objects stay for the checks.
   w.lost->Buttons()[0]->onClick.Invoke();
   EXPECT_EQ(SceneInfo::CrossSceneInformation, "Scenes/Game") << "the configured name, for the loader to load";
   EXPECT_EQ(std::get<std::string>(f.fakes.crashReports->CustomKeys().at("Scene")), "2_Game");
-  f.tw.Step();
-  EXPECT_EQ(SceneLoader::GetActiveSceneName(), "Scenes/Loading");
-  EXPECT_FALSE(gameBuilt) << "the game scene waits for the loader";
+  EXPECT_TRUE(f.tw.logs().Contains("Scene 'Scenes/Loading' couldn't be loaded")) << "the loading scene is asked for";
+  EXPECT_FALSE(f.tw.logs().Contains("build index 2")) << "not the game scene itself";
+  SceneInfo::CrossSceneInformation = "1_Menu";
 }
+
+}  // namespace
