@@ -222,10 +222,12 @@ std::string AutoPlayer::ResultLine() const {
   auto* save = Save::SaveGame::Instance();
   const auto level = save ? save->LevelData() : nullptr;
   const char* result = !_ended ? "stalled" : _won ? "won" : "lost";
+  // The HUD keeps a star ratio of the score while the level is played; only a won level earns it.
+  const int stars = _ended && _won && level ? level->StarCount : 0;
   auto field = [](const char* name, int value) { return std::string(",\"") + name + "\":" + std::to_string(value); };
   return "{\"level\":" + std::to_string(level ? level->LevelID : 0) + ",\"result\":\"" + result + "\"" +
          field("moves_left", level ? level->RemainingMoves : 0) + field("score", level ? level->Score : 0) +
-         field("stars", level ? level->StarCount : 0) + field("turns", _turns) + "}";
+         field("stars", stars) + field("turns", _turns) + "}";
 }
 
 }  // namespace MF::App

@@ -120,7 +120,8 @@ UI::EndOfLevel* BuildEndOfLevel(References& registry, HudManager& hud, Engine::T
   end->_energyPopUp = energy->AddComponent<EnergyPopUp>();
   energy->SetActive(false);
 
-  won->_shaker = Engine::GameObject::Create("Shaker")->AddComponent<Shaker>();
+  // The scene's one shaker; the won popup shakes its panel with it at each star.
+  registry.SetShaker(Engine::GameObject::Create("Shaker")->AddComponent<Shaker>());
 
   // The reward icons fly from where they were earned to the HUD's counters.
   auto* coins = Engine::GameObject::CreateWith<Engine::RectTransform>("MoneyEarnAnimation", root)

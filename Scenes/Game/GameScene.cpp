@@ -266,7 +266,8 @@ void BuildGameScene() {
   references->SetDrawChain(drawer);
   references->SetPlayerController(GameObject::Create("PlayerController")->AddComponent<PlayerController>());
   BuildLevelTutorial(*references, *hud);
-  references->SetHintManager(GameObject::Create("HintManager")->AddComponent<HintManager>());
+  auto* hints = GameObject::Create("HintManager")->AddComponent<HintManager>();
+  references->SetHintManager(hints);
 
   // The boost bar, the in-level settings, the energy display and the rate-us logic.
   BuildBoostBar(*references, *hud, camera);
@@ -278,6 +279,7 @@ void BuildGameScene() {
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->SetInitialStateType(static_cast<int>(GameManager::State::Type::None));
   manager->SetGridBlocker(blocker);
+  manager->HintManager = hints;
   references->SetGameManager(manager);
   GameObject::Create("StateChecker")->AddComponent<StateChecker>();
 }

@@ -3,17 +3,12 @@
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/3rdParty/GoogleReviewManager.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/MiscConfiguration.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/io/Application.h"
-
-namespace {
-
-// The game's page in the store, opened by the popup's rate button.
-constexpr const char* kStorePageUrl = "https://www.example.com/store/game";
-
-}  // namespace
 
 using MF::AnalyticsController;
 using MF::FirebaseController;
@@ -42,17 +37,25 @@ void RateController::ReviewFinished(bool shown) {
 }
 
 void RateController::GiveReward() {
+  if (PayReward()) SendRewardEvents();
+}
+
+bool RateController::PayReward() {
   auto* save = MF::Save::SaveGame::Instance();
   // The reward is given once, whichever way the game came to be rated.
   if (!save || save->SettingsData().IsRated) {
     Close();
-    return;
+    return false;
   }
   save->SettingsData().IsRated = true;
   save->PlayerData().ChangeBullets(static_cast<float>(RateReward));
   Close();
   if (MF::MoneyEarnAnimation* flight = MF::References::MoneyEarnAnimation(); flight && _moneyAnimBeginPos)
     flight->PlayBulletAnimation(_moneyAnimBeginPos->position());
+  return true;
+}
+
+void RateController::SendRewardEvents() {
   if (auto* firebase = FirebaseController::Instance())
     firebase->SendMoneyEarnEvent(2, FirebaseController::ItemTypes::none, FirebaseController::CurrencyUsed::bullet,
                                  RateReward);
@@ -71,9 +74,12 @@ void RateController::Close() {
 }
 
 void RateController::RateClicked() {
-  GiveReward();
+  // The rate itself is told first, then what it paid.
+  const bool paid = PayReward();
   SendEvents("rate_us_rate", "RateUs:Rate");
-  Engine::Application::OpenURL(kStorePageUrl);
+  if (paid) SendRewardEvents();
+  if (auto misc = MF::Configs::MiscConfiguration(); misc && !misc->StorePageUrl.empty())
+    Engine::Application::OpenURL(misc->StorePageUrl);
 }
 
 void RateController::LaterClicked() {

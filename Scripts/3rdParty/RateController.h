@@ -45,9 +45,13 @@ class RateController : public Engine::Component {
 
  private:
   void ReviewFinished(bool shown);
-  // Marks the game rated, adds the bullets and plays their flight (nothing when it was rated
-  // already), and hides the popup.
+  // Pays the reward and sends its currency events (nothing when the game was rated already).
   void GiveReward();
+  // Marks the game rated, adds the bullets and plays their flight, and hides the popup; false,
+  // with the popup hidden and nothing paid, when the game was rated already.
+  bool PayReward();
+  // The currency-earn and resource events of the reward.
+  void SendRewardEvents();
   void SendEvents(const char* firebaseEvent, const char* designEvent);
 
   static inline int s_consecutiveWinCount = 0;

@@ -118,7 +118,9 @@ void ReadValue(const JsonNode& n, MiscConfiguration& c) {
       .Read("FontMaterialDefault", c.FontMaterialDefault)
       .Read("FontMaterialRU", c.FontMaterialRU)
       .Read("StarGoldValues", c.StarGoldValues)
-      .Read("LastLevel", c.LastLevel);
+      .Read("LastLevel", c.LastLevel)
+      .Read("PrivacyPolicyUrl", c.PrivacyPolicyUrl)
+      .Read("StorePageUrl", c.StorePageUrl);
   r.Finish();
 }
 

@@ -95,7 +95,11 @@ void TutorialController::CheckLevel() {
 
 void TutorialController::SetNewLevelTutorial() {
   ++_step;
-  if (!BoardServices::HexlingsLevelTest()) {
+  // In the menu the close button belongs to the test hero tutorial that is running (its step 3).
+  if (BoardServices::ActiveSceneIndex() == 1 && _isGrimletsHeroTutorial) {
+    --_step;
+    SetGrimletsHeroTutorial();
+  } else if (!BoardServices::HexlingsLevelTest()) {
     SetNormalLevelTutorials();
   } else if (BoardServices::ActiveSceneIndex() != 1) {
     SetGrimletsTutorial();

@@ -76,6 +76,9 @@ class TutorialController : public Engine::Component {
   Engine::TweenHandle _handTween;
   // The hero-screen tutorial that runs is the new-hero one.
   bool _isNewHeroTutorial = false;
+  // The hero-screen tutorial that runs is the level-test one. Chosen when it starts, so a remote
+  // switch flipped meanwhile changes neither its steps nor its event names.
+  bool _isGrimletsHeroTutorial = false;
 
   // The scene objects, set by the scene builders; any may be missing.
   Engine::Ref<Engine::Text> _explanationText;
@@ -199,6 +202,7 @@ class TutorialController : public Engine::Component {
   void EndHeroTutorial(bool Save::TutorialData::*completed);
   // Reports the level step (analytics and design event).
   void ReportLevelStep() const;
+  // Reports the hero step under the running tutorial's event names.
   void ReportHeroStep() const;
   // Dims the board, lifts the chain's blocks and starts the hand on them; a chain the board
   // cannot draw ends the tutorial instead (false).

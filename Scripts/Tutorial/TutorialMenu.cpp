@@ -74,7 +74,8 @@ void TutorialController::CheckMenuTutorials() {
   auto* save = Save::SaveGame::Instance();
   if (!save) return;
   const int level = save->GameData().LevelID;
-  if (BoardServices::HexlingsLevelTest()) {
+  _isGrimletsHeroTutorial = BoardServices::HexlingsLevelTest();
+  if (_isGrimletsHeroTutorial) {
     // The test mode's hero tutorial runs at every menu start while the level is 7.
     if (level != 7) return;
     _isTutorialActive = true;
@@ -100,7 +101,7 @@ void TutorialController::CheckMenuTutorials() {
 }
 
 void TutorialController::ReportHeroStep() const {
-  const bool test = BoardServices::HexlingsLevelTest();
+  const bool test = _isGrimletsHeroTutorial;
   if (auto* firebase = FirebaseController::Instance())
     firebase->SendCustomEventParam(
         test ? "tutorial_hexlings" : "tutorial",
@@ -209,7 +210,7 @@ void TutorialController::HeroMenuButtonClicked() {
 }
 
 void TutorialController::SetHeroMenu() {
-  if (BoardServices::HexlingsLevelTest()) {
+  if (_isGrimletsHeroTutorial) {
     SetGrimletsHeroTutorial();
   } else if (_isNewHeroTutorial) {
     SetNewHeroTutorial();
@@ -222,7 +223,7 @@ void TutorialController::SetHeroMenu() {
 void TutorialController::HeroUpgradeButtonClicked() {
   if (_menuActions.UpgradeHero) _menuActions.UpgradeHero();
   CloseAllMenu();
-  if (BoardServices::HexlingsLevelTest()) SetGrimletsHeroTutorial();
+  if (_isGrimletsHeroTutorial) SetGrimletsHeroTutorial();
   else SetHeroTutorial();
 }
 
@@ -244,7 +245,7 @@ void TutorialController::BuyHeroClicked() {
 void TutorialController::HomeMenuButtonClicked() {
   CloseAllMenu();
   ChangeMenu(MenuTypes::Home);
-  if (BoardServices::HexlingsLevelTest()) SetGrimletsHeroTutorial();
+  if (_isGrimletsHeroTutorial) SetGrimletsHeroTutorial();
   else if (_isNewHeroTutorial) SetNewHeroTutorial();
   else SetHeroTutorial();
 }

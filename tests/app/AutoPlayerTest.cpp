@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/app/PlayedLevel.h"
 
 namespace MF::Test {
@@ -18,6 +20,12 @@ TEST(AutoPlayerTest, PlaysLevelOneToItsEndAndTheSameSeedPlaysTheSameGame) {
   const PlayedLevel second = PlayLevel(1, 7);
   EXPECT_EQ(second.line, first.line);
   EXPECT_EQ(second.states, first.states);
+}
+
+TEST(AutoPlayerTest, ALostLevelEarnsNoStarsWhateverItsScore) {
+  const PlayedLevel lost = PlayLevel(59, 7);
+  ASSERT_NE(lost.line.find(R"("result":"lost")"), std::string::npos) << lost.line;
+  EXPECT_NE(lost.line.find(R"("stars":0,)"), std::string::npos) << lost.line;
 }
 
 }  // namespace

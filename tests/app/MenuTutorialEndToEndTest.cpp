@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Scenes/SceneRegistry.h"
+#include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/FeatureConfiguration.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
@@ -122,6 +126,45 @@ TEST_F(MenuTutorialEndToEnd, TheNewHeroIsBoughtWithTheGiftedAntidotes) {
   EXPECT_FALSE(t.IsTutorialActive());
   EXPECT_FALSE(SwipeLocked());
   EXPECT_TRUE(save->TutorialData().IsNewHeroTutorialCompleted);
+}
+
+TEST_F(MenuTutorialEndToEnd, ASwitchFlippedMidTutorialChangesNeitherItsStepsNorItsEventNames) {
+  // The analytics wrappers outlive the scene load, as the start scene's do.
+  auto* firebase = Engine::GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
+  Engine::Object::DontDestroyOnLoad(firebase->gameObject());
+  firebase->InitializeFirebase();
+  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
+  auto* analytics = Engine::GameObject::Create("AnalyticsController")->AddComponent<AnalyticsController>();
+  Engine::Object::DontDestroyOnLoad(analytics->gameObject());
+  analytics->InitializeGameAnalytics();
+  tw.StepSeconds(1.1);
+  save->GameData().LevelID = 7;
+  TutorialController& t = OpenMenu();
+  ASSERT_EQ(t.Step(), 1);
+
+  // The remote switch turns the level-test mode on while the hero upgrade tutorial runs.
+  Configuration::ConfigurationSet set;
+  set.Feature = std::make_shared<Configuration::FeatureConfiguration>(*Configs::FeatureConfiguration());
+  set.Feature->HexlingsLevelTest = true;
+  auto* configs = Engine::GameObject::Create("RemoteConfigs");
+  configs->AddComponent<Configs>()->SetConfigurations(set);
+  Engine::Object::DontDestroyOnLoad(configs);
+
+  Tap(t._highlighterButtonObj1);
+  Tap(t._highlighterButtonObj2);
+  EXPECT_EQ(t.Step(), 3);
+  EXPECT_FALSE(t._okayButton && t._okayButton->activeSelf()) << "not the test tutorial's third step";
+  Tap(t._highlighterButtonObj4);
+  EXPECT_FALSE(t.IsTutorialActive());
+  EXPECT_TRUE(save->TutorialData().IsHeroTutorialCompleted);
+  EXPECT_FALSE(save->TutorialData().IsGrimletsHeroTutorialCompleted);
+  int hexlings = 0, steps = 0;
+  for (const std::string& text : fakes.history->Texts()) {
+    hexlings += text.find("exlings") != std::string::npos;
+    steps += text.find("\"Tutorial:Hero:Step_") != std::string::npos;
+  }
+  EXPECT_EQ(hexlings, 0);
+  EXPECT_EQ(steps, 4);
 }
 
 TEST_F(MenuTutorialEndToEnd, NoHeroTutorialOnceBothAreDone) {

@@ -78,6 +78,7 @@ void ArenaController::OnEnable() {
   if (!_arenaConf) _arenaConf = shared.Arena;
   if (!_configuration) _configuration = shared.CriticalDamage;
   if (!_zombieConf) _zombieConf = shared.Vazuvadavor;
+  _wait05 = 0.5;
   _onChainChanged = DrawChain::ChainChanged.Subscribe(
       [this](const Dictionary::BlockDict& blocks, int length) { ChainChanged(blocks, length); });
   _onDrawCompleted = DrawChain::DrawCompleted.Subscribe(
@@ -354,10 +355,14 @@ void ArenaController::CheckWaveProgressHelper() {
       SpawnEnemies(_currentWave, true);
       return;
     }
-    _currentWave = std::max(0, _maxWaveCount - 1);
-    if (_maxWaveCount <= 0) throw std::out_of_range("The level has no wave to spawn again");
+    _currentWave = _maxWaveCount - 1;
     auto* manager = GameManager::Instance();
     if (manager && manager->CheckGameEnd()) return;
+    if (_maxWaveCount <= 0) {
+      // A level without enemies has no wave to bring back: the turn simply ends.
+      StartReturn();
+      return;
+    }
     SpawnEnemies(_currentWave, true);
   } catch (const std::exception& e) {
     BoardServices::Report(WaveProgressDiagnostics(), e);
@@ -372,12 +377,12 @@ std::string ArenaController::WaveProgressDiagnostics() const {
   text += Engine::Format("_currentWave: {0}\n", _currentWave);
   text += Engine::Format("_maxWaveCount: {0}\n", _maxWaveCount);
   auto* save = Save::SaveGame::Instance();
-  text += Engine::Format("SaveGame: {0}\n", save ? save->name() : std::string("null"));
+  text += Engine::Format("SaveGame: {0}\n", save != nullptr);
   if (auto level = BoardServices::CurrentLevel()) {
-    text += Engine::Format("LevelData: {0}\n", level->LevelID);
-    text += Engine::Format("Waves: {0}\n", "present");
+    text += Engine::Format("LevelData: {0}\n", true);
+    text += Engine::Format("Waves: {0}\n", true);
     text += Engine::Format("WavesCount: {0}\n", level->Waves.size());
-    text += Engine::Format("Goals: {0}\n", "present");
+    text += Engine::Format("Goals: {0}\n", true);
     text += Engine::Format("GoalsCount: {0}\n", level->Goals.size());
     if (!level->Goals.empty() && level->Goals.front()) {
       text += Engine::Format("ZombieGoal_Count: {0}\n", level->Goals.front()->Count);
@@ -433,7 +438,7 @@ Engine::Coroutine ArenaController::GoToMatch3Phase(int phase) {
     return _isHeroActionFinished && heroDone && _awaitedZombieCount == 0 && !IsInvoking("MoveEnemies") &&
            !IsInvoking("CheckWaveProgressHelper");
   });
-  co_await Engine::WaitForSeconds(0.5);
+  co_await Engine::WaitForSeconds(_wait05);
   if (phase != _battlePhase) co_return;
   try {
     ResetComboText();

@@ -87,6 +87,11 @@ class ArenaController : public Engine::Component {
   void CheckPraiseText(int count);
   // Passes a zombie's damage to the hero.
   void ZombieAttack(float damage);
+  // The battle keeps no state of its own between sessions: the level is rebuilt from its file, so
+  // these have nothing to write or read.
+  void Save() {}
+  void Load() {}
+  void LoadZombies() {}
 
   // The arena background index of a level id.
   static int GetBgIndex(int levelId);
@@ -190,6 +195,8 @@ class ArenaController : public Engine::Component {
   bool _isHeroActionFinished = false;
   bool _isArenaInitialized = false;
   float _waveProgressInvokeTime = 0.1f;
+  // The pause, in seconds, between the end of the battle and the return to the puzzle; made on enable.
+  double _wait05 = 0;
 };
 
 }  // namespace MF

@@ -138,10 +138,11 @@ void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int r
 
 void ArenaController::DrawCompleted(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) {
   (void)sender;
+  (void)args;
   try {
-    // A release that pops nothing withdraws the heal preview; after one that pops, the hero's bar
-    // keeps showing the heal until it lands.
-    if (args.BlockDict.empty() && _characterController) _characterController->HealthPreview(0);
+    // Every release takes the "+N" text away; after a chain that pops, the hero's bar still shows
+    // the heal until it lands.
+    if (_characterController) _characterController->HealthPreview(0);
     ResetComboText();
   } catch (const std::exception& e) {
     BoardServices::Report("AC DrawCompleted", e);

@@ -1,5 +1,8 @@
 #include "Scripts/Game/Characters/Zombie.h"
 
+#include <iterator>
+#include <string>
+
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
@@ -12,6 +15,7 @@
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/HudManager.h"
+#include "Scripts/Menus/Common/MoneyEarnAnimation.h"
 #include "Scripts/SaveGame/PlayerData.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/SaveGame/StatsData.h"
@@ -90,9 +94,16 @@ bool Zombie::LevelHasEnded() {
   return manager && manager->GetState() && manager->CurrentState() == GameManager::State::Type::LevelEnded;
 }
 
+std::string Zombie::StateName(ZombieState state) {
+  static constexpr const char* names[] = {"Spawned", "Idle",   "AttackMode", "Walking", "Attacking",
+                                          "Stunned", "Frozen", "OnFire",     "Shocked", "Dead"};
+  const auto i = static_cast<size_t>(state);
+  return i < std::size(names) ? names[i] : std::to_string(static_cast<int>(state));
+}
+
 bool Zombie::WillReportMove() const {
   if (LevelHasEnded()) return false;
-  return _state != ZombieState::Walking && _state != ZombieState::Attacking && _state != ZombieState::Dead;
+  return !_dying && _state != ZombieState::Walking && _state != ZombieState::Attacking && _state != ZombieState::Dead;
 }
 
 void Zombie::Report() {
@@ -260,13 +271,13 @@ void Zombie::AfterStun() {
 }
 
 void Zombie::StopMovement() {
-  if (IsDead()) return;
+  if (_dying) return;
   if (_stopAnimorObject) _stopAnimorObject->SetActive(true);
   _state = ZombieState::Stunned;
 }
 
 void Zombie::Push(float damage, bool isBoost) {
-  if (IsDead()) return;
+  if (_dying) return;
   const Engine::Vector3 local = transform()->localPosition;
   Engine::Vector3 target = local + Engine::Vector3(_stepSize * -1.1f * damage, 0, 0);
   // A boost pushes further along x only: the zombie keeps its place across the lane.
@@ -286,7 +297,7 @@ void Zombie::Push(float damage, bool isBoost) {
 }
 
 void Zombie::Damage(float damage, Kinds::Simple blockType, Boost::BoostType boostType) {
-  if (IsDead()) return;
+  if (_dying) return;
   _currentHealth -= damage;
   _healthPreview -= damage;
   if (_currentHealth <= 0) {
@@ -319,8 +330,17 @@ void Zombie::Damage(float damage, Kinds::Simple blockType, Boost::BoostType boos
   }
 }
 
+Engine::Vector3 Zombie::GetTargetLocalPos() const {
+  return transform()->localPosition + Engine::Vector3(_stepSize, 0, 0);
+}
+
+void Zombie::StopAnimations() {
+  KillTweens();
+  if (_spine) _spine->ClearAllAnimations();
+}
+
 void Zombie::Kill() {
-  if (IsDead()) return;
+  if (_dying) return;
   _currentHealth = 0;
   Death(false);
 }
@@ -328,6 +348,10 @@ void Zombie::Kill() {
 void Zombie::CancelMoves() {
   CancelInvoke();
   StopAllCoroutines();
+  KillTweens();
+}
+
+void Zombie::KillTweens() {
   _moveTween.Kill();
   _tween1.Kill();
   _tween2.Kill();
@@ -335,6 +359,7 @@ void Zombie::CancelMoves() {
 
 void Zombie::Death(bool withBlood) {
   // Death is final: whatever the zombie was doing stops here, and only its death handling runs on.
+  _dying = true;
   CancelMoves();
   BoardServices::PlaySound(AudioNames::ZombieDeath);
   if (withBlood && _blood) {
@@ -348,9 +373,11 @@ void Zombie::Death(bool withBlood) {
     if (index < kills.size()) ++kills[index];
   }
   if (_healthBar) _healthBar->gameObject()->SetActive(false);
-  _state = ZombieState::Dead;
+  // The listeners still see the zombie as it was when it fell; _dying, set above, keeps a hit or a
+  // Kill that reaches it from inside them (a kill that wins the level) from counting it twice.
   Die.Invoke(this);
-  // The coin flight from the zombie to the bullet counter belongs here once it exists.
+  _state = ZombieState::Dead;
+  if (MoneyEarnAnimation* coins = References::MoneyEarnAnimation()) coins->PlayZombieMoneyAnimation(Position());
   if (save) save->PlayerData().ChangeBullets(_goldValue, true);
   BoardServices::IncreaseScore(_starValue);
   if (_stopAnimorObject) _stopAnimorObject->SetActive(false);

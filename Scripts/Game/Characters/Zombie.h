@@ -44,6 +44,9 @@ class Zombie : public Engine::Component {
     Dead = 9,
   };
 
+  // The state's name as the diagnostic reports print it.
+  static std::string StateName(ZombieState state);
+
   // Raised once when a zombie dies.
   static inline Engine::Event<Zombie*> Die;
   // Raised when one of a zombie's moves ends.
@@ -69,6 +72,13 @@ class Zombie : public Engine::Component {
   void Push(float damage, bool isBoost);
   // Stuns the zombie for its next move.
   void StopMovement();
+  // Steps of a move kept for content and tools; the moves themselves set their states directly.
+  void SetStateIdle() { ChangeState(ZombieState::Idle); }
+  void ChangeState(ZombieState state) { _state = state; }
+  // The local position one step ahead, towards the hero.
+  Engine::Vector3 GetTargetLocalPos() const;
+  // Stops its walk, throw and push tweens and clears its skeletal animations.
+  void StopAnimations();
 
   Factory::ZombieType Type() const { return _type; }
   ZombieState State() const { return _state; }
@@ -138,6 +148,7 @@ class Zombie : public Engine::Component {
   void Report();
   // Stops every pending delayed call, routine and tween of a move (not the death's).
   void CancelMoves();
+  void KillTweens();
   // x of the attack line and of this lane's start, in local coordinates.
   static float AttackLineX();
   float LaneStartX() const;
@@ -174,6 +185,8 @@ class Zombie : public Engine::Component {
   int _boostTimer = 0;
   bool _firstThrow = false;
   bool _awaited = false;
+  // Set as the death begins, before the state becomes Dead: from then on no hit, kill or move counts.
+  bool _dying = false;
 };
 
 }  // namespace MF

@@ -43,6 +43,7 @@ struct VazuvadavorConfiguration;
 namespace MF {
 
 class Grid;
+class HintManager;
 class Zombie;
 class StateChecker;
 struct StateCheckerSetStateArgs;
@@ -103,6 +104,9 @@ class GameManager : public Engine::Component {
 
   // Counted up and read by the boosts to price the next boost bought in this scene.
   int UsedBoostCount = 0;
+  // The scene's hint manager, whose countdown restarts with each release and each new turn; the
+  // scene registry's when unset.
+  Engine::Ref<MF::HintManager> HintManager;
 
   // Scene settings: the state the machine is created with (the level start needs None), the
   // overlay over the board, the almanac (the zombies' star values; the configuration registry's
@@ -194,6 +198,8 @@ class GameManager : public Engine::Component {
   void ShowGridBlocker(bool show) const;
   void SetGridBlockerAlpha(float alpha) const;
   static void SetCanPlay(bool canPlay);
+  // Restarts the hint countdown, when the scene has a hint manager.
+  void RestartHintCountdown() const;
 
   // Level end (GameManagerLevelEnd.cpp).
   // The level's end can be requested only from these states: the puzzle turn, the hand-over

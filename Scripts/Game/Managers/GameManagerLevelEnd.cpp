@@ -4,17 +4,15 @@
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Menus/SceneLoading/SceneLoader.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/StringFormat.h"
-#include "engine/scene/SceneManager.h"
 
 namespace MF {
 
 using Type = GameManager::State::Type;
 
 namespace {
-
-constexpr int kGameSceneIndex = 2;
 
 void SendLossEvent(const char* cause) {
   auto level = BoardServices::CurrentLevel();
@@ -98,7 +96,9 @@ void GameManager::OnLevelReplay() {
   _state->TransitionTo(Type::Match3Playing);
 }
 
-void GameManager::ReplayCurrentLevel() { Engine::SceneManager::LoadScene(kGameSceneIndex); }
+// Through the loading screen, like every other way into a level, so the replay shows its bar and tip
+// and the crash reports name the scene being loaded.
+void GameManager::ReplayCurrentLevel() { SceneLoader::LoadGame(); }
 
 void GameManager::FixState() { _state->SetState(Type::Match3Playing); }
 

@@ -54,10 +54,10 @@ void GameManager::OnNewGameBegan() {
   SetCanPlay(false);
   if (auto* grid = References::Grid()) _grid = grid;
   if (auto* blocker = References::GridBlocker()) _gridBlocker = blocker;
-  BeginGoalIntro([] {
+  BeginGoalIntro([self = Engine::Ref<GameManager>(this)] {
     SetCanPlay(true);
     if (auto* tutorial = References::TutorialController()) tutorial->CheckTutorials();
-    if (auto* hints = References::HintManager()) hints->ShowHint();
+    if (GameManager* manager = self.get()) manager->RestartHintCountdown();
   });
   auto* save = Save::SaveGame::Instance();
   const int levelID = save->GameData().LevelID;
@@ -69,7 +69,7 @@ void GameManager::OnNewGameBegan() {
 
 void GameManager::OnNewLevelCreated() {
   GenerateLevel();
-  if (auto* hints = References::HintManager()) hints->ShowHint();
+  RestartHintCountdown();
 }
 
 void GameManager::GenerateLevel() {

@@ -88,7 +88,9 @@ std::string GameManager::GetGameStateInfo() const {
     text += "rogueBlocks:\n";
     for (Engine::GameObject* go : Engine::GameObject::FindGameObjectsWithTag("Block")) {
       Block* block = go->GetComponent<Block>();
-      if (block && !block->IsDestroyed() && !block->GetSlot()) text += BlockLines(*block);
+      // A block whose slot has taken another block is as lost as one without a slot.
+      Slot* slot = block ? block->GetSlot() : nullptr;
+      if (block && !block->IsDestroyed() && (!slot || slot->Block() != block)) text += BlockLines(*block);
     }
     if (ArenaController* arena = References::ArenaController()) {
       text += Engine::Format("awaitedZombieCount: {0}\n", arena->AwaitedZombieCount());
@@ -98,7 +100,7 @@ std::string GameManager::GetGameStateInfo() const {
         for (const auto& ref : arena->Lanes()[l].Enemies)
           if (Zombie* z = ref.get())
             text += Engine::Format("zombies_{0}_{1}: \n", Factory::NameOf(z->Type()) ? Factory::NameOf(z->Type()) : "?",
-                                   static_cast<int>(z->State()));
+                                   Zombie::StateName(z->State()));
       }
     }
     if (save) {

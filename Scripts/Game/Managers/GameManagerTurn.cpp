@@ -8,6 +8,7 @@
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/UI/InGameSettingController.h"
 #include "Scripts/InputSystem/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
@@ -19,7 +20,15 @@ namespace MF {
 using Type = GameManager::State::Type;
 
 void GameManager::SetCanPlay(bool canPlay) {
+  // The open settings panel holds the input; closing it gives the input back to the turn.
+  if (canPlay && InGameSettingController::IsPanelOpen()) return;
   if (auto* player = References::PlayerController()) player->SetCanPlay(canPlay);
+}
+
+void GameManager::RestartHintCountdown() const {
+  MF::HintManager* hints = HintManager.get();
+  if (!hints) hints = References::HintManager();
+  if (hints) hints->ShowHint();
 }
 
 void GameManager::ShowGridBlocker(bool show) const {
@@ -47,7 +56,7 @@ void GameManager::DrawCompletedHandler(DrawChain* sender, const DrawChain::DrawC
   try {
     if (DrawChain::IsChainBigEneough(args.RealChainLength)) PassNeighbourHits(args.EffectedBlocksDict);
     // Every release restarts the idle countdown, a given-up chain too: the player was not idle.
-    if (auto* hints = References::HintManager()) hints->ShowHint();
+    RestartHintCountdown();
   } catch (const std::exception& e) {
     BoardServices::Breadcrumb("GM DrawCompletedHandler");
     BoardServices::Report(Engine::Format("RealChainLength: {0}", args.RealChainLength), e);

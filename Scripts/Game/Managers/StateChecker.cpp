@@ -41,6 +41,7 @@ StateChecker::StateChecker() {
 }
 
 void StateChecker::OnEnable() {
+  _waitSec = 1;
   _stateChanged = GameManager::StateChanged.Subscribe([this] { OnStateChanged(); });
 }
 
@@ -103,7 +104,7 @@ Engine::Coroutine StateChecker::WatchHoles() {
 
 Engine::Coroutine StateChecker::Countdown(int limit) {
   do {
-    for (int i = 0; i < limit; ++i) co_await Engine::WaitForSeconds(1);
+    for (int i = 0; i < limit; ++i) co_await Engine::WaitForSeconds(_waitSec);
   } while (MagnetFiring());
   Invoke("TryToFixTheGame", RepairDelay);
   if (_countdown2.IsRunning()) StopCoroutine(_countdown2);
@@ -112,7 +113,7 @@ Engine::Coroutine StateChecker::Countdown(int limit) {
 }
 
 Engine::Coroutine StateChecker::Countdown2(int seconds) {
-  for (int i = 0; i < seconds; ++i) co_await Engine::WaitForSeconds(1);
+  for (int i = 0; i < seconds; ++i) co_await Engine::WaitForSeconds(_waitSec);
   const std::string text = "Likely Error\n" + GetErrorLog();
   if (auto* firebase = FirebaseController::Instance()) {
     firebase->SetCrashlyticsLog(text);

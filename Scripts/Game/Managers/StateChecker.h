@@ -63,6 +63,8 @@ class StateChecker : public Engine::Component {
   // True when a visible cell of the board holds neither a piece nor an obstacle.
   static bool BoardHasHoles();
 
+  // One second of game time, the step of both countdowns; made on enable.
+  double _waitSec = 0;
   Engine::Subscription _stateChanged;
   Engine::CoroutineHandle _countdown;
   Engine::CoroutineHandle _countdown2;

@@ -39,12 +39,6 @@ std::string NameOf(Level::LevelData::GoalData::GoalType v) {
   return NameIn(names, v);
 }
 
-std::string NameOf(Zombie::ZombieState v) {
-  static constexpr const char* names[] = {"Spawned", "Idle",   "AttackMode", "Walking", "Attacking",
-                                          "Stunned", "Frozen", "OnFire",     "Shocked", "Dead"};
-  return NameIn(names, v);
-}
-
 std::string NameOf(CharacterController::PlayerState v) {
   static constexpr const char* names[] = {"Spawned", "Idle", "Attacking", "TakingDamage", "Dead"};
   return NameIn(names, v);
@@ -129,7 +123,7 @@ void Arena(std::string& text, const ArenaController& arena) {
     text += Engine::Format("Lane_{0}:", i);
     for (const auto& ref : lanes[i].Enemies) {
       if (const Zombie* z = ref.get())
-        text += Engine::Format(" type:{0}_state:{1} ", KindName(z->Type()), NameOf(z->State()));
+        text += Engine::Format(" type:{0}_state:{1} ", KindName(z->Type()), Zombie::StateName(z->State()));
       else text += " null ";
     }
     text += '\n';

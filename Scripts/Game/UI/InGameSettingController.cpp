@@ -47,19 +47,30 @@ void InGameSettingController::Awake() {
   RegisterMethod("SendBugReport", [this] { SendBugReport(); });
 }
 
-void InGameSettingController::OnDisable() { CancelInvoke(); }
+void InGameSettingController::OnDisable() {
+  CancelInvoke();
+  // A panel that is gone holds no input back.
+  if (s_openPanel.get() == this) s_openPanel = {};
+}
+
+bool InGameSettingController::IsPanelOpen() {
+  const InGameSettingController* panel = s_openPanel.get();
+  return panel && panel->_isOpen;
+}
 
 void InGameSettingController::SettingButtonClicked() {
   if (_isOpen) {
     // Input belongs to the puzzle turn only: closing over a battle or an ended level leaves it
     // to the level flow.
-    if (LevelState() == Type::Match3Playing) SetCanPlay(true);
     _isOpen = false;
+    if (s_openPanel.get() == this) s_openPanel = {};
+    if (LevelState() == Type::Match3Playing) SetCanPlay(true);
     if (Engine::Animator* a = _settingsAnim.get()) a->Play("Close");
     return;
   }
   SetCanPlay(false);
   _isOpen = true;
+  s_openPanel = Engine::Ref<InGameSettingController>(this);
   Invoke("SetSettings", SetSettingsDelay);
   if (Engine::Animator* a = _settingsAnim.get()) a->Play("Open");
 }

@@ -51,6 +51,8 @@ class InGameSettingController : public Engine::Component {
   void SendBugReport();
 
   bool IsOpen() const { return _isOpen; }
+  // True while a level's settings panel is open: a puzzle turn that starts then keeps the input off.
+  static bool IsPanelOpen();
 
   void Awake() override;
   void OnDisable() override;
@@ -63,6 +65,8 @@ class InGameSettingController : public Engine::Component {
                            void (SoundController::*apply)(float), const Engine::Ref<Engine::Animator>& shown);
 
   bool _isOpen = false;
+  // The panel that is open now, if any.
+  static inline Engine::Ref<InGameSettingController> s_openPanel;
 };
 
 }  // namespace MF

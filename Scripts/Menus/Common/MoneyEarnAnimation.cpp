@@ -73,7 +73,7 @@ void MoneyEarnAnimation::PlayAnimation(Engine::Vector3 startPosition, Engine::Ve
     const float index = static_cast<float>(i);
     icon->localScale = Engine::Vector3{};
     _tweens.push_back(Engine::Tweens::Scale(icon, 1, kPopInTime));
-    const auto r = static_cast<float>(Engine::Random::Range(-spread, spread));
+    const auto r = static_cast<float>(_scatterRandom.RangeInt(-spread, spread));
     _tweens.push_back(
         Engine::Tweens::MoveBy(icon, {r, r, 0}, kScatterTime).SetAdditive().SetDelay(kScatterStagger * index));
     _tweens.push_back(Engine::Tweens::Rotate(icon, {0, 0, 360}, kSpinTime, Engine::RotateMode::Beyond360)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
@@ -34,6 +35,9 @@ class MoneyEarnAnimation : public Engine::Component {
                      const std::vector<Engine::Ref<Engine::Transform>>& moneyTransforms, bool isZombie);
 
   std::vector<Engine::TweenHandle> _tweens;
+  // The icons' scatter has a generator of its own: a coin flight during a level must not take
+  // values from the game's seeded source, or every seeded game would change with a cosmetic effect.
+  Engine::XorShiftRandom _scatterRandom;
 };
 
 }  // namespace MF

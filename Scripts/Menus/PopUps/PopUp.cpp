@@ -1,5 +1,7 @@
 #include "Scripts/Menus/PopUps/PopUp.h"
 
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/MiscConfiguration.h"
 #include "Scripts/Menus/PopUps/StarBoom.h"
 #include "Scripts/Menus/SceneLoading/SceneLoader.h"
 #include "Scripts/SaveGame/SaveGame.h"
@@ -11,9 +13,6 @@
 namespace MF {
 
 namespace {
-
-// Where the privacy question's link leads.
-constexpr const char* kPrivacyPolicyUrl = "https://www.example.com/privacy-policy";
 
 void ClearPreLevelChoices(Save::GameData& game) {
   game.WillRocketBeUsed = false;
@@ -147,7 +146,11 @@ void PopUp::PolicyDeclineClicked() {
   Close();
 }
 
-void PopUp::OpenPrivacyPolicyURL() { Engine::Application::OpenURL(kPrivacyPolicyUrl); }
+void PopUp::OpenPrivacyPolicyURL() {
+  // The address is a setting, so a new policy page needs no new build.
+  if (auto misc = Configs::MiscConfiguration(); misc && !misc->PrivacyPolicyUrl.empty())
+    Engine::Application::OpenURL(misc->PrivacyPolicyUrl);
+}
 
 void PopUp::OnDisable() {
   StopAllCoroutines();

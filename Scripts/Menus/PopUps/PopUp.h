@@ -26,7 +26,6 @@ class StarBoom;
 
 namespace MF {
 
-class Shaker;
 class SpineController;
 
 // The won popup's three big stars.
@@ -70,8 +69,6 @@ class PopUp : public Engine::Component {
   Engine::Ref<Engine::Text> _goldRewardText;
   RTCollection _stars;
   std::vector<Engine::Ref<StarBoom>> StarAnimations;
-  // The game scene's shaker, which shakes `_panel` at each star.
-  Engine::Ref<Shaker> _shaker;
 
   // Shows the popup and plays "Enter".
   void Open();

@@ -53,7 +53,8 @@ Engine::Coroutine PopUp::StarAnimationCor() {
   Save::SaveGame* save = Save::SaveGame::Instance();
   auto level = save ? save->LevelData() : nullptr;
   if (!level) co_return;
-  const int stars = std::clamp(level->StarCount, 0, static_cast<int>(_stars.Value.size()));
+  // The reward follows the stars earned, whatever the popup can show of them.
+  const int stars = std::max(level->StarCount, 0);
   const auto misc = Configs::MiscConfiguration();
   int earned = 0;
   if (misc) {
@@ -79,12 +80,12 @@ Engine::Coroutine PopUp::StarAnimationCor() {
         boom->StartBoom();
       }
     if (auto* sounds = SoundController::Instance()) sounds->PlayStarPanelSound(i);
-    if (Engine::RectTransform* star = _stars.Value[index].get()) {
+    if (Engine::RectTransform* star = index < _stars.Value.size() ? _stars.Value[index].get() : nullptr) {
       star->gameObject()->SetActive(true);
       _starTweens.push_back(Engine::Tweens::Scale(star, 0.95f, 0.3f).SetEase(Engine::Ease::OutBack));
     }
     co_await Engine::WaitForSeconds(0.2);
-    if (Shaker* shaker = _shaker.get(); shaker && _panel) shaker->Shake(_panel.get(), 0.1f);
+    if (Shaker* shaker = References::Shaker(); shaker && _panel) shaker->Shake(_panel.get(), 0.1f);
     if (_goldRewardText) _goldRewardText->text = std::to_string(earned);
     co_await Engine::WaitForSeconds(0.3);
   }

@@ -36,7 +36,7 @@ TEST(EndOfLevelBuilder, WiresTheEndOfTheLevelIntoTheHudAndTheRewardAnimationInto
     ASSERT_TRUE(*popUp);
     EXPECT_FALSE((*popUp)->gameObject()->activeSelf());
   }
-  EXPECT_TRUE(end->_gameWonPopUp->_shaker);
+  EXPECT_NE(References::Shaker(), nullptr) << "the won popup shakes with the scene's shaker";
   for (const auto* object : {&end->_levelCompleteObject, &end->_levelCompleteBgObject, &end->_skipObject,
                              &end->_winOneButtonLayout, &end->_winTwoButtonsLayout, &end->_lostOneButtonLayout,
                              &end->_lostTwoButtonsLayout, &end->_menuButtonText, &end->_ContinueButtonText})

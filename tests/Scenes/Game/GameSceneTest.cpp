@@ -12,6 +12,7 @@
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/Game/Managers/GameManagerState.h"
@@ -71,6 +72,7 @@ TEST_F(GameSceneTest, ShippedLevelOneStartsWithAFullBoardTheHeroTheFirstWaveAndT
   Grid* grid = References::Grid();
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(manager->GetGrid(), grid);
+  EXPECT_TRUE(manager->HintManager && manager->HintManager.get() == References::HintManager());
   int pieces = 0;
   for (const auto& column : grid->Slots())
     for (const auto& slot : column) {

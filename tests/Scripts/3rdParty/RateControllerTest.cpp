@@ -2,11 +2,17 @@
 // stays in the game scene), the reward it brings (1000 bullets, once), and the review driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/3rdParty/GoogleReviewManager.h"
 #include "Scripts/3rdParty/RateController.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/MiscConfiguration.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
@@ -164,6 +170,36 @@ TEST_F(RateControllerTest, ThePopUpsButtons) {
   rate->NeverClicked();
   EXPECT_TRUE(save->SettingsData().IsRated);
   EXPECT_TRUE(BulletsAre(1500));
+}
+
+TEST_F(RateControllerTest, RatingTellsTheRateBeforeItsRewardAndOpensTheConfiguredStorePage) {
+  auto* firebase = Engine::GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
+  firebase->InitializeFirebase();
+  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
+  auto* analytics = Engine::GameObject::Create("AnalyticsController")->AddComponent<AnalyticsController>();
+  analytics->InitializeGameAnalytics();
+  tw.StepSeconds(1.1);
+  rate->Open();
+  rate->RateClicked();
+
+  const std::vector<std::string> texts = fakes.history->Texts();
+  auto at = [&](const std::string& part) {
+    const auto it = std::find_if(texts.begin(), texts.end(),
+                                 [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    return it == texts.end() ? -1 : static_cast<int>(it - texts.begin());
+  };
+  const int rated = at(R"(LogEvent "rate_us_rate")");
+  const int design = at(R"("RateUs:Rate")");
+  const int earned = at(R"(LogEvent "earn_virtual_currency")");
+  const int resource = at(R"(NewResourceEvent flow=Source currency="Bullet" amount=1000.0 itemType="RateUs")");
+  ASSERT_GE(rated, 0);
+  ASSERT_GE(design, 0);
+  ASSERT_GE(earned, 0);
+  ASSERT_GE(resource, 0);
+  EXPECT_LT(rated, earned);
+  EXPECT_LT(design, resource);
+  EXPECT_EQ(Engine::Application::LastOpenedURL(), Configs::MiscConfiguration()->StorePageUrl);
+  EXPECT_FALSE(Configs::MiscConfiguration()->StorePageUrl.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/Game/Characters/CharacterController.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/SaveGame/StatsData.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
@@ -142,7 +143,7 @@ TEST(ArenaWaves, NoWavesOrAnEmptyWaveEndsTheTurnWithoutABadIndex) {
     f.BeginPhase();
     f.tw.StepSeconds(1.5);
     EXPECT_EQ(f.actionsFinished, 1) << (emptyWave ? "empty wave" : "no waves");
-    EXPECT_GE(f.arena->CurrentWave(), 0);
+    EXPECT_EQ(f.arena->CurrentWave(), emptyWave ? 0 : -1);
   }
 }
 
@@ -177,6 +178,25 @@ TEST(ArenaTurn, ALateReturnNeverEndsANewlyBegunPhase) {
   EXPECT_EQ(f.actionsFinished, 0);
   f.tw.RunUntil([&] { return f.actionsFinished > 0; });
   f.tw.StepSeconds(3);
+  EXPECT_EQ(f.actionsFinished, 1);
+}
+
+TEST(ArenaTurn, TheReturnWaitsWhileTheHeroIsStillBusy) {
+  ArenaFixture f;
+  f.SetWaves({{ZombieType::Z1}});
+  f.arena->SetArena();
+  WalkAllIn(f);
+  CharacterController* hero = f.arena->GetCharacterController();
+  ASSERT_NE(hero, nullptr);
+  hero->Waiting = true;  // an effect of the hero's still plays
+  f.BeginPhase();
+  ASSERT_TRUE(f.tw.RunUntil([&] { return f.arena->IsReturning(); }));
+  f.tw.StepSeconds(3);
+  EXPECT_EQ(f.actionsFinished, 0) << "the zombies are done, the hero is not";
+  hero->Waiting = false;
+  f.tw.StepSeconds(0.45);
+  EXPECT_EQ(f.actionsFinished, 0) << "half a second after the hero is done";
+  f.tw.StepSeconds(0.15);
   EXPECT_EQ(f.actionsFinished, 1);
 }
 

@@ -68,6 +68,19 @@ struct PreviewLevel : LevelFlowFixture {
   float Damage(Kinds::Simple colour, int count) const {
     return References::DamageCalculator()->CalculateBlockDamage(colour, count);
   }
+  // Takes 40 from the hero and lets its bar settle; the health left.
+  float HurtHero() {
+    hero->Damage(40);
+    tw.StepSeconds(1.1);
+    return hero->Health();
+  }
+  // Draws the first column's three reds (still held); the heal they preview.
+  int DrawThreeReds() {
+    Press({0, 0});
+    MoveTo({0, 1});
+    MoveTo({0, 2});
+    return static_cast<int>(Damage(Kinds::Simple::Red, 3));
+  }
 
   CharacterController* hero = nullptr;
   std::vector<Zombie*> zombies;
@@ -120,16 +133,10 @@ TEST(DamagePreview, EachColourPreviewsItsShareOnTheZombiesItWillHit) {
 
 TEST(DamagePreview, ARedChainPreviewsTheHealUntilAStepBackOrAShortReleaseWithdrawsIt) {
   PreviewLevel f;
-  f.hero->Damage(40);
-  f.tw.StepSeconds(1.1);
-  const float health = f.hero->Health();
+  const float health = f.HurtHero();
   const float total = health + 40;
   ASSERT_FLOAT_EQ(f.HeroPreview(), health / total);
-
-  f.Press({0, 0});
-  f.MoveTo({0, 1});
-  f.MoveTo({0, 2});
-  const int heal = static_cast<int>(f.Damage(Kinds::Simple::Red, 3));
+  const int heal = f.DrawThreeReds();
   ASSERT_GT(heal, 0);
   EXPECT_EQ(f.HealText(), "+" + std::to_string(heal));
   EXPECT_FLOAT_EQ(f.HeroPreview(), (health + heal) / total);
@@ -141,6 +148,22 @@ TEST(DamagePreview, ARedChainPreviewsTheHealUntilAStepBackOrAShortReleaseWithdra
   EXPECT_EQ(f.HealText(), "");
   EXPECT_FLOAT_EQ(f.HeroPreview(), health / total);
   EXPECT_FLOAT_EQ(f.hero->Health(), health);
+}
+
+TEST(DamagePreview, ARedChainThatPopsClearsTheHealTextAtOnceAndKeepsTheBarUntilTheHealLands) {
+  PreviewLevel f;
+  const float health = f.HurtHero();
+  const float total = health + 40;
+  const int heal = f.DrawThreeReds();
+  ASSERT_EQ(f.HealText(), "+" + std::to_string(heal));
+  f.Release({0, 2});  // three reds: the chain pops
+  EXPECT_EQ(f.HealText(), "") << "the text goes with the release";
+  f.tw.StepSeconds(1.1);
+  EXPECT_FLOAT_EQ(f.HeroPreview(), (health + heal) / total) << "the bar waits for the heal";
+  f.hero->AddHealth(heal);
+  f.tw.StepSeconds(1.1);
+  EXPECT_FLOAT_EQ(f.HeroPreview(), (health + heal) / total);
+  EXPECT_EQ(f.HealText(), "");
 }
 
 }  // namespace

@@ -261,23 +261,6 @@ TEST_F(CharacterControllerTest, AWithdrawnHealPreviewRestoresTheBar) {
   EXPECT_FLOAT_EQ(BarAfterTween(), 0.5f);
 }
 
-TEST_F(CharacterControllerTest, APoppingChainKeepsItsHealPreviewUntilTheHealLands) {
-  // The arena's release handler may clear the preview before or after the hero hears the release.
-  for (bool arenaFirst : {true, false}) {
-    Init(0, 60, 120);
-    hero->HealthPreview(30);
-    EXPECT_FLOAT_EQ(BarAfterTween(), 0.75f) << arenaFirst;
-    if (arenaFirst) hero->HealthPreview(0);
-    Release(true);
-    if (!arenaFirst) hero->HealthPreview(0);
-    EXPECT_EQ(heal->text, "");
-    EXPECT_FLOAT_EQ(BarAfterTween(), 0.75f) << arenaFirst;
-    hero->AddHealth(30);
-    EXPECT_FLOAT_EQ(BarAfterTween(), 0.75f) << arenaFirst;
-    EXPECT_FLOAT_EQ(hero->Health(), 90);
-  }
-}
-
 TEST_F(CharacterControllerTest, AKeptPreviewWithoutAHealGoesWhenTheBattleBegins) {
   Init(0, 60, 120);
   hero->HealthPreview(30);

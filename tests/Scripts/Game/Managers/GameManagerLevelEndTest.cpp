@@ -16,6 +16,7 @@ using MF::Test::KillGoal;
 using MF::Test::LevelFlowFixture;
 using MF::Test::MakeLevel;
 using MF::Test::PopGoal;
+using MF::Test::SetLevelTest;
 using Type = GameManager::State::Type;
 using Strings = std::vector<std::string>;
 
@@ -197,6 +198,52 @@ TEST(GameManagerLevelEnd, TheStateReportNamesTheStateTheBoardAndTheSwitches) {
                            "feature_hexlingsLevel: False\n", "scene: "})
     EXPECT_NE(info.find(line), std::string::npos) << line << " in" << info;
   EXPECT_EQ(info.find("Exception"), std::string::npos);
+}
+
+TEST(GameManagerLevelEnd, TheStateReportNamesZombieStatesAndListsABlockItsSlotNoLongerHolds) {
+  LevelFlowFixture f;
+  f.StartLevel(MakeLevel(4, 5, {"b b"}, {KillGoal(3)}));
+  f.tw.StepSeconds(3);  // the wave's zombie has walked in
+  Block* stray = f.At(1, 0)->Block();
+  stray->SetSlot(f.At(0, 0));  // its slot holds another block
+  const std::string info = f.manager->GetGameStateInfo();
+  stray->SetSlot(f.At(1, 0));
+  EXPECT_NE(info.find("zombies_Z1_Idle: \n"), std::string::npos) << info;
+  const size_t rogue = info.find("rogueBlocks:\n");
+  const size_t arena = info.find("awaitedZombieCount:");
+  ASSERT_NE(rogue, std::string::npos);
+  ASSERT_NE(arena, std::string::npos);
+  EXPECT_NE(info.substr(rogue, arena - rogue).find("\t\tblockType: Simple, subType: "), std::string::npos) << info;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameManagerLevelEnd, ALevelWithoutEnemiesAsksForItsEndAfterEachBattleAndReportsNothing) {
+  struct Case {
+    const char* name;
+    int goalCount;  // 0: the kill goal is met from the start
+    Strings ends;
+    Type after;
+  };
+  const Case cases[] = {{"goal met", 0, {"won"}, Type::LevelEnded}, {"goal open", 1, {}, Type::Match3Playing}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelFlowFixture f;
+    SetLevelTest(true);  // only a test level may come without waves
+    auto level = MakeLevel(30, 5, {"b b b"}, {KillGoal(c.goalCount)});
+    level->Waves.clear();
+    f.StartLevel(level);
+    ASSERT_EQ(f.arena->MaxWaveCount(), 0);
+    f.ChainAccepted();
+    f.BattleBegins();  // the real arena fights the battle and ends it
+    f.tw.StepSeconds(3);
+    EXPECT_EQ(f.levelEnds, c.ends);
+    EXPECT_EQ(f.State(), c.after);
+    EXPECT_EQ(f.arena->CurrentWave(), -1) << "no wave on the field";
+    EXPECT_TRUE(f.Reports().empty()) << (f.Reports().empty() ? "" : f.Reports().front());
+  }
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <variant>
 
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/SceneConfiguration.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/Game/UI/StarEffect.h"
+#include "Scripts/Menus/SceneLoading/SceneInfo.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/render/AnimatorController.h"
@@ -369,6 +374,31 @@ TEST(EndOfLevel, TheEndPopUpsButtonsFollowTheFeatureFlag) {
       EXPECT_TRUE(w.end->_menuButtonText->activeSelf() && !w.end->_ContinueButtonText->activeSelf());
     }
   }
+}
+
+TEST(EndOfLevel, ReplayingALostLevelGoesThroughTheLoadingScreen) {
+  LevelFlowFixture f;
+  Configuration::ConfigurationSet set;
+  auto scenes = std::make_shared<Configuration::SceneConfiguration>();
+  scenes->GameSceneName = "Scenes/Game";
+  scenes->TransitionSceneName = "Scenes/Loading";
+  set.Scene = scenes;
+  Engine::GameObject::Create("Configs")->AddComponent<Configs>()->SetConfigurations(set);
+  f.StartLevel(MakeLevel(12, 1, {"b b b"}, {PopGoal(Kinds::Simple::Green, 1)}));
+  EndOfLevelWorld w(f);
+  f.save->PlayerData().Antidotes = InfNumber(0.0);
+  f.save->EnergyData().Energy = 3;
+  w.LoseOutOfMoves();
+  ASSERT_TRUE(w.Shown(w.lost));
+
+  // The test world registers no scenes, so the load that is asked for shows in the log, and the
+  // level's objects stay for the checks.
+  w.lost->Buttons()[0]->onClick.Invoke();
+  EXPECT_EQ(SceneInfo::CrossSceneInformation, "Scenes/Game") << "the configured name, for the loader to load";
+  EXPECT_EQ(std::get<std::string>(f.fakes.crashReports->CustomKeys().at("Scene")), "2_Game");
+  EXPECT_TRUE(f.tw.logs().Contains("Scene 'Scenes/Loading' couldn't be loaded")) << "the loading scene is asked for";
+  EXPECT_FALSE(f.tw.logs().Contains("build index 2")) << "not the game scene itself";
+  SceneInfo::CrossSceneInformation = "1_Menu";
 }
 
 }  // namespace

@@ -90,6 +90,19 @@ TEST(InGameSettings, OpeningTakesTheInputUntilTheSameButtonClosesItInThePuzzleTu
   EXPECT_FALSE(w.f.player->CanPlay());
 }
 
+TEST(InGameSettings, APanelOpenedDuringABattleKeepsTheNextTurnFromDrawingUntilItCloses) {
+  SettingsWorld w(12);
+  w.f.ChainAccepted();
+  w.controller->SettingButtonClicked();
+  w.f.BattleBegins();
+  w.f.BattleEnds();
+  ASSERT_EQ(w.f.State(), Type::Match3Playing);
+  EXPECT_EQ(w.f.match3Started, 1);
+  EXPECT_FALSE(w.f.player->CanPlay()) << "the turn began under the open panel";
+  w.controller->SettingButtonClicked();
+  EXPECT_TRUE(w.f.player->CanPlay());
+}
+
 TEST(InGameSettings, TheOpenPanelShowsTheSavedSwitchesAndEachPressFlipsOne) {
   SettingsWorld w(12);
   w.Settings().SoundLevel = 0.005f;  // counts as off

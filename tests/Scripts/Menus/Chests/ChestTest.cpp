@@ -187,6 +187,39 @@ TEST_F(ChestTest, ThreeDifferentRewardsAreDealtFromTheSeededSourceOneSecondApart
   EXPECT_EQ(ResourceEvents(), expected);
 }
 
+TEST_F(ChestTest, EachGrantIsReportedAsEarnedAndAnEarlyCloseKeepsWhatWasGranted) {
+  FirebaseController::Instance()->InitializeFirebase();
+  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
+  tw.StepSeconds(1.1);
+  const int magnets = player().MagnetAmount;
+  const float bullets = InfNumber::ToFloat(player().Bullets);
+  Draw(0, 2, 10);  // a magnet, 1
+  Draw(1, 0, 41);  // bullets, 250
+  Draw(2, 0, 99);  // antidotes, 3: never dealt
+  opener->OpenChest(ChestType::Star);
+  tw.StepSeconds(1.05);
+  ASSERT_EQ(ShownCards(), (std::vector<std::string>{"COMBO 1", "BULLET 250"}));
+  const float antidotes = InfNumber::ToFloat(player().Antidotes);
+  opener->gameObject()->SetActive(false);  // the screen goes before its third card
+  tw.StepSeconds(3);
+  opener->gameObject()->SetActive(true);
+  EXPECT_EQ(ShownCards(), (std::vector<std::string>{"COMBO 1", "BULLET 250"})) << "no further card";
+  EXPECT_FALSE(ClaimShown());
+  EXPECT_EQ(player().MagnetAmount, magnets + 1);
+  EXPECT_FLOAT_EQ(InfNumber::ToFloat(player().Bullets), bullets + 250);
+  EXPECT_FLOAT_EQ(InfNumber::ToFloat(player().Antidotes), antidotes);
+
+  std::vector<std::string> earned;
+  for (const std::string& text : fakes.history->Texts())
+    if (text.find("earn_virtual_currency") != std::string::npos) earned.push_back(text);
+  const std::vector<std::string> expected = {
+      R"(LogEvent "earn_virtual_currency" virtual_currency_name="magnet" value=1.0)",
+      R"(LogEvent "earn_virtual_currency" virtual_currency_name="bullet" value=250.0)",
+  };
+  EXPECT_EQ(earned, expected);
+  EXPECT_EQ(ResourceEvents().size(), 2u);
+}
+
 TEST_F(ChestTest, EnergyWonInTheOpeningBarsTheEnergyRowForTheNextCards) {
   auto conf = std::make_shared<Configuration::ChestRewardConfiguration>(*opener->_rewardConf);
   conf->ChestRewards[3].Sprites = {"Sprites/Rewards/battery", "Sprites/Rewards/battery"};

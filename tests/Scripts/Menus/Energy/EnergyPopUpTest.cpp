@@ -2,6 +2,8 @@
 // popup closes, and the way back to play without ever being trapped in it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Scripts/Menus/Energy/EnergyController.h"
 #include "Scripts/Menus/Energy/EnergyPopUp.h"
 #include "engine/ui/Button.h"
@@ -50,6 +52,27 @@ TEST_F(EnergyPopUpTest, AFillUpTakesAnAntidoteGivesAUnitAndGoesOnIntoTheLevel) {
   Fade();
   EXPECT_FALSE(popUp->IsOpen());
   EXPECT_TRUE(GameRequested());
+}
+
+TEST_F(EnergyPopUpTest, AFillUpIsReportedAsOneAntidoteSpentOnEnergy) {
+  FirebaseController::Instance()->InitializeFirebase();
+  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
+  AnalyticsController::Instance()->InitializeGameAnalytics();
+  tw.StepSeconds(1.1);
+  SetAntidotes(2);
+  menu->PlayClicked();
+  Fade();
+  popUp->FillUpNowClicked();
+  int spends = 0, sinks = 0;
+  for (const std::string& text : fakes.history->Texts()) {
+    spends += text.find(R"(LogEvent "spend_virtual_currency" item_name="energy_fill" virtual_currency_name="antidote" )"
+                        R"(value=1.0)") != std::string::npos;
+    sinks += text.find(R"(NewResourceEvent flow=Sink currency="Antidote" amount=1.0 itemType="EnergyFill" )"
+                       R"(itemId="EnergyFill")") != std::string::npos;
+  }
+  EXPECT_EQ(spends, 1);
+  EXPECT_EQ(sinks, 1);
+  EXPECT_TRUE(AntidotesAre(1));
 }
 
 TEST_F(EnergyPopUpTest, WithoutAntidotesTheFillUpIsOffAndDoesNothing) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
 #include "Scripts/3rdParty/FirebaseController.h"
@@ -196,6 +197,29 @@ TEST_F(HeroMenuTest, SelectingAnOwnedHeroCostsNothingAndAnnouncesTheChange) {
   EXPECT_EQ(player().Antidotes.CompareTo(antidotes), 0);
   EXPECT_EQ(heroChangedCount, 1);
   EXPECT_FALSE(heroes->_selectButton->interactable);
+}
+
+TEST_F(HeroMenuTest, SelectingAndUpgradingAreReportedWithTheHerosIndex) {
+  FirebaseController::Instance()->InitializeFirebase();
+  fakes.analytics->AnswerDependencyCheckOnWorker(Platform::DependencyStatus::Available);
+  tw.StepSeconds(1.1);
+  heroData().HeroLevels[2] = 3;
+  player().Bullets = InfNumber(1e6);
+  OpenScreen();
+  ShowHero(2);
+  heroes->SelectButtonClicked();
+  heroes->UpgradeButtonClicked();
+  const auto keys = fakes.crashReports->CustomKeys();
+  ASSERT_TRUE(keys.count("Current_Hero"));
+  EXPECT_EQ(std::get<std::string>(keys.at("Current_Hero")), "2");
+  int selected = 0, upgraded = 0;
+  for (const std::string& text : fakes.history->Texts()) {
+    selected += text == R"(LogEvent "hero_selected" hero_index="2")";
+    upgraded += text == R"(LogEvent "hero_upgraded_" hero_index="2")";
+  }
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(upgraded, 1);
+  EXPECT_TRUE(SentDesignEvent("HeroSelected:Hero_2"));
 }
 
 struct UpgradeCase {

@@ -5,11 +5,15 @@
 #include <numeric>
 
 #include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/MiscConfiguration.h"
+#include "Scripts/Game/Misc/References.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/Menus/PopUps/StarBoom.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "Scripts/Utilities/Shaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 
@@ -202,6 +206,39 @@ TEST(PopUp, TheWonPopUpPaysTheRewardBeforeTheStarsAndTellsTheCountersAfterTheLas
   EXPECT_TRUE(f.ButtonsInteractable());
   EXPECT_EQ(f.save->PlayerData().Bullets, before + InfNumber(static_cast<double>(earned))) << "paid once";
   EXPECT_NEAR(f.popUp->_stars.Value[0]->localScale.x, 0.95f, 1e-3f);
+}
+
+TEST(PopUp, TheRewardCountsEveryEarnedStarAndTheScenesShakerShakesThePanel) {
+  PopUpFixture f;
+  f.MakeWonParts();
+  // A popup built with a single star object still pays all three stars.
+  f.popUp->_stars.Value.resize(1);
+  f.popUp->StarAnimations.resize(1);
+  auto* references = Engine::GameObject::Create("References")->AddComponent<References>();
+  references->SetShaker(Engine::GameObject::Create("Shaker")->AddComponent<Shaker>());
+  f.popUp->_panel = Ui("Panel", f.popUp->transform())->transform();
+  f.level->StarCount = 3;
+  const auto& values = Configs::MiscConfiguration()->StarGoldValues;
+  const int earned = std::accumulate(values.begin(), values.begin() + 3, 0);
+  const InfNumber before = f.save->PlayerData().Bullets;
+
+  f.popUp->SetWinPopUp();
+  EXPECT_EQ(f.save->PlayerData().Bullets, before + InfNumber(static_cast<double>(earned)));
+  f.tw.StepSeconds(0.63);  // the first star has landed: the panel shakes
+  EXPECT_NE(f.popUp->_panel->localPosition, Engine::Vector3::zero());
+  f.tw.StepSeconds(0.2);
+  EXPECT_EQ(f.popUp->_panel->localPosition, Engine::Vector3::zero()) << "back in place";
+  f.tw.StepSeconds(2);
+  EXPECT_EQ(f.popUp->_goldRewardText->text, std::to_string(earned));
+  EXPECT_TRUE(f.ButtonsInteractable());
+}
+
+TEST(PopUp, ThePrivacyLinkOpensTheConfiguredPage) {
+  PopUpFixture f;
+  f.popUp->OpenPrivacyPolicyURL();
+  const std::string& page = Configs::MiscConfiguration()->PrivacyPolicyUrl;
+  EXPECT_FALSE(page.empty());
+  EXPECT_EQ(Engine::Application::LastOpenedURL(), page);
 }
 
 TEST(PopUp, AWinWithoutStarsPaysNothingAndFreesTheButtonsEarly) {
