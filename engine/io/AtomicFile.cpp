@@ -56,10 +56,14 @@ void SyncFolder(const std::string& folder) {
 }
 
 void WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
-  // O_NOFOLLOW closes the gap between the caller's check for a link and the open.
-  FileHandle file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, AtomicFile::PlayerFileMode));
+  // O_NOFOLLOW closes the gap between the caller's check for a link and the open; O_NONBLOCK keeps
+  // a pipe planted in the temporary file's place from blocking the open until someone reads it.
+  FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                         AtomicFile::PlayerFileMode));
   if (file.Get() < 0) FailErrno("cannot create", path, errno);
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw AtomicFileError("refused to write " + path + ": it is not a regular file");
   // A temporary file left by an older build may carry a wider mode; O_CREAT does not change it.
   ::fchmod(file.Get(), AtomicFile::PlayerFileMode);
   std::size_t written = 0;

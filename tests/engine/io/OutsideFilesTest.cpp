@@ -114,7 +114,7 @@ TEST(PlayerPrefs, AnUnsafeFileIsDamagedAndNeverBlocks) {
 
 // A link planted in the place of a player's file or of its temporary file is refused by name and
 // left as it is; the file outside the folder it points to is neither written nor made a target.
-TEST(AtomicFile, ALinkInThePlaceOfTheFileOrItsTemporaryIsRefused) {
+TEST(AtomicFile, ALinkOrAPipeInThePlaceOfTheFileOrItsTemporaryIsRefused) {
   struct Case {
     const char* name;
     bool linkTheTemporary;
@@ -154,6 +154,12 @@ TEST(AtomicFile, ALinkInThePlaceOfTheFileOrItsTemporaryIsRefused) {
       EXPECT_FALSE(std::filesystem::exists(path));
     }
   }
+  // A pipe in the temporary file's place fails the write at once instead of blocking it.
+  MF::Test::TestWorld tw;
+  const std::string path = tw.dataDir() + "/save.dat";
+  ASSERT_EQ(::mkfifo(AtomicFile::TemporaryPath(path).c_str(), 0600), 0);
+  EXPECT_THROW(AtomicFile::Write(path, std::string_view("mine")), AtomicFileError);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(AtomicFile, FoldersAreMadeForThePlayerAloneWhateverTheUmask) {
