@@ -22,11 +22,21 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// One file in a folder of the run's own, rewritten for every input.
+std::string& Folder() {
+  static std::string folder;
+  return folder;
+}
+
+// One file in a folder of the run's own, rewritten for every input; removed at exit.
 const std::string& InputPath() {
   static const std::string path = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "mf-fuzz-remote-XXXXXX").string();
     Check(mkdtemp(pattern.data()) != nullptr);
+    Folder() = pattern;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(Folder(), ignored);
+    });
     return pattern + "/remoteconfig.json";
   }();
   return path;
