@@ -1,6 +1,7 @@
 // The desktop game; `game --help` lists its options.
+#include <signal.h>
+
 #include <charconv>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -136,9 +137,21 @@ struct TempFolder {
 
 // Ctrl-C or a terminate request ends the loop after the current frame, so shutdown runs normally.
 extern "C" void RequestQuit(int) { Engine::Application::Quit(); }
+
+// Installed before anything is read, and without restarting interrupted calls: a stop request
+// that comes while the start waits on a call is seen when the call returns, not never.
+void HandleStopRequests() {
+  struct sigaction action {};
+  action.sa_handler = RequestQuit;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  HandleStopRequests();
   Options options;
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
   const bool screenshot = !options.screenshot.empty();
@@ -173,8 +186,6 @@ int main(int argc, char** argv) {
   Engine::Application::Configure(settings);
   // The game's physics and sorting layers exist before any scene or block is built.
   MF::ProjectLayers::Apply();
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
 
   // A broken configuration asset stops the game here, naming the file and field, not later mid-level.
   try {

@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
+#include "engine/log/LogText.h"
 #include "platform/core/CallText.h"
 #include "platform/services/Services.h"
 
@@ -53,7 +54,9 @@ std::shared_ptr<MF::Configuration::FeatureConfiguration> TestPlayerSwitches() {
 
 bool ReadBool(const Platform::RemoteValue& value) {
   const std::optional<bool> flag = value.AsBool();
-  if (!flag) throw std::runtime_error(Engine::Format("\"{0}\" is not a boolean", value.AsString()));
+  if (!flag)
+    throw std::runtime_error(
+        Engine::Format("\"{0}\" is not a boolean", Engine::LogText::Outside(value.AsString(), 256)));
   return *flag;
 }
 
@@ -129,7 +132,8 @@ void ABTester::ApplyActiveValues() {
       ApplyValue(key, value);
     } catch (const std::exception& e) {
       // One bad value must not cost the keys after it their values.
-      const std::string message = Engine::Format("ABTester: remote value \"{0}\" is skipped: {1}", key, e.what());
+      const std::string message = Engine::Format("ABTester: remote value \"{0}\" is skipped: {1}",
+                                                 Engine::LogText::Outside(key), Engine::LogText::Outside(e.what()));
       Engine::Debug::LogError(message);
       if (auto* firebase = MF::FirebaseController::Instance()) firebase->SendException(std::runtime_error(message));
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Configuration/ConfigurationError.h"
+#include "engine/io/JsonText.h"
 
 namespace MF::Configuration {
 
@@ -67,6 +68,12 @@ class PathTrackingBuilder {
     return true;
   }
   bool Open(json container) {
+    // Deeper text would overflow the stack of whoever walks or writes the value later.
+    if (_frames.size() >= static_cast<std::size_t>(Engine::MaxJsonDepth)) {
+      _failure = "nested deeper than " + std::to_string(Engine::MaxJsonDepth) + " levels";
+      _failurePath = Path();
+      return false;
+    }
     json& slot = Slot();
     slot = std::move(container);
     _frames.push_back({&slot});

@@ -7,6 +7,7 @@
 
 #include "Scripts/SaveGame/SaveFile.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 
 namespace MF::Save {
 
@@ -14,8 +15,8 @@ namespace fs = std::filesystem;
 
 std::string FileManager::DataPath() {
   const std::string folder = SaveFile::FolderPath();
-  std::error_code ignored;  // a folder that cannot be made shows up as a failing read or write
-  fs::create_directories(folder, ignored);
+  // A folder that cannot be made shows up as a failing read or write.
+  Engine::AtomicFile::MakeFolders(folder);
   return folder;
 }
 
@@ -76,7 +77,7 @@ std::optional<nlohmann::json> FileManager::ReadObject(const std::string& filenam
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) throw LegacyFileError("cannot read " + path);
 
-  nlohmann::json object = nlohmann::json::parse(Decrypt(bytes), nullptr, false);
+  nlohmann::json object = Engine::ParseJson(Decrypt(bytes));
   if (object.is_discarded()) throw LegacyFileError("the file " + filename + " is not a record: it is not JSON");
   if (!object.is_object()) throw LegacyFileError("the file " + filename + " is not a record: it is not a JSON object");
   return object;

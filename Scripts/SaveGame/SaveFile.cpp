@@ -57,9 +57,9 @@ std::string SaveFile::BadFilePath(int copy) {
 }
 
 void SaveFile::EnsureFolder() {
-  std::error_code error;
-  std::filesystem::create_directories(FolderPath(), error);
-  if (error) throw SaveFileError("cannot create the folder " + FolderPath() + ": " + error.message());
+  std::string why;
+  if (!Engine::AtomicFile::MakeFolders(FolderPath(), &why))
+    throw SaveFileError("cannot create the folder " + FolderPath() + ": " + why);
 }
 
 bool SaveFile::Exists() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Application.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
@@ -34,7 +35,7 @@ InputActionType TypeOf(const std::string& t) {
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& text) {
   try {
-    const json j = json::parse(text);
+    const json j = ParseJsonOrThrow(text);
     if (!j.is_object()) throw std::runtime_error("the asset must be an object");
     auto asset = std::make_unique<InputActionAsset>(Text(j, "name", false));
     for (const auto& m : j.value("maps", json::array())) {

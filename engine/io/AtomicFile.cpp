@@ -56,8 +56,14 @@ void SyncFolder(const std::string& folder) {
 }
 
 void WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
-  FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, AtomicFile::PlayerFileMode));
+  // O_NOFOLLOW closes the gap between the caller's check for a link and the open; O_NONBLOCK keeps
+  // a pipe planted in the temporary file's place from blocking the open until someone reads it.
+  FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                         AtomicFile::PlayerFileMode));
   if (file.Get() < 0) FailErrno("cannot create", path, errno);
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw AtomicFileError("refused to write " + path + ": it is not a regular file");
   // A temporary file left by an older build may carry a wider mode; O_CREAT does not change it.
   ::fchmod(file.Get(), AtomicFile::PlayerFileMode);
   std::size_t written = 0;
@@ -79,8 +85,35 @@ void WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes
 
 std::string AtomicFile::TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
+void AtomicFile::RefuseLink(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    throw AtomicFileError("refused to write " + path + ": a symbolic link stands in its place");
+}
+
+bool AtomicFile::MakeFolders(const std::string& folder, std::string* why) {
+  std::filesystem::path made;
+  for (const auto& part : std::filesystem::path(folder)) {
+    made /= part;
+    if (::mkdir(made.c_str(), PlayerFolderMode) == 0) {
+      // mkdir applies the umask; the folder is the player's alone all the same.
+      ::chmod(made.c_str(), PlayerFolderMode);
+    } else if (errno != EEXIST) {
+      if (why) *why = std::strerror(errno);
+      return false;
+    }
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return true;
+  if (why) *why = "not a folder";
+  return false;
+}
+
 void AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
   const std::string temporary = TemporaryPath(path);
+  // Checked before the try: a refused link is left where it is, not removed as a failed write's file.
+  RefuseLink(path);
+  RefuseLink(temporary);
   try {
     WriteTemporary(temporary, bytes);
   } catch (const std::exception&) {

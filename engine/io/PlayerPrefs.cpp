@@ -1,7 +1,6 @@
 #include "engine/io/PlayerPrefs.h"
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,10 +8,14 @@
 
 #include "engine/io/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace Engine {
 namespace {
+// The preferences are a few short values; a file far larger than that is not the game's.
+constexpr std::size_t MaxPrefsFileBytes = 1024 * 1024;
+
 struct PrefsState {
   std::optional<nlohmann::json> data;
   std::string path;
@@ -38,8 +41,7 @@ nlohmann::json& Data() {
   AtomicFile::RemoveLeftover(path);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return *s.data;
-  std::ifstream in(path, std::ios::binary);
-  auto parsed = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+  auto parsed = ReadJsonFile(path, MaxPrefsFileBytes);
   if (parsed.is_object()) {
     s.data = std::move(parsed);
   } else {
@@ -102,8 +104,7 @@ bool PlayerPrefs::IsDamaged() {
 
 bool PlayerPrefs::Save() {
   const std::string path = FilePath();
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  AtomicFile::MakeFolders(std::filesystem::path(path).parent_path().string());
   try {
     // A text set by the game that is not UTF-8 cannot be written as JSON: that throws too.
     AtomicFile::Write(path, Data().dump(1));

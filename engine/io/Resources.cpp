@@ -1,8 +1,6 @@
 #include "engine/io/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -17,15 +15,6 @@ bool IsSafeRelativePath(const std::string& rel) {
   for (auto& part : p)
     if (part == "..") return false;
   return true;
-}
-
-std::optional<std::string> ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/FileText.h"
+
 namespace Engine {
 
 class Resources {
@@ -36,7 +38,5 @@ class StreamingAssets {
 
 // True when rel is a relative path that stays inside its base folder.
 bool IsSafeRelativePath(const std::string& rel);
-// The whole file as text, or nothing.
-std::optional<std::string> ReadFileText(const std::string& path);
 
 }  // namespace Engine

@@ -60,7 +60,7 @@ void Debug::SetConsoleOutput(bool enabled) {
 void Debug::Write(LogType type, std::string_view message) {
   auto& t = Sinks();
   // Lines often carry outside text; no control character in it reaches a sink or the terminal.
-  const std::string text = LogText::EscapeKeepingLines(message);
+  const std::string text = LogText::Line(message);
   std::vector<LogSink> sinks;
   {
     std::lock_guard lock(t.mutex);

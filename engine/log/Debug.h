@@ -1,6 +1,7 @@
 #pragma once
 // Logging with info, warning and error levels. Sinks receive every line; tests capture them.
-// Control characters other than line breaks and tabs are escaped in every line (see LogText).
+// Control characters other than line breaks and tabs, and bytes that are not valid UTF-8, are
+// escaped in every line, and a line is cut after LogText::MaxLineBytes (see LogText).
 #include <functional>
 #include <string>
 #include <string_view>

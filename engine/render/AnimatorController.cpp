@@ -7,6 +7,7 @@
 
 #include "engine/core/StringFormat.h"
 #include "engine/io/Application.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
@@ -40,7 +41,7 @@ void AnimatorController::ClearCache() { Cache().clear(); }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& json, const std::string& name) {
   try {
-    auto j = nlohmann::json::parse(json);
+    auto j = ParseJsonOrThrow(json);
     auto c = std::make_shared<AnimatorController>();
     c->name = name;
     for (auto& js : j.at("states")) {

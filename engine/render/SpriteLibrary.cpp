@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/io/Application.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
@@ -31,7 +32,7 @@ void Load(Library& lib) {
     Debug::LogWarning("SpriteLibrary: no sprite manifest at " + path);
     return;
   }
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  auto json = ParseJson(*text);
   if (!json.is_object() || !json.contains("sprites") || !json["sprites"].is_array()) {
     Debug::LogError("SpriteLibrary: the sprite manifest is damaged: " + path);
     return;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Application.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Debug.h"
 
@@ -90,7 +91,7 @@ const std::vector<std::string>* SkinData::FramesOf(const std::string& animation)
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& source) {
   try {
-    const json j = json::parse(text);
+    const json j = ParseJsonOrThrow(text);
     if (!j.is_object()) throw std::runtime_error("the file must hold an object");
     auto data = std::make_shared<SkeletonData>();
     data->name = RequireString(j, "skeleton", "skeleton");

@@ -1,14 +1,18 @@
 #include "platform/analytics/LocalAnalytics.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <random>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileText.h"
 #include "platform/analytics/AnalyticsCalls.h"
 
 namespace Platform {
 namespace {
+
+// An id file is one line of 32 digits; anything much longer is not one.
+constexpr std::size_t MaxInstanceIdFileBytes = 4096;
 
 std::string NewInstanceId() {
   std::random_device device;
@@ -48,11 +52,11 @@ std::optional<std::string> LocalAnalytics::ReadOrMakeInstanceId(const std::strin
   std::lock_guard lock(_idMutex);
   if (_instanceId) return _instanceId;
   std::string id;
-  if (std::ifstream in(path); in) std::getline(in, id);
+  if (const std::optional<std::string> text = Engine::ReadFileText(path, MaxInstanceIdFileBytes))
+    id = text->substr(0, text->find('\n'));
   if (id.empty()) {
     id = NewInstanceId();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    Engine::AtomicFile::MakeFolders(std::filesystem::path(path).parent_path().string());
     try {
       Engine::AtomicFile::Write(path, id + '\n');
     } catch (const Engine::AtomicFileError&) {

@@ -17,8 +17,15 @@ namespace {
 
 // Appends to the file, creating it readable by the player only, like every file of the player's.
 bool Append(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, Engine::AtomicFile::PlayerFileMode);
+  // A link in the log's place would have the log appended to (and its mode changed) elsewhere.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        Engine::AtomicFile::PlayerFileMode);
   if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   // A log created by an older build may still be world-readable.
   ::fchmod(fd, Engine::AtomicFile::PlayerFileMode);
   std::size_t written = 0;
@@ -47,8 +54,7 @@ void LogFile::WriteLine(const std::string& line) {
   const std::string path = Path();
   const std::string text = Engine::LogText::Escape(line);
   std::lock_guard lock(_mutex);
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  Engine::AtomicFile::MakeFolders(std::filesystem::path(path).parent_path().string());
   if (!Append(path, text + '\n')) {
     if (!_failing) Engine::Debug::LogWarning("Platform log could not be written: " + path);
     _failing = true;

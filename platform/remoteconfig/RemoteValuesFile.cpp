@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Resources.h"
+#include "engine/io/FileText.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 #include "platform/core/LogFile.h"
 
@@ -15,13 +16,8 @@ std::string RemoteValuesFile::Path() {
 }
 
 std::optional<std::map<std::string, std::string>> RemoteValuesFile::Parse(const std::string& text, std::string& error) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = e.what();
-    return std::nullopt;
-  }
+  const nlohmann::json json = Engine::ParseJson(text, &error);
+  if (json.is_discarded()) return std::nullopt;
   if (!json.is_object()) {
     error = "expected an object of keys and values";
     return std::nullopt;
@@ -37,12 +33,12 @@ std::optional<std::map<std::string, std::string>> RemoteValuesFile::Parse(const 
 std::optional<std::map<std::string, std::string>> RemoteValuesFile::Load(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return std::map<std::string, std::string>{};
-  const std::optional<std::string> text = Engine::ReadFileText(path);
+  std::string error;
+  const std::optional<std::string> text = Engine::ReadFileText(path, MaxFileBytes, &error);
   if (!text) {
-    Engine::Debug::LogWarning("Remote values file cannot be read: " + path);
+    Engine::Debug::LogWarning("Remote values file cannot be read: " + path + ": " + error);
     return std::nullopt;
   }
-  std::string error;
   auto values = Parse(*text, error);
   if (!values) Engine::Debug::LogWarning("Remote values file is not valid: " + path + ": " + error);
   return values;

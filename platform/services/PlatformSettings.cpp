@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Application.h"
+#include "engine/io/FileText.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace Platform {
@@ -33,7 +34,7 @@ std::string PlatformSettings::FilePath() {
 
 PlatformSettings PlatformSettings::FromJsonText(const std::string& text, const std::string& sourceName) {
   PlatformSettings settings;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json j = Engine::ParseJson(text);
   if (j.is_discarded() || !j.is_object()) {
     // The parser's message quotes the text near the fault, which may be a key: keep it out.
     Engine::Debug::LogWarning("Platform settings are not valid JSON: " + sourceName);
@@ -54,11 +55,7 @@ void PlatformSettings::ApplyEnvironment() {
 PlatformSettings PlatformSettings::Load() {
   PlatformSettings settings;
   const std::string path = FilePath();
-  if (std::ifstream in(path); in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    settings = FromJsonText(text.str(), path);
-  }
+  if (const std::optional<std::string> text = Engine::ReadFileText(path)) settings = FromJsonText(*text, path);
   settings.ApplyEnvironment();
   return settings;
 }

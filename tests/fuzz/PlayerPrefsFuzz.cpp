@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Application.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(PlayerPrefs::FilePath(), std::ios::binary | std::ios::trunc) << text;
   PlayerPrefs::Reload();
 
-  const nlohmann::json original = nlohmann::json::parse(text, nullptr, false);
+  // Readable as the game reads every JSON file: text nested too deep is damaged like any other.
+  const nlohmann::json original = Engine::ParseJson(text);
   const bool readable = original.is_object();
   for (const char* key : {"FirstTime", "max_level", "coins", "music_vol"}) {
     PlayerPrefs::GetInt(key, -7);

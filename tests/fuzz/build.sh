@@ -17,6 +17,7 @@ nrbf       nrbf_reader_fuzz  65536  tests/engine/serialization/fixtures/*.bin
 configuration configuration_fuzz 16384 tests/fuzz/seeds/configuration/*
 prefs      player_prefs_fuzz 4096   tests/fuzz/seeds/prefs/*
 remotelevels remote_levels_fuzz 65536 tests/fuzz/seeds/remotelevels/*
+remotevalues remote_values_file_fuzz 262144 tests/fuzz/seeds/remotevalues/*
 '
 
 listed() { echo "$targets" | awk -v col="$1" 'NF { print $col }'; }

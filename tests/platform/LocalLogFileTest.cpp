@@ -102,6 +102,28 @@ TEST(LocalLogFile, AFolderThatCannotBeMadeIsAWarningNotAFailure) {
   EXPECT_EQ(ReadLines(tw.dataDir() + "/platform/notifications.log"), std::vector<std::string>{"CancelAll"});
 }
 
+// A link or a pipe planted in a log's place is not written through: the file it points to keeps
+// its bytes and its mode, the log says once that it cannot write, and the game goes on.
+TEST(LocalLogFile, APlantedLinkOrPipeIsNeverWrittenThrough) {
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "pipe" : "link");
+    MF::Test::TestWorld tw;
+    LogFile log("review.log");
+    const std::string outside = tw.dataDir() + "/outside.txt";
+    std::ofstream(outside) << "theirs\n";
+    ::chmod(outside.c_str(), 0644);
+    std::filesystem::create_directories(PlatformDataFolder());
+    if (pipe) ASSERT_EQ(::mkfifo(log.Path().c_str(), 0600), 0);
+    else std::filesystem::create_symlink(outside, log.Path());
+    log.WriteLine("RequestReview");
+    EXPECT_EQ(ReadLines(outside), std::vector<std::string>{"theirs"});
+    struct stat info {};
+    ::stat(outside.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    EXPECT_TRUE(tw.logs().Contains("Platform log could not be written: " + log.Path(), Engine::LogType::Warning));
+  }
+}
+
 TEST(LocalLogFile, KeysAreNeverWrittenOnlyWhetherTheyAreSet) {
   MF::Test::TestWorld tw;
   const std::string gameKey = "GAMEKEY-5f1e", secretKey = "SECRET-9a7c", apiKey = "APIKEY-33d0";

@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,47 @@ TEST(LocalRemoteConfig, AFileThatIsNotAnObjectFailsTheFetchAndChangesNothing) {
     EXPECT_TRUE(
         tw.logs().Contains("Remote values file is not valid: " + RemoteValuesFile::Path(), Engine::LogType::Warning));
   }
+}
+
+// A file that would crash, stall or block the start fails the fetch at once with a warning naming
+// it, and every switch keeps its value; text with control characters is taken as it stands.
+TEST(LocalRemoteConfig, AnUnsafeFileFailsTheFetchAndChangesNothing) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"depth 100000", [&](const std::string&) { WriteValuesFile("{\"zzz\": " + deep + "}"); }, "is not valid: "},
+      {"depth 100000 under a switch", [&](const std::string&) { WriteValuesFile("{\"map\": " + deep + "}"); },
+       "is not valid: "},
+      {"20 MB",
+       [](const std::string& path) {
+         WriteValuesFile("{\"map\": true, \"pad\": \"");
+         std::filesystem::resize_file(path, 20'000'000);
+       },
+       "cannot be read: "},
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "cannot be read: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MF::Test::TestWorld tw;
+    std::filesystem::create_directories(std::filesystem::path(RemoteValuesFile::Path()).parent_path());
+    c.plant(RemoteValuesFile::Path());
+    LocalRemoteConfig config;
+    config.SetDefaults(kDefaults, nullptr);
+    EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure);
+    EXPECT_EQ(config.GetValue("map"), RemoteValue("false", ValueSource::Default));
+    EXPECT_TRUE(tw.logs().Contains(std::string("Remote values file ") + c.warning + RemoteValuesFile::Path(),
+                                   Engine::LogType::Warning));
+  }
+  MF::Test::TestWorld tw;
+  WriteValuesFile(R"({"hint": "x\ny\u001b[2J"})");
+  LocalRemoteConfig config;
+  config.SetDefaults(kDefaults, nullptr);
+  EXPECT_EQ(FetchAndActivate(config), FetchStatus::Success);
+  EXPECT_EQ(config.GetValue("hint").AsString(), "x\ny\x1b[2J");
 }
 
 }  // namespace

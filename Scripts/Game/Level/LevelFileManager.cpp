@@ -10,6 +10,7 @@
 #include "Scripts/Game/Level/LevelGenerator.h"
 #include "Scripts/SaveGame/FileManager.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace MF::Level {
@@ -245,7 +246,7 @@ std::shared_ptr<LevelData> LevelFileManager::Load(int levelID, bool doGenerateIf
     if (!error && size <= Save::FileManager::MaxFileSize) {
       std::ifstream in(PathOf(levelID), std::ios::binary);
       const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      const json object = json::parse(Save::FileManager::Decrypt(bytes), nullptr, false);
+      const json object = Engine::ParseJson(Save::FileManager::Decrypt(bytes));
       if (object.is_object()) {
         auto stored = LevelFromJson(object);
         if (stored->IsValid()) return stored;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonText.h"
 #include "engine/log/Debug.h"
 
 namespace MF {
@@ -23,7 +24,7 @@ class SerializationHandler {
                                             const ConversionPipeline& conversionPipeline = {}) {
     try {
       const std::string text = conversionPipeline ? conversionPipeline(jsonString) : jsonString;
-      return nlohmann::json::parse(text).get<T>();
+      return Engine::ParseJsonOrThrow(text).get<T>();
     } catch (const std::exception& e) {
       Engine::Debug::LogError(std::string("SerializationHandler.DeserializeObject failed: ") + e.what());
       return std::nullopt;

@@ -150,6 +150,25 @@ TEST_F(ABTesterTest, ABadValueIsReportedAndSkippedWhileTheOtherKeysApply) {
   EXPECT_TRUE(tw.logs().Contains("remote value \"hint\" is skipped: \"2\" is not a boolean", Engine::LogType::Error));
 }
 
+// A remote value quoted in the log can neither forge a line nor flood the log with megabytes.
+TEST_F(ABTesterTest, ARemoteValueIsQuotedEscapedAndCut) {
+  StartTester();
+  fakes.remoteConfig->SetRemoteValues(
+      {{"animation_wait", "\xff\xfe"}, {"hint", "x\nABTester: forged"}, {"map", std::string(5'000'000, 'v')}});
+  Deliver();
+  EXPECT_TRUE(tw.logs().Contains("remote value \"hint\" is skipped: \"x\\nABTester: forged\" is not a boolean",
+                                 Engine::LogType::Error));
+  EXPECT_TRUE(tw.logs().Contains("remote value \"animation_wait\" is skipped: \"\\xff\\xfe\" is not a boolean",
+                                 Engine::LogType::Error));
+  EXPECT_TRUE(tw.logs().Contains(
+      "remote value \"map\" is skipped: \"" + std::string(256, 'v') + "... (5000000 bytes)\" is not a boolean",
+      Engine::LogType::Error));
+  for (const auto& line : tw.logs().Lines()) {
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    EXPECT_LT(line.text.size(), 1000u);
+  }
+}
+
 TEST_F(ABTesterTest, AFailedFetchLeavesEveryFlagAndIsLogged) {
   StartTester();
   fakes.remoteConfig->SetRemoteValues({{"map", "true"}});

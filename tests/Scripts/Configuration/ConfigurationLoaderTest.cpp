@@ -144,6 +144,11 @@ TEST_F(BrokenConfiguration, MissingOrUnparsableFileIsNamed) {
   WriteRaw("ShopConfiguration", "{\"BulletItems\": [");
   EXPECT_NE(LoadError().find("ShopConfiguration.json: BulletItems[0]: not valid JSON"), std::string::npos);
 
+  SetUp();  // nesting that would overflow the stack of whoever walks the value
+  WriteRaw("ShopConfiguration", "{\"BulletItems\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+  EXPECT_NE(LoadError().find("ShopConfiguration.json: BulletItems[0]"), std::string::npos);
+  EXPECT_NE(LoadError().find("not valid JSON: nested deeper than 64 levels"), std::string::npos);
+
   SetUp();
   WriteRaw("ArenaConfiguration", "[]");
   EXPECT_NE(LoadError().find("ArenaConfiguration.json: expected an object"), std::string::npos);

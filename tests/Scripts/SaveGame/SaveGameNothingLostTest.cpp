@@ -130,6 +130,8 @@ TEST_F(SaveGameTest, ASaveThatMayNotBeOpenedIsLeftInPlaceAndNotReplaced) {
   PlaceFile(*Marked());
   const auto placed = BytesOf(SaveFile::FilePath());
   ::chmod(SaveFile::FilePath().c_str(), 0000);
+  // The folder is made for its owner alone; the user the check runs as must still reach the file.
+  ::chmod(SaveFile::FolderPath().c_str(), 0755);
   ExpectWithoutPrivileges([&] {
     SaveGame* save = StartSaveGame();
     save->Save();
