@@ -79,14 +79,14 @@ void SpineController::SetAnimation(const std::string& animationName, int trackIn
   EnsureInitialized();
   ++_playGeneration;
   if (!CanAnimate(animationName, debug)) {
-    if (!animationName.empty()) EndAtOnce(std::move(callback), std::move(customCallback));
+    if (!animationName.empty()) EndAtOnce(std::move(callback), std::move(customCallback), true);
     return;
   }
   ClearAllAnimations();
   std::shared_ptr<Engine::TrackEntry> entry = State()->SetAnimation(trackIndex, animationName, loop);
   if (!entry) {
     // An unknown name: the runtime has warned, and nothing plays.
-    EndAtOnce(std::move(callback), std::move(customCallback));
+    EndAtOnce(std::move(callback), std::move(customCallback), true);
     return;
   }
   entry->animationStart = startTime;
@@ -99,12 +99,12 @@ void SpineController::AddAnimation(const std::string& animationName, int trackIn
                                    Callback callback, bool debug) {
   EnsureInitialized();
   if (!CanAnimate(animationName, debug)) {
-    if (!animationName.empty() && callback) EndAtOnce(std::move(callback), nullptr);
+    if (!animationName.empty() && callback) EndAtOnce(std::move(callback), nullptr, false);
     return;
   }
   std::shared_ptr<Engine::TrackEntry> entry = State()->AddAnimation(trackIndex, animationName, loop, 0);
   if (!entry) {
-    if (callback) EndAtOnce(std::move(callback), nullptr);
+    if (callback) EndAtOnce(std::move(callback), nullptr, false);
     return;
   }
   entry->mixDuration = mixDuration;
@@ -114,10 +114,12 @@ void SpineController::AddAnimation(const std::string& animationName, int trackIn
   _animEndCallback = std::move(callback);
 }
 
-void SpineController::EndAtOnce(Callback callback, Callback customCallback) {
-  _animEndCallback = nullptr;
-  _customEventCallback = nullptr;
-  _currentTrack = -1;
+void SpineController::EndAtOnce(Callback callback, Callback customCallback, bool replacesCurrent) {
+  if (replacesCurrent) {
+    _animEndCallback = nullptr;
+    _customEventCallback = nullptr;
+    _currentTrack = -1;
+  }
   // A skeleton that is missing or lacks the animation plays nothing, so nothing would ever call
   // back: the animation ends at once, on the next frame, so that no caller waits for it for ever.
   // An animation set before then takes over and drops these callbacks.
