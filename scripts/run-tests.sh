@@ -38,6 +38,8 @@ scripts/autoplay-all.sh build/release/app/game 7 "$JOBS" >"$release_games"
 tail -1 "$release_games"
 scripts/autoplay-all.sh build/sanitize/app/game 7 "$JOBS" >"$sanitize_games"
 diff "$release_games" "$sanitize_games"
+# A second seed finds stalls that seed 7 never reaches; the Release build plays it alone.
+scripts/autoplay-all.sh build/release/app/game 1009 "$JOBS" | tail -1
 echo "== fuzz targets =="
 tests/fuzz/build.sh all "${FUZZ_SECONDS:-10}"
 echo "All tests passed."

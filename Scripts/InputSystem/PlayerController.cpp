@@ -8,6 +8,7 @@
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/InputSystem/BuiltInInputActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/log/Debug.h"
@@ -22,7 +23,7 @@ constexpr const char* kMapName = "Player";
 constexpr int kMaxSweepSteps = 256;
 }  // namespace
 
-void PlayerController::Awake() { _inputActions = Engine::InputActionAsset::Load("InputActions"); }
+void PlayerController::Awake() { _inputActions = LoadInputActionsOrBuiltIn("InputActions"); }
 
 Engine::InputAction* PlayerController::Action(const char* name) const {
   Engine::InputActionMap* map = _inputActions ? _inputActions->FindActionMap(kMapName) : nullptr;

@@ -150,6 +150,9 @@ void EnergyData::RepairTimes() {
     // A lost countdown starts a whole period again.
     EnergyFillTime = static_cast<float>(RefillPeriod());
   }
+  // A countdown longer than a whole period (stamped by a clock that ran ahead, or damage) would
+  // hold the next unit back for longer than a refill takes.
+  if (EnergyFillTime > RefillPeriod()) EnergyFillTime = static_cast<float>(RefillPeriod());
   if (!std::isfinite(FreeEnergyRemainingTime) || FreeEnergyRemainingTime < 0) FreeEnergyRemainingTime = 0;
 }
 

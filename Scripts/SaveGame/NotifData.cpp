@@ -37,7 +37,10 @@ const Platform::NotificationChannel kDefaultChannel{"1", "Default Channel", Plat
 Platform::ILocalNotifications& Notifications() { return Platform::Services::Notifications(); }
 
 Engine::UtcTime After(Engine::UtcTime now, double seconds) {
-  return now + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+  const auto step = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+  // A clock at the end of the time type's range stays there rather than wrapping round.
+  if (step.count() > 0 && now > Engine::UtcTime::max() - step) return Engine::UtcTime::max();
+  return now + step;
 }
 
 Platform::Notification MakeNotification(const std::string& titleKey, const std::string& textKey,

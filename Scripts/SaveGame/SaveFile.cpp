@@ -110,8 +110,21 @@ std::string SaveFile::KeepAside() {
     if (errno == EEXIST) continue;
     throw SaveFileError("cannot keep " + path + " aside as " + target + ": " + std::strerror(errno));
   }
-  throw SaveFileError("cannot keep " + path + " aside: all " + std::to_string(MaxBadFiles) +
-                      " copies of earlier damaged files are still there");
+  // Every copy is taken. Refusing would leave a state in which nothing is ever saved again, which
+  // is worse than a bounded loss of old copies: the first copy (the likeliest to hold the real
+  // progress) and the newest ones stay, the oldest of the rest goes, and the others move down one.
+  const std::string dropped = BadFilePath(2);
+  if (::unlink(dropped.c_str()) != 0 && errno != ENOENT)
+    throw SaveFileError("cannot keep " + path + " aside: cannot remove " + dropped + ": " + std::strerror(errno));
+  for (int copy = 3; copy <= MaxBadFiles; ++copy) {
+    if (!RenameNoReplace(BadFilePath(copy), BadFilePath(copy - 1)))
+      throw SaveFileError("cannot keep " + path + " aside: cannot move " + BadFilePath(copy) + ": " +
+                          std::strerror(errno));
+  }
+  const std::string target = BadFilePath(MaxBadFiles);
+  if (!RenameNoReplace(path, target))
+    throw SaveFileError("cannot keep " + path + " aside as " + target + ": " + std::strerror(errno));
+  return target;
 }
 
 bool SaveFile::RemoveLeftover() { return Engine::AtomicFile::RemoveLeftover(FilePath()); }

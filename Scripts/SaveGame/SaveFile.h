@@ -2,7 +2,7 @@
 // The save file on disk. A save never leaves a damaged file behind: it is written through the
 // engine's atomic file write, so a failed write or a process that dies mid-write leaves the old
 // file whole. A file that failed to load is moved aside (".bad", then ".bad2" and so on) instead
-// of being overwritten unseen; an earlier copy is never replaced, since it may hold the real
+// of being overwritten unseen; the first copy is never replaced, since it may hold the real
 // progress.
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +31,7 @@ class SaveFile {
   // The most bytes a save file may have; a longer one is not a save file of this game.
   static constexpr std::size_t MaxFileSize = std::size_t{16} << 20;
   // The most copies of files that failed to load which are kept; with all of them taken, the
-  // next one cannot be kept aside.
+  // second-oldest goes to make room (the first is kept).
   static constexpr int MaxBadFiles = 10;
 
   // The folder of the save file: "Data" in the persistent-data folder.
@@ -52,8 +52,9 @@ class SaveFile {
   static std::vector<std::uint8_t> ReadAll();
   // Replaces the save file with these bytes all at once; throws SaveFileError, leaving the old file, when it cannot.
   static void WriteAll(std::span<const std::uint8_t> bytes);
-  // Moves the save file to the first free BadFilePath and returns that path; throws
-  // SaveFileError, leaving the file in place, when it cannot (every copy taken, a read-only folder).
+  // Moves the save file to the first free BadFilePath and returns that path; with every copy
+  // taken, drops the second, moves the later ones down and keeps the file as the last. Throws
+  // SaveFileError, leaving the file in place, when it cannot (a read-only folder).
   static std::string KeepAside();
   // Removes the temporary file of a save that was killed mid-write; true when there was one.
   static bool RemoveLeftover();

@@ -5,6 +5,7 @@
 
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
+#include "Scripts/SaveGame/DamageRepair.h"
 #include "Scripts/SaveGame/RecordFields.h"
 #include "Scripts/SaveGame/SaveFile.h"
 #include "Scripts/SaveGame/SaveFileCodec.h"
@@ -173,6 +174,7 @@ void SaveGame::Load() {
           if (!_dataContainer->_starData) _dataContainer->_starData = std::make_shared<Save::StarData>();
           if (!_dataContainer->_levelIdData) _dataContainer->_levelIdData = std::make_shared<::LevelIdData>();
           RestoreLevelFromBackup();
+          RepairDamagedValues(*_dataContainer);
           readingFile = false;
           CheckSaveVersion();
           return;
@@ -185,6 +187,7 @@ void SaveGame::Load() {
       KeepFileAside("the save file is not marked complete");
     }
     TransferData2();
+    RepairDamagedValues(*_dataContainer);
     CheckSaveVersion();
   } catch (const std::exception& failure) {
     if (readingFile) {

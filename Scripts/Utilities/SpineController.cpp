@@ -6,8 +6,18 @@
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/routine/Coroutine.h"
 
 namespace MF {
+
+namespace {
+
+Engine::Coroutine NextFrameThen(std::function<void()> done) {
+  co_await Engine::WaitForNextFrame();
+  done();
+}
+
+}  // namespace
 
 Engine::SkeletonComponent* SpineController::Driven() const {
   if (_ui) return _skeletonGraphic.get();
@@ -67,10 +77,18 @@ bool SpineController::CanAnimate(const std::string& animationName, bool debug) {
 void SpineController::SetAnimation(const std::string& animationName, int trackIndex, float startTime, bool loop,
                                    Callback callback, Callback customCallback, bool debug) {
   EnsureInitialized();
-  if (!CanAnimate(animationName, debug)) return;
+  ++_playGeneration;
+  if (!CanAnimate(animationName, debug)) {
+    if (!animationName.empty()) EndAtOnce(std::move(callback), std::move(customCallback), true);
+    return;
+  }
   ClearAllAnimations();
   std::shared_ptr<Engine::TrackEntry> entry = State()->SetAnimation(trackIndex, animationName, loop);
-  if (!entry) return;  // an unknown name: the runtime has warned, and nothing plays
+  if (!entry) {
+    // An unknown name: the runtime has warned, and nothing plays.
+    EndAtOnce(std::move(callback), std::move(customCallback), true);
+    return;
+  }
   entry->animationStart = startTime;
   _animEndCallback = std::move(callback);
   _customEventCallback = std::move(customCallback);
@@ -80,14 +98,39 @@ void SpineController::SetAnimation(const std::string& animationName, int trackIn
 void SpineController::AddAnimation(const std::string& animationName, int trackIndex, bool loop, float mixDuration,
                                    Callback callback, bool debug) {
   EnsureInitialized();
-  if (!CanAnimate(animationName, debug)) return;
+  if (!CanAnimate(animationName, debug)) {
+    if (!animationName.empty() && callback) EndAtOnce(std::move(callback), nullptr, false);
+    return;
+  }
   std::shared_ptr<Engine::TrackEntry> entry = State()->AddAnimation(trackIndex, animationName, loop, 0);
-  if (!entry) return;
+  if (!entry) {
+    if (callback) EndAtOnce(std::move(callback), nullptr, false);
+    return;
+  }
   entry->mixDuration = mixDuration;
   if (!callback) return;
   if (_animEndCallback)
     Engine::Debug::LogWarning("Previous animation end callback is replaced. This may lead to unintended results.");
   _animEndCallback = std::move(callback);
+}
+
+void SpineController::EndAtOnce(Callback callback, Callback customCallback, bool replacesCurrent) {
+  if (replacesCurrent) {
+    _animEndCallback = nullptr;
+    _customEventCallback = nullptr;
+    _currentTrack = -1;
+  }
+  // A skeleton that is missing or lacks the animation plays nothing, so nothing would ever call
+  // back: the animation ends at once, on the next frame, so that no caller waits for it for ever.
+  // An animation set before then takes over and drops these callbacks.
+  const int generation = _playGeneration;
+  auto end = [this, generation, callback = std::move(callback), customCallback = std::move(customCallback)] {
+    if (generation != _playGeneration) return;
+    if (customCallback) customCallback();
+    if (callback && generation == _playGeneration) callback();
+  };
+  if (isActiveAndEnabled()) StartCoroutine(NextFrameThen(std::move(end)));
+  else end();
 }
 
 void SpineController::SetEmptyAnimation(int trackIndex, float mixDuration, float delay) {

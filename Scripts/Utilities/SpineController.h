@@ -84,6 +84,9 @@ class SpineController : public Engine::Component {
   void EnsureInitialized();
   // Warns and returns false for an empty name or an unreachable state.
   bool CanAnimate(const std::string& animationName, bool debug);
+  // Ends an animation that cannot play: the callbacks run on the next frame. One that replaces
+  // the current animation drops the earlier callbacks; a queued one leaves them.
+  void EndAtOnce(Callback callback, Callback customCallback, bool replacesCurrent);
 
   void HandleAnimationStateEvent(Engine::TrackEntry& entry, const Engine::EventData& event);
   void OnSpineAnimationStart(Engine::TrackEntry& entry);
@@ -99,6 +102,8 @@ class SpineController : public Engine::Component {
   Callback _customEventCallback;
   bool _isInitialized = false;
   int _currentTrack = -1;
+  // Counts SetAnimation calls, so that an animation that ends at once is dropped by a later one.
+  int _playGeneration = 0;
   Engine::Subscription _onEvent;
   Engine::Subscription _onStart;
   Engine::Subscription _onInterrupt;

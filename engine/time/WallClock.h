@@ -1,10 +1,15 @@
 #pragma once
 // The calendar clock (UTC now), injected so that tests can set and advance it.
 #include <chrono>
+#include <cstdint>
 
 namespace Engine {
 
 using UtcTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+
+// The moment sec seconds and nsec nanoseconds after 1970-01-01 00:00 UTC; a moment outside
+// UtcTime's range gives its first or last value instead of wrapping round.
+UtcTime UtcFromSeconds(std::int64_t sec, std::int64_t nsec);
 
 // Supplies the current UTC time.
 class IWallClock {

@@ -33,7 +33,8 @@ std::string Time(Engine::UtcTime time) {
   using namespace std::chrono;
   auto seconds = floor<std::chrono::seconds>(time);
   auto micros = duration_cast<microseconds>(time - seconds).count();
-  std::time_t t = system_clock::to_time_t(system_clock::time_point(seconds.time_since_epoch()));
+  // Straight from the seconds: the system clock's nanoseconds cannot hold a date past 2262.
+  const std::time_t t = static_cast<std::time_t>(seconds.time_since_epoch().count());
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buffer[40];

@@ -60,6 +60,11 @@ class LevelGenerator {
   static constexpr int MaxTestLevelEnemyGroups = 64;
   static constexpr int MaxTestLevelZombies = 500;
   static constexpr int MaxTestLevelBoosts = 16;
+  // The backgrounds the game ships, "1" to this; a test level names one of them.
+  static constexpr int TestLevelBackgrounds = 4;
+  // Whether a board holds a chain of three pieces that can be drawn, whatever their colours (the
+  // board recolours its blocks when their colours leave no chain).
+  static bool HasPossibleFirstMove(const Factory::GridMakeParams& board);
   // A grid row is the seven cells and "-".
   static constexpr int TestGridRowLength = Width + 1;
 

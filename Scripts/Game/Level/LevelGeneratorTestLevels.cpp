@@ -1,6 +1,7 @@
 // The level generator's remote test levels: a record of the "all_levels" list turned into a level
 // model. The record is untrusted: every index, count and kind is checked before it is used, and
 // a record beyond the checks is refused as a whole rather than half-built.
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -37,6 +38,22 @@ void CheckKind(E value, int low, int high, const char* what) {
 
 void CheckCount(std::size_t size, int max, const char* what) {
   if (size > static_cast<std::size_t>(max)) OutOfRange(Engine::Format("more than {0} {1}", max, what));
+}
+
+bool IsShippedBackground(const std::string& id) {
+  return id.size() == 1 && id[0] >= '1' && id[0] < '1' + LevelGenerator::TestLevelBackgrounds;
+}
+
+// A piece a chain can start on or pass over (a simple block, a magnet or a rocket), in a cell
+// that nothing locks.
+bool IsChainPiece(const SlotMakeParams& cell) {
+  if (cell.Type != SlotMakeType::Regular && cell.Type != SlotMakeType::HasItem) return false;
+  const BlockMakeType kind = cell.BlockMakeParams.BlockType;
+  if (kind != BlockMakeType::Simple && kind != BlockMakeType::Magnet && kind != BlockMakeType::Rocket) return false;
+  if (cell.Obstacles)
+    for (Obstacle o : *cell.Obstacles)
+      if (o == Obstacle::Chain || o == Obstacle::Ice) return false;
+  return true;
 }
 
 // A non-fatal crash report with the given message.
@@ -118,7 +135,8 @@ void AddTestLevelWaves(const std::vector<Enemies>& enemies, const std::vector<Co
   int total = 0;
   for (const Enemies& group : enemies) {
     CheckKind(group.zombieType, 0, Factory::MaxZombieType, "zombie type");
-    if (group.count <= 0) continue;
+    if (group.count < 0) OutOfRange(Engine::Format("enemy count {0} is negative", group.count));
+    if (group.count == 0) continue;
     if (group.count > LevelGenerator::MaxTestLevelZombies - total)
       OutOfRange(Engine::Format("more than {0} zombies", LevelGenerator::MaxTestLevelZombies));
     total += group.count;
@@ -190,9 +208,10 @@ std::shared_ptr<LevelData::BlockGoalData> TestLevelGoal(const Goals& entry, cons
       break;
     case BlockMakeType::Stone: goal->Sprite = at(sprites.StoneSprites, 0); break;
     case BlockMakeType::WhiteRock: goal->Sprite = at(sprites.WhiteRockSprites, 0); break;
+    // An empty cell is never popped, so a goal of them could never be reached.
+    case BlockMakeType::Empty: OutOfRange("a goal of empty cells can never be reached");
     case BlockMakeType::MiniRocket:
     case BlockMakeType::Converter:
-    case BlockMakeType::Empty:
     case BlockMakeType::Branch:
     case BlockMakeType::Canon:
       goal->Sprite = at(sprites.TestItemSprites, static_cast<std::size_t>(entry.blockType) -
@@ -204,6 +223,27 @@ std::shared_ptr<LevelData::BlockGoalData> TestLevelGoal(const Goals& entry, cons
 }
 
 }  // namespace
+
+bool LevelGenerator::HasPossibleFirstMove(const Factory::GridMakeParams& board) {
+  const int width = std::min(board.Width, static_cast<int>(board.SlotColumns.size()));
+  auto piece = [&](int c, int r) {
+    return c >= 0 && r >= 0 && c < width && r < board.Height &&
+           static_cast<std::size_t>(r) < board.SlotColumns[c].SlotMakeParams.size() && IsChainPiece(board.At(c, r));
+  };
+  // Any three pieces in a row of neighbours (diagonals included) make a chain once recoloured.
+  for (int c = 0; c < width; ++c)
+    for (int r = 0; r < board.Height; ++r) {
+      if (!piece(c, r)) continue;
+      int neighbours = 0;
+      for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr) {
+          if ((dc || dr) && piece(c + dc, r + dr)) ++neighbours;
+          // A piece with two neighbouring pieces is the middle of a chain of three.
+          if (neighbours >= 2) return true;
+        }
+    }
+  return false;
+}
 
 void LevelGenerator::HandleTestLevelBlocks(const std::string& grid, LevelData& level) {
   if (grid.size() > static_cast<std::size_t>(TestGridRowLength * Height))
@@ -278,8 +318,10 @@ void LevelGenerator::HandleTestLevelGoals(const std::vector<Goals>& goals, Level
 std::shared_ptr<LevelData> LevelGenerator::BuildTestLevel(const TestLevel& record, int levelID,
                                                           const std::vector<Configuration::Zombies>& zombies,
                                                           const GoalSpriteLists& sprites) {
-  if (record.moves < 0 || record.moves > MaxTestLevelMoves)
-    OutOfRange(Engine::Format("moves {0} is outside 0 to {1}", record.moves, MaxTestLevelMoves));
+  // A level without a move is lost before it begins.
+  if (record.moves < 1 || record.moves > MaxTestLevelMoves)
+    OutOfRange(Engine::Format("moves {0} is outside 1 to {1}", record.moves, MaxTestLevelMoves));
+  if (!IsShippedBackground(record.bgId)) OutOfRange("bgId \"" + record.bgId + "\" names no background");
   CheckCount(record.availableBoostTypes.size(), MaxTestLevelBoosts, "boosts");
   for (Boost::BoostType boost : record.availableBoostTypes) CheckKind(boost, 0, 5, "boost type");
   auto level = std::make_shared<LevelData>();
@@ -334,6 +376,14 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateTestLevels(int levelId) {
   if (!level->IsValid())
     Engine::Debug::LogWarning(Engine::Format(
         "GenerateTestLevels: test level {0} is not a valid level (an undescribed cell or no goal)", levelID));
+  else if (!HasPossibleFirstMove(level->GridMakeParams)) {
+    const std::string message = Engine::Format(
+        "GenerateTestLevels: test level {0} is refused (its board has no first move); level {0} is built from its file",
+        levelID);
+    Engine::Debug::LogError(message);
+    Report(message);
+    return GenerateLevel(levelID);
+  }
   if (auto* save = Save::SaveGame::Instance()) save->SetLevelData(level);
   return level;
 }

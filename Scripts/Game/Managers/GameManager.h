@@ -186,6 +186,11 @@ class GameManager : public Engine::Component {
 
   // Level start (GameManagerLevelStart.cpp).
   void GenerateLevel();
+  // GenerateLevel, or, when the level cannot be built, LeaveUnbuiltLevel and false
+  // (GameManagerLevelFailure.cpp).
+  bool TryGenerateLevel();
+  // Leaves a level that could not be built: to the menu, or for a new player the error on screen.
+  void LeaveUnbuiltLevel(const std::string& why);
   void CalculateMaxScore(Level::LevelData& level) const;
   void SetPreCombos();
   void SetCrashKeys() const;

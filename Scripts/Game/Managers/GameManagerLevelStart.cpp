@@ -50,7 +50,7 @@ Factory::BlockMakeParams PreComboBlock(FirebaseController::CurrencyUsed currency
 }  // namespace
 
 void GameManager::OnNewGameBegan() {
-  GenerateLevel();
+  if (!TryGenerateLevel()) return;
   SetCanPlay(false);
   if (auto* grid = References::Grid()) _grid = grid;
   if (auto* blocker = References::GridBlocker()) _gridBlocker = blocker;
@@ -68,7 +68,7 @@ void GameManager::OnNewGameBegan() {
 }
 
 void GameManager::OnNewLevelCreated() {
-  GenerateLevel();
+  if (!TryGenerateLevel()) return;
   RestartHintCountdown();
 }
 

@@ -58,6 +58,10 @@ class EndOfLevel : public Engine::Component {
   void PlayOnCost2();
   void PlayOnCostFree();
 
+  // Adds the stars of a won level earned so far to the player's total and the star record; the
+  // level advance calls it, and the end screen again once the bonus has added its share.
+  void CreditEarnedStars();
+
   // Continues taken in this scene.
   int TryAgainCount() const { return _tryAgainCount; }
   // The running bonus routine.
@@ -70,7 +74,7 @@ class EndOfLevel : public Engine::Component {
   void CreateStarEffect();
   // The end of a level for the analytics; never stops the screen.
   void SendLevelEndEvents(bool levelWon);
-  void RecordStars();
+  void RecordStars(int stars);
   void OpenWonPopUp();
   void OpenLostPopUp();
   // The offer's answer: true once per offer, so a second tap does nothing.
@@ -78,6 +82,11 @@ class EndOfLevel : public Engine::Component {
   void TakeContinue(int cost, const std::string& costName);
 
   int _tryAgainCount = 0;
+  // The stars of this win already added to the player's total.
+  int _starsCredited = 0;
+  // The star record has been written for this win; from which entry it appended.
+  bool _starsRecorded = false;
+  size_t _firstAppendedStar = 0;
   bool _offerOpen = false;
   Engine::CoroutineHandle _starEffectCor;
   std::vector<Engine::Ref<Slot>> _slotsToPop;

@@ -101,19 +101,40 @@ void EndOfLevel::SendLevelEndEvents(bool levelWon) {
   }
 }
 
-void EndOfLevel::RecordStars() {
+void EndOfLevel::CreditEarnedStars() {
+  Save::SaveGame* save = Save::SaveGame::Instance();
+  auto level = save->LevelData();
+  if (!level) return;
+  // The level id was already moved on to the next level when the level ended.
+  const int earned = save->GameData().LevelID <= LastThreeStarLevel ? 3 : level->StarCount;
+  // A player who leaves during the bonus keeps the level advance and the stars earned so far;
+  // the bonus only adds what it raised.
+  if (earned > _starsCredited) {
+    save->PlayerData().TotalStars += earned - _starsCredited;
+    _starsCredited = earned;
+  }
+  RecordStars(earned);
+}
+
+void EndOfLevel::RecordStars(int stars) {
   Save::SaveGame* save = Save::SaveGame::Instance();
   int appends = 0;
   try {
     auto level = save->LevelData();
     std::vector<int>& record = save->StarData().Star;
     const auto p = static_cast<size_t>(std::max(level->LevelID, 1));
-    // Levels skipped on the way here take this level's stars.
-    while (record.size() < p) {
-      record.push_back(level->StarCount);
-      if (++appends >= MaxStarAppends) return;
+    if (!_starsRecorded) {
+      _starsRecorded = true;
+      _firstAppendedStar = record.size();
+      // Levels skipped on the way here take this level's stars.
+      while (record.size() < p) {
+        record.push_back(stars);
+        if (++appends >= MaxStarAppends) return;
+      }
     }
-    record[p - 1] = std::max(record[p - 1], level->StarCount);
+    // A later pass of the same win raises what the first one appended, and the level's own entry.
+    for (size_t i = _firstAppendedStar; i < record.size() && i < p; ++i) record[i] = std::max(record[i], stars);
+    if (record.size() >= p) record[p - 1] = std::max(record[p - 1], stars);
   } catch (const std::exception& e) {
     std::ostringstream log;
     log << "OpenLevelEndsScreen\n"
@@ -147,9 +168,8 @@ void EndOfLevel::OpenWonPopUp() {
   if (game.LevelID <= LastThreeStarLevel) level->StarCount = 3;
   Play(AudioNames::Win);
   if (ArenaController* arena = References::ArenaController()) arena->KillAllZombies();
-  save->PlayerData().TotalStars += level->StarCount;
   save->EnergyData().AddEnergy(1);
-  RecordStars();
+  CreditEarnedStars();
 
   PopUp* won = _gameWonPopUp.get();
   if (!won) return;

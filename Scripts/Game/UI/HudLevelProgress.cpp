@@ -87,6 +87,8 @@ void HudManager::LevelEndedHandler(GameManager* sender, const GameManager::GameM
       backup.LevelID = game.LevelID;
       backup.CurrentLevelID = game.CurrentLevelID;
     }
+    // The stars go with the advance, so that leaving during the bonus loses neither.
+    if (end) end->CreditEarnedStars();
   } else if (end) {
     end->OpenOutOfMoves(args.IsOutOfMoves);
   }

@@ -100,7 +100,12 @@ void DailyRewardController::StartCountdown() {
 Engine::Coroutine DailyRewardController::CountdownRoutine() {
   Save::SaveGame* save = Save::SaveGame::Instance();
   if (!save) co_return;
-  double remaining = save->DailyData().LastCollectedTime - Save::SecondsSinceEpoch() + RewardPeriod;
+  Save::DailyData& daily = save->DailyData();
+  const double now = Save::SecondsSinceEpoch();
+  // A claim stamped while the clock ran ahead would lock the reward until the clock caught up
+  // with it: the day counts from now at the latest.
+  if (daily.LastCollectedTime > now) daily.LastCollectedTime = now;
+  double remaining = daily.LastCollectedTime - now + RewardPeriod;
   while (remaining >= 0) {
     co_await Engine::WaitForSecondsRealtime(1);
     remaining -= 1;

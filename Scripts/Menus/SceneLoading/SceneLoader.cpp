@@ -83,9 +83,11 @@ void SceneLoader::ShowOneTip() {
   if (Engine::GameObject* tip = Tutorials[static_cast<size_t>(index)].get()) tip->SetActive(true);
 }
 
-bool SceneLoader::RedirectToTutorial() {
+bool SceneLoader::RedirectToTutorial() { return !SceneInfo::ForceSceneLoad && IsTutorialPending(); }
+
+bool SceneLoader::IsTutorialPending() {
   Save::SaveGame* saveGame = Save::SaveGame::Instance();
-  if (!saveGame || SceneInfo::ForceSceneLoad) return false;
+  if (!saveGame) return false;
   const Save::TutorialData& tutorial = saveGame->TutorialData();
   const auto features = Configs::FeatureConfiguration();
   const bool testLevels = features && features->HexlingsLevelTest;

@@ -34,6 +34,9 @@ class SceneLoader : public Engine::Component {
   // Build index and name of the active scene.
   static int GetActiveScene();
   static std::string GetActiveSceneName();
+  // True while the player has not finished the first tutorial, which every load outside the game
+  // scene sends back to it.
+  static bool IsTutorialPending();
 
   // Passes a progress to the bar.
   void UpdateSceneLoadingSlider(float progress);

@@ -88,6 +88,8 @@ TEST_F(EnergyDataTest, ValuesOnlyDamageCanProduceAreRepairedOnOpen) {
       {"a NaN countdown", 2, static_cast<float>(nan), 100, 0, 2, 1700, 0},
       {"an infinite countdown", 2, static_cast<float>(inf), 100, 0, 2, 1700, 0},
       {"a negative countdown", 2, -50, 100, 0, 2, 1700, 0},
+      {"a countdown longer than a refill (a clock that ran ahead)", 2, 90000, 100, 0, 2, 1700, 0},
+      {"a close time a year ahead", 2, 1000, -365.0 * 86400, 3600, 2, 1000, 3600},
       {"a NaN close time", 2, 1000, nan, 3600, 2, 1000, 3600},
       {"a close time infinitely far back", 2, 1000, inf, 3600, 2, 1000, 3600},
       {"a close time infinitely far ahead", 2, 1000, -inf, 3600, 2, 1000, 3600},

@@ -25,6 +25,11 @@ std::vector<std::uint8_t> BytesOf(const std::string& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string TextOf(const std::string& path) {
+  const auto bytes = BytesOf(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -96,19 +101,38 @@ TEST_F(SaveGameTest, EveryDamagedFileIsKeptBesideTheEarlierCopies) {
   EXPECT_TRUE(tw.logs().Contains("kept as " + SaveFile::BadFilePath(3)));
 }
 
-// With every copy taken, the damaged file stays where it is and nothing is saved over it.
-TEST_F(SaveGameTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
-  MarkNotFirstRun();
-  PlaceBytes({4, 2});
-  for (int copy = 1; copy <= SaveFile::MaxBadFiles; ++copy) WriteText(SaveFile::BadFilePath(copy), "earlier");
-  SaveGame* save = StartSaveGame();
-  EXPECT_EQ(ErrorsStartingWith("Load\n"), 1u);
-  EXPECT_TRUE(tw.logs().Contains("nothing is saved over it", Engine::LogType::Error));
-  save->Save();
-  Engine::Object::Destroy(save->gameObject());
-  tw.Step();
-  EXPECT_EQ(BytesOf(SaveFile::FilePath()), (std::vector<std::uint8_t>{4, 2}));
-  EXPECT_FALSE(fs::exists(SaveFile::BadFilePath(SaveFile::MaxBadFiles + 1)));
+// With every copy taken, the first copy and the newest ones stay, the second goes, and the game
+// saves again: whether the file was damaged or left over when the preferences were lost.
+TEST_F(SaveGameTest, WithEveryCopyTakenTheSecondGivesWayAndSavingGoesOn) {
+  struct Case {
+    const char* name;
+    bool preferencesLost;
+  };
+  for (const Case& c : {Case{"a damaged file", false}, Case{"a file without preferences", true}}) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    if (!c.preferencesLost) MarkNotFirstRun();
+    if (c.preferencesLost) PlaceFile(*Marked());
+    else PlaceBytes({4, 2});
+    const auto placed = BytesOf(SaveFile::FilePath());
+    for (int copy = 1; copy <= SaveFile::MaxBadFiles; ++copy)
+      WriteText(SaveFile::BadFilePath(copy), "copy " + std::to_string(copy));
+    SaveGame* save = StartSaveGame();
+    EXPECT_FALSE(world.logs().Contains("nothing is saved over it"));
+    EXPECT_EQ(TextOf(SaveFile::BadFilePath(1)), "copy 1");
+    for (int copy = 2; copy < SaveFile::MaxBadFiles; ++copy)
+      EXPECT_EQ(TextOf(SaveFile::BadFilePath(copy)), "copy " + std::to_string(copy + 1));
+    EXPECT_EQ(BytesOf(SaveFile::BadFilePath(SaveFile::MaxBadFiles)), placed);
+    EXPECT_FALSE(fs::exists(SaveFile::BadFilePath(SaveFile::MaxBadFiles + 1)));
+
+    save->PlayerData().TotalStars = 12;
+    world.world().SendApplicationPause(true);
+    EXPECT_EQ(ReadFile()->_playerData->TotalStars, 12) << "the session is on disk";
+    if (c.preferencesLost) {
+      Engine::PlayerPrefs::Reload();
+      EXPECT_EQ(Engine::PlayerPrefs::GetInt("FirstTime", 0), 1) << "the new player's mark is on disk";
+    }
+  }
 }
 
 TEST_F(SaveGameTest, AReadOnlyFolderKeepsTheDamagedFileInPlace) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -263,6 +264,55 @@ TEST_F(SpineControllerTest, InitialisesOnItsFirstFrameOrFirstUse) {
   other->SetAnimation("fall", 0, 0, false, [&] { ++ends; });
   other->AnimationComplete();
   EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A skeleton that is missing, damaged (no data) or lacks the animation ends it at once: nothing
+// would ever call back otherwise, and a level waiting for the hero's hit would never end.
+TEST_F(SpineControllerTest, AnAnimationThatCannotPlayEndsOnTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<SpineController*()> make;
+    const char* animation;
+  };
+  const Case cases[] = {
+      {"no skeleton", [] { return Engine::GameObject::Create("bare")->AddComponent<SpineController>(); }, "hit"},
+      {"a skeleton without data",
+       [this] {
+         SpineController* spine = World();
+         skeleton->skeletonData = nullptr;
+         return spine;
+       },
+       "hit"},
+      {"an animation the skeleton lacks", [this] { return World(); }, "no_such"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpineController* spine = c.make();
+    std::string calls;
+    spine->SetAnimation(
+        c.animation, 0, 0, false, [&] { calls += "end "; }, [&] { calls += "event "; });
+    EXPECT_EQ(calls, "") << "not from inside the call";
+    tw.Step();
+    EXPECT_EQ(calls, "event end ");
+    tw.StepSeconds(1);
+    EXPECT_EQ(calls, "event end ") << "once";
+
+    calls.clear();
+    spine->AddAnimation(c.animation, 0, false, 0.2f, [&] { calls += "queued "; });
+    tw.Step();
+    EXPECT_EQ(calls, "queued ");
+
+    // An animation set before the frame takes over: the earlier callbacks never run.
+    calls.clear();
+    spine->SetAnimation(c.animation, 0, 0, false, [&] { calls += "first "; });
+    spine->SetAnimation(c.animation, 0, 0, false, [&] { calls += "second "; });
+    tw.Step();
+    EXPECT_EQ(calls, "second ");
+  }
 }
 
 }  // namespace

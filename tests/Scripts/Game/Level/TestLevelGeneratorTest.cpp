@@ -215,9 +215,8 @@ TEST(TestLevelGenerator, EnemiesGiveOneWavePerZombieWithTheTestHealthOfTheirKind
     e.health = 1;  // never read
     return e;
   };
-  r.enemies = {group(3, ZombieType::Z2),   group(0, ZombieType::Z3), group(-2, ZombieType::Z3),
-               group(1, ZombieType::None), group(1, ZombieType::Z3), group(1, ZombieType::Z5),
-               group(1, ZombieType::Z8),   group(1, ZombieType::Z4)};
+  r.enemies = {group(3, ZombieType::Z2), group(0, ZombieType::Z3), group(1, ZombieType::None), group(1, ZombieType::Z3),
+               group(1, ZombieType::Z5), group(1, ZombieType::Z8), group(1, ZombieType::Z4)};
   LogCapture logs;
   auto level = Build(r);
   struct Expected {
@@ -261,12 +260,11 @@ TEST(TestLevelGenerator, PopGoalsComeInListOrderWithTheirIconsAndTheKillGoalSums
              canon,
              Goal(5, BlockMakeType::MiniRocket),
              Goal(5, BlockMakeType::Converter),
-             Goal(5, BlockMakeType::Empty),
              Goal(5, BlockMakeType::Branch)};
   auto level = Build(r);
   const std::vector<std::string> icons = {"BlockSprites[0]",    "StoneSprites[0]",    "WhiteRockSprites[0]",
                                           "TestItemSprites[4]", "TestItemSprites[0]", "TestItemSprites[1]",
-                                          "TestItemSprites[2]", "TestItemSprites[3]", "SkullSprite"};
+                                          "TestItemSprites[3]", "SkullSprite"};
   ASSERT_EQ(level->Goals.size(), icons.size());
   for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(NameOf(level->Goals[i]->Sprite), icons[i]) << i;
   auto* first = dynamic_cast<LevelData::BlockGoalData*>(level->Goals[0].get());
@@ -300,6 +298,16 @@ TEST(TestLevelGenerator, RecordsOutOfRangeAreRefusedAsAWhole) {
       {"grid longer than seven rows", [](TestLevel& r) { r.grid += "1"; }},
       {"row not closed by a dash", [](TestLevel& r) { r.grid[7] = '1'; }},
       {"negative moves", [](TestLevel& r) { r.moves = -1; }},
+      {"no moves", [](TestLevel& r) { r.moves = 0; }},
+      {"a negative enemy count",
+       [](TestLevel& r) {
+         r.enemies = {Enemies{-1, ZombieType::Z1}};
+       }},
+      {"a goal of empty cells", [](TestLevel& r) { r.goals[0].blockType = BlockMakeType::Empty; }},
+      {"a background that is not shipped", [](TestLevel& r) { r.bgId = "99"; }},
+      {"a background given as a path", [](TestLevel& r) { r.bgId = "../../etc/passwd"; }},
+      {"no background", [](TestLevel& r) { r.bgId.clear(); }},
+      {"background zero", [](TestLevel& r) { r.bgId = "0"; }},
       {"moves beyond the cap", [](TestLevel& r) { r.moves = 1'000'000'000; }},
       {"unknown zombie kind of an enemy",
        [](TestLevel& r) {
@@ -403,6 +411,36 @@ TEST_F(GenerateTestLevelsTest, AnIndexOutsideTheListOrARecordOutOfRangeBuildsThe
   EXPECT_EQ(refused->RemainingMoves, 44);
   ASSERT_EQ(ReportMessages().size(), 2u);
   EXPECT_NE(ReportMessages()[1].find("test level 2 is refused (zombie type 40 names no kind)"), std::string::npos);
+}
+
+// A board on which no chain of three can ever be drawn is refused like a value out of range, and
+// the level's file is played; a board with one such chain is kept.
+TEST_F(GenerateTestLevelsTest, ABoardWithNoFirstMoveBuildsTheLevelFile) {
+  struct Case {
+    const char* name;
+    std::string grid;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"all empty", Filled('e'), true},
+      {"stones only", Filled('p'), true},
+      {"pieces that never touch", Grid({"1*1*1*1", "*******", "1*1*1*1", "*******", "1*1*1*1", "*******", "1*1*1*1"}),
+       true},
+      {"two pieces side by side", Grid({"11eeeee", "eeeeeee", "eeeeeee", "eeeeeee", "eeeeeee", "eeeeeee", "eeeeeee"}),
+       true},
+      {"three pieces on a diagonal, colours apart",
+       Grid({"1eeeeee", "e2eeeee", "ee3eeee", "eeeeeee", "eeeeeee", "eeeeeee", "eeeeeee"}), false},
+  };
+  WriteLevel(2, LevelFile(44));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    features->AllLevels[1]->grid = c.grid;
+    auto level = LevelGenerator::GenerateTestLevels(1);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->RemainingMoves, c.refused ? 44 : 15);
+    EXPECT_EQ(tw.logs().Contains("test level 2 is refused (its board has no first move)"), c.refused);
+    tw.logs().Clear();
+  }
 }
 
 TEST_F(GenerateTestLevelsTest, AnUndefinedCharacterBuildsNoLevel) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <variant>
 
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "Scripts/Menus/SceneLoading/SceneInfo.h"
+#include "engine/io/Application.h"
+#include "engine/ui/Text.h"
 #include "tests/Scripts/Game/Managers/LevelFlowFixture.h"
 
 namespace {
@@ -50,6 +55,40 @@ TEST(GameManagerLevelStart, AShippedLevelStartsFromItsFileIntoThePuzzleTurn) {
   for (const auto& wave : f.Level()->Waves) zombies += static_cast<int>(wave.Zombies.size());
   EXPECT_EQ(Key(f, "Remaining_Zombie_Count"), std::to_string(zombies));
   EXPECT_TRUE(f.Reports().empty());
+}
+
+// A level file that is not a level leaves no empty board: a returning player goes back to the
+// menu, and a new player, whom the menu would send straight back, sees the error on screen.
+TEST(GameManagerLevelStart, ALevelThatCannotBeBuiltLeavesForTheMenuOrShowsTheError) {
+  struct Case {
+    const char* name;
+    bool tutorialDone;
+  };
+  for (const Case& c : {Case{"a returning player", true}, Case{"a new player", false}}) {
+    SCOPED_TRACE(c.name);
+    LevelFlowFixture f;
+    Engine::ApplicationSettings settings = Engine::Application::Settings();
+    settings.streamingAssetsPath = settings.persistentDataPath + "/assets";
+    std::filesystem::create_directories(settings.streamingAssetsPath + "/MF");
+    Engine::Application::Configure(settings);
+    std::ofstream(settings.streamingAssetsPath + "/MF/3.txt") << "3\n8\ne\n1\n12\n-\n-\nW\n1 x\n#\n";
+    f.save->TutorialData().IsTutorialCompleted = c.tutorialDone;
+    SceneInfo::ForceSceneLoad = false;
+    SceneInfo::CrossSceneInformation.clear();
+
+    f.StartLevel(3);
+    EXPECT_TRUE(f.tw.logs().Contains("Level 3 is not a level file", Engine::LogType::Error));
+    EXPECT_FALSE(f.player->CanPlay());
+    EXPECT_EQ(SceneInfo::CrossSceneInformation == "1_Menu" && SceneInfo::ForceSceneLoad, c.tutorialDone);
+    Engine::GameObject* error = Engine::GameObject::Find("LevelErrorCanvas");
+    EXPECT_EQ(error != nullptr, !c.tutorialDone);
+    if (error) {
+      auto* text = Engine::GameObject::Find("Message")->GetComponent<Engine::Text>();
+      ASSERT_NE(text, nullptr);
+      EXPECT_NE(text->text.find("Level 3 could not be built."), std::string::npos) << text->text;
+    }
+    SceneInfo::ForceSceneLoad = false;
+  }
 }
 
 TEST(GameManagerLevelStart, OnlyLevelsAboveTwentyTakeAnEnergyUnit) {

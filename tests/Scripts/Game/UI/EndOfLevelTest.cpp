@@ -342,6 +342,30 @@ TEST(EndOfLevel, TheStarRecordKeepsTheBestOfEachLevelAndFillsSkippedOnes) {
   }
 }
 
+// A player who leaves during the bonus keeps the stars with the level advance; the bonus then
+// only raises them, in the total and in the entries this win appended.
+TEST(EndOfLevel, TheStarsEarnedGoWithTheLevelAdvanceAndTheBonusOnlyRaisesThem) {
+  LevelFlowFixture f;
+  f.StartLevel(MakeLevel(8, 5, {"b b b"}, {KillGoal(0)}));
+  EndOfLevelWorld w(f);
+  f.save->StarData().Star = {3, 3, 3, 3, 3};
+  const int totalStars = f.save->PlayerData().TotalStars;
+  f.Level()->StarCount = 1;
+  w.Win(3);
+  const int atWin = f.Level()->StarCount;
+  ASSERT_LT(atWin, 3);
+  EXPECT_EQ(f.save->GameData().LevelID, 9);
+  EXPECT_EQ(f.save->PlayerData().TotalStars, totalStars + atWin);
+  EXPECT_EQ(f.save->StarData().Star, (std::vector<int>{3, 3, 3, 3, 3, atWin, atWin, atWin}));
+
+  // The bonus's score reaches three stars.
+  f.Level()->MaxScore = f.Level()->Score + 1;
+  w.end->SkipClicked();
+  ASSERT_EQ(f.Level()->StarCount, 3);
+  EXPECT_EQ(f.save->PlayerData().TotalStars, totalStars + 3);
+  EXPECT_EQ(f.save->StarData().Star, (std::vector<int>{3, 3, 3, 3, 3, 3, 3, 3}));
+}
+
 TEST(EndOfLevel, TheEndPopUpsButtonsFollowTheFeatureFlag) {
   // Flag on: below level 5 one button to the menu, from level 5 two, and button 0 plays on.
   for (int levelID : {3, 4}) {

@@ -93,6 +93,24 @@ TEST_F(DailyRewardTest, AClaimAtTenOpensTheNextRewardAtTenTheNextDay) {
   EXPECT_FALSE(save->DailyData().RewardCollected);
 }
 
+// A claim made while the clock ran a year ahead locks the reward for one day after the clock
+// comes back, not for the year.
+TEST_F(DailyRewardTest, AClaimStampedAheadLocksTheRewardForOneDayAtMost) {
+  SetClock(kTenOClock + 365 * 86400);
+  Open();
+  Card(0)._button->Press();
+  daily->ClaimRewardClicked();
+  SetClock(kTenOClock);
+  Open();
+  tw.StepSeconds(1.5);
+  EXPECT_FALSE(daily->IsActive());
+  EXPECT_EQ(TimeLeft(), "23h 59m 59s");
+  SetClock(kTenOClock + 86400);
+  Open();
+  tw.StepSeconds(1.5);
+  EXPECT_TRUE(daily->IsActive());
+}
+
 TEST_F(DailyRewardTest, TheCountdownDropsTheUnitsThatAreZero) {
   const struct {
     int remaining;
