@@ -39,6 +39,9 @@ struct Options {
   long long frames = -1;
   std::string dataDir;
   std::string screenshot;
+  // The window's (or the screenshot's) size in pixels.
+  int windowWidth = 540;
+  int windowHeight = 960;
   bool boardTest = false;
   bool menu = false;
   // The level --level opens.
@@ -76,6 +79,17 @@ const CLI::Validator kSeed(
     },
     "");
 
+// A window size "WxH" in pixels, each side from 1 to 8192.
+bool ReadWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto side = [](const char* from, const char* to, int& value) {
+    auto [end, ec] = std::from_chars(from, to, value);
+    return ec == std::errc() && end == to && value >= 1 && value <= 8192;
+  };
+  return side(text.data(), text.data() + x, width) && side(text.data() + x + 1, text.data() + text.size(), height);
+}
+
 // Reads the command line; returns the exit code when the game must not start (0 after --help).
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"The desktop game."};
@@ -83,6 +97,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(kWholeNumber);
   app.add_option("--screenshot", o.screenshot, "Draw frame N (--frames, 1 by default) offscreen into a PNG and stop")
       ->type_name("FILE");
+  app.add_option_function<std::string>(
+         "--window",
+         [&o](const std::string& text) {
+           if (!ReadWindowSize(text, o.windowWidth, o.windowHeight))
+             throw CLI::ValidationError("--window",
+                                        "needs a size WxH in pixels (1 to 8192 each), not \"" + text + "\"");
+         },
+         "Open the window (or draw the screenshot) W x H pixels large; 540x960 by default")
+      ->type_name("WxH");
   app.add_option("--data-dir", o.dataDir, "Keep the saved state in DIR instead of the per-user folder")
       ->type_name("DIR");
   auto* boardTest =
@@ -223,6 +246,8 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
+    sdl.width = options.windowWidth;
+    sdl.height = options.windowHeight;
     sdl.offscreen = screenshot;
     sdl.audio = !screenshot;
     sdl.screenshotPath = options.screenshot;

@@ -14,7 +14,7 @@ Engine::Canvas* MakePortraitCanvas(const std::string& name, int sortingOrder) {
   auto* scaler = go->AddComponent<Engine::CanvasScaler>();
   scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {1080, 1920};
-  scaler->matchWidthOrHeight = 0.5f;
+  scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   return canvas;
 }
 

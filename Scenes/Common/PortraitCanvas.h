@@ -1,6 +1,7 @@
 #pragma once
 // A root canvas laid out in reference units of the 1080 x 1920 portrait frame and scaled to the
-// window, matching its width and height evenly.
+// window so that the whole frame shows: a taller window adds height to the layout, a wider one
+// width, and rects anchored to an edge keep their distance from it.
 #include <string>
 
 namespace Engine {

@@ -32,7 +32,7 @@ using Type = Boost::BoostType;
 // The bar's layout in reference units: the strip between the safe margin and the board's frame
 // holds the row (the in-level settings' gear takes its right end), the buttons' pitch and size,
 // the plus button at the top right of each.
-constexpr float kRowY = 112;
+constexpr float kRowY = 118;
 constexpr float kRowX = -84;
 constexpr float kPitch = 200;
 constexpr float kButtonSize = 140;
@@ -119,7 +119,8 @@ class BoostBarSwitch : public Engine::Component {
 // A row of boosts centred under the board; returns the bar's root.
 Engine::GameObject* BuildRow(Engine::Transform* canvas, const std::string& name, const std::vector<KindArt>& kinds,
                              bool testBar, PopUp* popUp, References& references) {
-  Engine::RectTransform* bar = Rect(name, canvas, {kRowX, kRowY}, {HudLayout::Width, kButtonSize}, {0.5f, 0});
+  const float span = kPitch * static_cast<float>(kinds.size() - 1) + kButtonSize;
+  Engine::RectTransform* bar = Rect(name, canvas, {kRowX, kRowY}, {span, kButtonSize}, {0.5f, 0});
   const float first = -kPitch * static_cast<float>(kinds.size() - 1) / 2;
   for (size_t i = 0; i < kinds.size(); ++i) {
     Boost* boost = BuildBoost(bar, kinds[i], first + kPitch * static_cast<float>(i), testBar, popUp);

@@ -7,6 +7,7 @@
 #include "Scenes/Arena/HeroTemplates.h"
 #include "Scenes/Arena/ZombieTemplates.h"
 #include "Scenes/Board/BoardTemplates.h"
+#include "Scenes/Common/PortraitCanvas.h"
 #include "Scenes/Game/EndOfLevelBuilder.h"
 #include "Scenes/Game/GameSceneParts.h"
 #include "Scenes/Game/HudBuilder.h"
@@ -37,7 +38,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,37 +72,29 @@ Engine::Camera* MakeCamera() {
   go->transform()->SetPosition({0, 0, -10});
   auto* camera = go->AddComponent<Engine::Camera>();
   camera->orthographicSize = GameLayout::CameraSize;
+  camera->FitView({GameLayout::ViewWidth, 2 * GameLayout::CameraSize});
   camera->backgroundColor = {0.1f, 0.09f, 0.14f, 1};
   return camera;
 }
 
-// An object kept at a point of the camera's view ((0, 0) bottom left, (1, 1) top right).
+// An object at a height of the 9:16 view (from its centre), kept that far above the middle of the
+// view's lower edge at every window shape: the returned child of an anchor on that edge.
 Transform* Anchor(const std::string& name, Engine::Camera* camera, float worldY) {
-  auto* go = GameObject::Create(name);
-  go->transform()->SetPosition({0, worldY, 0});
+  auto* go = GameObject::Create(name + "Edge");
+  go->transform()->SetPosition({0, -GameLayout::CameraSize, 0});
   auto* anchor = go->AddComponent<Velmora::Lensa::CameraAnchor>();
-  anchor->SetAnchor({0.5f, (worldY + GameLayout::CameraSize) / (2 * GameLayout::CameraSize)});
+  anchor->SetAnchor({0.5f, 0});
   anchor->SetDistance(10);
   anchor->SetCamera(camera);
-  return go->transform();
+  auto* child = GameObject::Create(name, go->transform());
+  child->transform()->localPosition = {0, worldY + GameLayout::CameraSize, 0};
+  return child->transform();
 }
 
 Transform* Child(const std::string& name, Transform* parent, Vector3 local = {}) {
   auto* go = GameObject::Create(name, parent);
   go->transform()->localPosition = local;
   return go->transform();
-}
-
-// A screen canvas over the whole portrait frame, scaled like the HUD's.
-Engine::Canvas* Overlay(const std::string& name, int sortingOrder) {
-  auto* go = GameObject::CreateWith<Engine::RectTransform>(name);
-  auto* canvas = go->AddComponent<Engine::Canvas>();
-  canvas->sortingOrder = sortingOrder;
-  auto* scaler = go->AddComponent<Engine::CanvasScaler>();
-  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {HudLayout::Width, HudLayout::Height};
-  scaler->matchWidthOrHeight = 0.5f;
-  return canvas;
 }
 
 // A rect anchored at the bottom centre of its parent, in reference units.
@@ -211,7 +203,7 @@ void BuildGameScene() {
   // The HUD, with the board background behind the board.
   HudManager* hud = BuildHud(references, camera);
   // The end of the level draws above the HUD and the arena's labels.
-  BuildEndOfLevel(*references, *hud, Overlay("EndOfLevelCanvas", 40)->transform(), camera);
+  BuildEndOfLevel(*references, *hud, MakePortraitCanvas("EndOfLevelCanvas", 40)->transform(), camera);
 
   // The arena.
   Arena arena = BuildArena(*references, camera);
@@ -222,16 +214,19 @@ void BuildGameScene() {
   WireCharacterFactory(*characterFactory, arena.heroParent);
   references->SetDamageCalculator(GameObject::Create("DamageCalculator")->AddComponent<DamageCalculator>());
 
-  // The praise and combo texts over the arena, and the dark overlay over the board.
-  Engine::Canvas* labels = Overlay("ArenaCanvas", 5);
+  // The combo text over the arena, the praise text over the HUD (it rises from the lanes past the
+  // HUD bar, and must not pass under it), and the dark overlay over the board.
+  Engine::Canvas* labels = MakePortraitCanvas("ArenaCanvas", 5);
+  Engine::Canvas* praiseCanvas = MakePortraitCanvas("PraiseCanvas", 11);
   const float arenaMiddle = HudLayout::BoardBottom + HudLayout::BoardSize + 160;
-  auto* praiseParent = Box("PraiseAnchor", labels->transform(), {0, arenaMiddle + 335}, {0, 0});
+  // The praise starts 335 units under its anchor, at the lanes' lower half.
+  auto* praiseParent = Box("PraiseAnchor", praiseCanvas->transform(), {0, arenaMiddle - 60 + 335}, {0, 0});
   Engine::Text* praise = Label(Box("PraiseText", praiseParent, {0, 0}, {900, 120}), 72);
   Engine::Text* combo = Label(Box("ComboText", labels->transform(), {0, arenaMiddle + 60}, {900, 100}), 64);
   auto* comboEffect = GameObject::CreateWith<Engine::RectTransform>("ComboEffect", labels->transform());
   auto* comboAnimator = comboEffect->AddComponent<Engine::Animator>();
   comboEffect->SetActive(false);
-  Engine::Canvas* overlay = Overlay("GridBlockerCanvas", 4);
+  Engine::Canvas* overlay = MakePortraitCanvas("GridBlockerCanvas", 4);
   references->SetGridBlockerCanvas(overlay);
   auto* blocker = Box("GridBlocker", overlay->transform(), {0, HudLayout::BoardBottom + HudLayout::BoardSize / 2},
                       {HudLayout::BoardSize, HudLayout::BoardSize})

@@ -109,8 +109,17 @@ class IconRow : public Engine::Component {
     std::vector<Engine::Transform*> shown;
     for (Engine::Transform* child : transform()->children())
       if (child->gameObject()->activeSelf()) shown.push_back(child);
-    const float first = -pitch * static_cast<float>(shown.size() - 1) / 2;
-    for (size_t i = 0; i < shown.size(); ++i) shown[i]->localPosition = {first + pitch * static_cast<float>(i), 0, 0};
+    // A row longer than its rect is scaled down to fit, so that many goals never run into the
+    // moves counter or the balances beside them.
+    const float width = static_cast<Engine::RectTransform*>(transform())->rect().width;
+    const float needed = pitch * static_cast<float>(shown.size());
+    const float scale = width > 0 && needed > width ? width / needed : 1;
+    const float step = pitch * scale;
+    const float first = -step * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      shown[i]->localPosition = {first + step * static_cast<float>(i), 0, 0};
+      shown[i]->localScale = {scale, scale, 1};
+    }
   }
 };
 
@@ -204,7 +213,8 @@ HudManager* BuildHud(References* registry, Engine::Camera* camera) {
 
   // Icon roots stand on the row's pivot, so the pivot is its centre.
   const float goalsHeight = GoalIconSize + CountTextSize;
-  auto* goals = Rect("Goals", bar, {0.5f, 1}, {0.5f, 1}, {0, -24 - goalsHeight / 2}, {540, goalsHeight});
+  // The goals take the bar's middle, between the moves and the balances.
+  auto* goals = Rect("Goals", bar, {0.5f, 1}, {0.5f, 1}, {0, -24 - goalsHeight / 2}, {470, goalsHeight});
   hud->_goalParent = Row(goals, GoalIconSize + 24);
   hud->_goalTemplate = GoalIconTemplate("Hud/Goal", GoalIconSize, kTextColor);
 

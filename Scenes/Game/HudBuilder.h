@@ -30,7 +30,7 @@ inline constexpr float SafeMargin = 48;
 inline constexpr float BarHeight = 330;
 // Where the board's square sits: its width and the height of its lower edge above the bottom.
 inline constexpr float BoardSize = 1080;
-inline constexpr float BoardBottom = 150;
+inline constexpr float BoardBottom = 168;
 // A goal icon, its count, and the balance and moves numbers.
 inline constexpr float GoalIconSize = 144;
 inline constexpr float CountTextSize = 56;

@@ -31,10 +31,12 @@ using Engine::Vector2;
 
 // Over the boost bar and its popup, under the end of the level.
 constexpr int kCanvasOrder = 35;
-// The gear sits at the right end of the boost row; the panel stands over the board above it.
+// The gear sits at the right end of the boost row; the panel stands over the board above it. Both
+// keep their distance from the window's lower edge, as the boost row and the board do.
 constexpr float kGearSize = IconButton;
 constexpr Vector2 kGearAt = {HudLayout::Width / 2 - HudLayout::SafeMargin - kGearSize / 2,
-                             -HudLayout::Height / 2 + 112};
+                             HudLayout::SafeMargin + kGearSize / 2};
+constexpr Vector2 kBottom = {0.5f, 0};
 constexpr Vector2 kPanelSize = {760, 620};
 constexpr float kToggleSize = 170;
 constexpr float kDimAlpha = 0.55f;
@@ -130,7 +132,7 @@ void BuildInGameSettings(References&, HudManager&) {
   dim->raycastTarget = true;
 
   const Vector2 panelAt = {0, kGearAt.y + kGearSize / 2 + 60 + kPanelSize.y / 2};
-  Engine::RectTransform* panel = Rect("Panel", root, panelAt, kPanelSize);
+  Engine::RectTransform* panel = Rect("Panel", root, panelAt, kPanelSize, kBottom);
   Picture(panel, "UI/Popup");
   Engine::RectTransform* ribbon = Rect("TitleRibbon", panel, {0, -20}, {kPanelSize.x - 100, 120}, {0.5f, 1});
   Picture(ribbon, "UI/PanelDark", {0.16f, 0.12f, 0.2f, 1});
@@ -165,6 +167,9 @@ void BuildInGameSettings(References&, HudManager&) {
 
   Engine::Button* gear = IconButtonAt("SettingsButton", root, kGearAt, "Icons/Settings");
   gear->GetComponent<Engine::Image>()->color = {0.3f, 0.26f, 0.4f, 1};
+  auto* gearRect = static_cast<Engine::RectTransform*>(gear->transform());
+  gearRect->anchorMin = gearRect->anchorMax = kBottom;
+  gearRect->SetAnchoredPosition(kGearAt);
   OnClick(gear, controller, &InGameSettingController::SettingButtonClicked);
 
   // The note while a report is made.

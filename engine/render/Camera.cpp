@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine {
 
@@ -27,9 +28,30 @@ float Camera::aspect() const {
   return _pixelHeight > 0 ? static_cast<float>(_pixelWidth) / static_cast<float>(_pixelHeight) : 1.0f;
 }
 
+void Camera::Awake() {
+  const Vector2 screen = UISystem::Current().ScreenSize();
+  if (screen.x >= 1 && screen.y >= 1) SetPixelSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+void Camera::SetAspect(float value) {
+  _aspect = value;
+  ApplyFit();
+}
+
 void Camera::SetPixelSize(int width, int height) {
   _pixelWidth = std::max(1, width);
   _pixelHeight = std::max(1, height);
+  ApplyFit();
+}
+
+void Camera::FitView(Vector2 minimumSize) {
+  _fitSize = minimumSize;
+  ApplyFit();
+}
+
+void Camera::ApplyFit() {
+  if (_fitSize.x <= 0 || _fitSize.y <= 0) return;
+  orthographicSize = std::max(_fitSize.y / 2, _fitSize.x / (2 * aspect()));
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

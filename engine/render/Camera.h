@@ -34,13 +34,21 @@ class Camera : public Component {
   // Width / height of the view; the pixel ratio unless set.
   float aspect() const;
   // Fixes the aspect ratio regardless of the pixel size.
-  void SetAspect(float value) { _aspect = value; }
+  void SetAspect(float value);
   // Goes back to the pixel ratio.
-  void ResetAspect() { _aspect = 0; }
+  void ResetAspect() { SetAspect(0); }
+  // Keeps at least this many world units (width, height) in view at every aspect ratio: the
+  // orthographic size follows the aspect from now on, growing past half the height when the
+  // view is too narrow for the width. A zero size stops following.
+  void FitView(Vector2 minimumSize);
   // Size of the target in pixels (the window; a phone portrait by default).
   int pixelWidth() const { return _pixelWidth; }
   int pixelHeight() const { return _pixelHeight; }
   void SetPixelSize(int width, int height);
+
+  // Starts at the screen's current size, so that what is laid out in its first frame already
+  // sees the window's shape.
+  void Awake() override;
 
   // World point to screen pixels (z = distance in front of the camera).
   Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -58,7 +66,10 @@ class Camera : public Component {
   Ray ViewportPointToRay(const Vector3& viewport) const;
 
  private:
-  float _aspect = 0;  // 0 = follow the pixel ratio
+  void ApplyFit();
+
+  float _aspect = 0;          // 0 = follow the pixel ratio
+  Vector2 _fitSize = {0, 0};  // zero = orthographicSize is left as set
   int _pixelWidth = 1080;
   int _pixelHeight = 1920;
 };

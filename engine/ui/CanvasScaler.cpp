@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,8 @@ namespace Engine {
 float CanvasScaler::ScaleFor(Vector2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   const float logW = std::log2(screen.x / referenceResolution.x);
   const float logH = std::log2(screen.y / referenceResolution.y);
   return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));

@@ -208,6 +208,10 @@ void DrawArenaBackgrounds(SpriteCatalog& catalog) {
       c.Fill(RoundRect({W / 2, y}, {W / 2 - 10, 1.2f}, 1), Color{0, 0, 0, 0.12f});
     }
     catalog.Add("Arena/Bg_" + std::to_string(k), c, {100.0f, {0.5f, 0.5f}, {0, 0, 0, 0}});
+    // The sky above the picture's top edge, stretched over what a tall window shows above it.
+    Canvas sky(8, 8);
+    sky.FillAll(VerticalGradient(0, Hex(t.skyTop), 8, Hex(t.skyTop)));
+    catalog.Add("Arena/Sky_" + std::to_string(k), sky, {100.0f, {0.5f, 0.5f}, {0, 0, 0, 0}});
   }
 }
 

@@ -54,6 +54,27 @@ TEST_F(CameraFixture, AspectFollowsPixelsUntilFixed) {
   EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
 }
 
+TEST_F(CameraFixture, AFittedViewKeepsItsWidthAndHeightInViewAtEveryShape) {
+  cam->FitView({8.1f, 14.4f});
+  struct Case {
+    int width, height;
+    float halfHeight;
+  };
+  // A wider window shows more width at the same height; a narrower one more height.
+  for (const Case& c : {Case{540, 960, 7.2f}, Case{720, 960, 7.2f}, Case{443, 960, 8.1f / 2 * 960 / 443}}) {
+    cam->SetPixelSize(c.width, c.height);
+    EXPECT_NEAR(cam->orthographicSize, c.halfHeight, 1e-4f) << c.width << "x" << c.height;
+    EXPECT_GE(2 * cam->orthographicSize * cam->aspect(), 8.1f - 1e-4f);
+  }
+  cam->SetAspect(1.0f);
+  EXPECT_NEAR(cam->orthographicSize, 7.2f, 1e-4f);
+  // Without a fit the size is left as set.
+  cam->FitView({0, 0});
+  cam->orthographicSize = 3;
+  cam->SetPixelSize(100, 1000);
+  EXPECT_EQ(cam->orthographicSize, 3);
+}
+
 TEST_F(CameraFixture, ScreenRayStartsOnTheNearPlaneAndLooksAlongZ) {
   Ray r = cam->ScreenPointToRay({540, 960, 0});
   ExpectNear(r.origin, {1, 2, -10 + cam->nearClipPlane});

@@ -162,6 +162,10 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeight) {
     s.matchWidthOrHeight = c.match;
     EXPECT_NEAR(s.ScaleFor(c.screen), c.expected, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
+  // Expand keeps the whole reference frame on screen: the tighter of the two ratios.
+  s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  for (const Case& c : {Case{{540, 960}, 0, 0.5f}, Case{{443, 960}, 0, 443.0f / 1080}, Case{{720, 960}, 1, 0.5f}})
+    EXPECT_NEAR(s.ScaleFor(c.screen), c.expected, 1e-4f) << c.screen.x << "x" << c.screen.y << " expand";
   s.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
   s.scaleFactor = 3;
   EXPECT_EQ(s.ScaleFor({1, 1}), 3);
