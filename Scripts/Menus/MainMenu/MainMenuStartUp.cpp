@@ -107,6 +107,7 @@ void MainMenuController::CheckFreeEnergyGift() {
   if (auto* analytics = AnalyticsController::Instance()) analytics->SendDesignEvent("FreeEnergyGiven");
   energy.UnlimitedGiftGiven = true;
   energy.GiveHourlyEnergy(24);
+  Save::SaveGame::SaveProgress();
   if (_energyGiftPopUp) _energyGiftPopUp->Open();
 }
 
