@@ -110,19 +110,23 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->type_name("DIR");
   auto* boardTest =
       app.add_flag("--board-test", o.boardTest, "Open a board holding every piece and obstacle instead of the game");
-  app.add_flag("--menu", o.menu, "Open the menu scene straight, skipping the game's start")->excludes(boardTest);
+  auto* menu =
+      app.add_flag("--menu", o.menu, "Open the menu scene straight, skipping the game's start")->excludes(boardTest);
   auto* level =
       app.add_option("--level", o.level, "Open the game scene straight on level N instead of the game's start")
           ->type_name("N")
           ->check(kWholeNumber)
           ->excludes(boardTest);
   auto* autoplay = app.add_option("--autoplay", o.autoplaySeed,
-                                  "Let the test player play the --level headless with this seed, print its result "
-                                  "line and stop (exit 3 when the level stalls); with --frames it plays on to frame "
-                                  "N, past the level's end (with --screenshot, drawn)")
+                                  "Let the test player play headless with this seed the --level, or without it the "
+                                  "level the game's start opens (a new player's level 1, through the start and "
+                                  "loading scenes); print its result line and stop (exit 3 when the level stalls); "
+                                  "with --frames it plays on to frame N, past the level's end (with --screenshot, "
+                                  "drawn)")
                        ->type_name("SEED")
                        ->check(kSeed)
-                       ->needs(level);
+                       ->excludes(boardTest)
+                       ->excludes(menu);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

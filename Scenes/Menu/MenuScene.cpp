@@ -148,7 +148,9 @@ void BuildMenuScene() {
 
   Engine::Transform* playButton = strip->Find("HomeMenu/PlayButton");
   registry->_moneyEarnAnimation = BuildMenuMoneyEarnAnimation(*menu, playButton);
-  BuildMenuTutorial(MakePortraitCanvas("TutorialCanvas", 100)->transform(), *menu, *registry);
+  Engine::Canvas* tutorialCanvas = MakePortraitCanvas("TutorialCanvas", 100);
+  menu->_tutorialCanvas = tutorialCanvas;
+  BuildMenuTutorial(tutorialCanvas->transform(), *menu, *registry);
 }
 
 }  // namespace MF::Scenes

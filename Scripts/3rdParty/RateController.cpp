@@ -49,6 +49,7 @@ bool RateController::PayReward() {
   }
   save->SettingsData().IsRated = true;
   save->PlayerData().ChangeBullets(static_cast<float>(RateReward));
+  MF::Save::SaveGame::SaveProgress();
   Close();
   if (MF::MoneyEarnAnimation* flight = MF::References::MoneyEarnAnimation(); flight && _moneyAnimBeginPos)
     flight->PlayBulletAnimation(_moneyAnimBeginPos->position());

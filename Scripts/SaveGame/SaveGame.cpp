@@ -233,6 +233,11 @@ void SaveGame::CheckSaveVersion() {
 
 void SaveGame::Save() { WriteSaveFile(true); }
 
+// Not counted as the run's save: the one made when the component goes away must still come.
+void SaveGame::SaveProgress() {
+  if (SaveGame* live = Instance()) live->WriteSaveFile(false);
+}
+
 bool SaveGame::WriteSaveFile(bool markSaved) {
   Engine::Debug::Log("Save savegame");
   if (!_saveBlockedReason.empty()) {

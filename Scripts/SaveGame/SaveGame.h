@@ -89,6 +89,10 @@ class SaveGame : public Engine::Component {
   void Load();
   // Writes the whole state to the save file.
   void Save();
+  // Writes the live instance's whole state now (nothing before there is one), after progress the
+  // player must not lose to a crash or a killed process: a level's end, a reward, a purchase. The
+  // saves on pause and on quit still follow.
+  static void SaveProgress();
   // Brings the container's layout version up to the one this build writes.
   void CheckSaveVersion();
   // Makes a new player, then carries the oldest version's preferences over.

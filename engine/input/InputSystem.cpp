@@ -52,6 +52,7 @@ void InputSystem::QueuePointerUp(PointerDevice device, Vector2 position, double 
 void InputSystem::Update() {
   auto events = std::exchange(_queue, {});
   for (const auto& e : events) Process(e);
+  afterActions.Invoke();
 }
 
 void InputSystem::Process(const Pending& e) {

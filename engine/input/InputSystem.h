@@ -5,6 +5,9 @@
 // bindings of its controls. A down or up event moves the pointer first, so a press callback
 // reads the position where the press happened. Main thread only.
 //
+// Every action of a frame hears its input before the UI hears any pointer event of that frame
+// (afterActions): a release ends a game's touch before it clicks a button, as on a phone.
+//
 // Controls (binding paths): "<Mouse>/press", "<Mouse>/position",
 // "<Touchscreen>/primaryTouch/press", "<Touchscreen>/primaryTouch/position",
 // "<Pen>/press", "<Pen>/position".
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Event.h"
 #include "engine/math/Vector.h"
 
 namespace Engine {
@@ -41,6 +45,8 @@ class InputSystem {
   void QueuePointerUp(PointerDevice device, Vector2 position, double time);
   // Works off the queued events (the Input frame hook); events queued meanwhile wait a frame.
   void Update();
+  // Raised at the end of each Update, once every action map has heard the frame's events.
+  Event<> afterActions;
   // Number of events waiting.
   size_t QueuedCount() const { return _queue.size(); }
 

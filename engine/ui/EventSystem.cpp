@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -76,19 +77,31 @@ void EventSystem::ConnectInput() {
     press->AddBinding(InputSystem::PressPath(d.device));
     const int id = d.id;
     point->performed.Add(this, [this, id](const InputAction::CallbackContext& ctx) {
-      const auto it = _pointers.find(id);
-      ProcessPointer(id, ctx.vectorValue, it != _pointers.end() && it->second.pressed, ctx.time);
+      const auto it = _heard.find(id);
+      Hear(id, &ctx.vectorValue, it != _heard.end() && it->second.pressed, ctx.time);
     });
-    press->started.Add(this, [this, id](const InputAction::CallbackContext& ctx) {
-      const auto it = _pointers.find(id);
-      ProcessPointer(id, it != _pointers.end() ? it->second.data.position : Vector2{}, true, ctx.time);
-    });
-    press->canceled.Add(this, [this, id](const InputAction::CallbackContext& ctx) {
-      const auto it = _pointers.find(id);
-      ProcessPointer(id, it != _pointers.end() ? it->second.data.position : Vector2{}, false, ctx.time);
-    });
+    press->started.Add(this,
+                       [this, id](const InputAction::CallbackContext& ctx) { Hear(id, nullptr, true, ctx.time); });
+    press->canceled.Add(this,
+                        [this, id](const InputAction::CallbackContext& ctx) { Hear(id, nullptr, false, ctx.time); });
   }
   _map->Enable();
+  _afterActions = _world.Service<InputSystem>().afterActions.Subscribe([this] { WorkOffSamples(); });
+}
+
+void EventSystem::Hear(int pointerId, const Vector2* position, bool pressed, double time) {
+  Sample& heard = _heard[pointerId];
+  heard.pointerId = pointerId;
+  if (position) heard.position = *position;
+  heard.pressed = pressed;
+  heard.time = time;
+  _samples.push_back(heard);
+}
+
+void EventSystem::WorkOffSamples() {
+  // A handler may feed input of its own; that waits for the next turn.
+  const auto samples = std::exchange(_samples, {});
+  for (const Sample& s : samples) ProcessPointer(s.pointerId, s.position, s.pressed, s.time);
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) {

@@ -5,7 +5,10 @@
 // system listens to the input system of its world by itself: a "UI" action map with a press and
 // a position action per pointing device (mouse = pointer -1, primary touch = 0, pen = 1), so
 // pointer events queued with InputSystem::QueuePointerDown/Move/Up reach the UI in the Input
-// phase of the next frame, in order, with their timestamps. Tests may call ProcessPointer directly.
+// phase of the next frame, in order, with their timestamps. They reach it after every other
+// action map has heard the whole frame's input (the input system's afterActions), whatever order
+// the maps were enabled in: a game that ends its own touch handling on a release has done so
+// before that release clicks a button. Tests may call ProcessPointer directly.
 //
 // Hits: the topmost element under the pointer wins, that is the last drawn (canvas stacking, then
 // sibling order) active graphic with raycastTarget whose canvas groups block raycasts and whose
@@ -22,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/event/Event.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/EventInterfaces.h"
 
@@ -71,11 +75,25 @@ class EventSystem {
   void Move(PointerState& p);
   void Press(PointerState& p, GameObject* hit, double time);
   void Release(PointerState& p, GameObject* hit);
+  // One pointer state as the input told it, waiting for the UI's turn in the frame.
+  struct Sample {
+    int pointerId;
+    Vector2 position;
+    bool pressed;
+    double time;
+  };
   void ConnectInput();
+  // Records what the input says of a pointer: position (or, without one, the last heard) and press.
+  void Hear(int pointerId, const Vector2* position, bool pressed, double time);
+  void WorkOffSamples();
 
   World& _world;
   std::map<int, PointerState> _pointers;
   std::unique_ptr<InputActionMap> _map;
+  // The pointers as the input left them (ahead of _pointers until the samples are worked off).
+  std::map<int, Sample> _heard;
+  std::vector<Sample> _samples;
+  Subscription _afterActions;
   std::map<int, Ref<GameObject>> _lastClickTarget;
 };
 

@@ -13,6 +13,8 @@ class Graphic : public Component {
  public:
   // Tint of the element; its alpha fades it.
   Color color = Color::white();
+  // Multiplied into color when drawn: the state a widget shows with this picture (held down).
+  Color stateTint = Color::white();
   // Whether the element catches pointer hits (an invisible one still does).
   bool raycastTarget = true;
 

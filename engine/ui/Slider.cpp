@@ -69,6 +69,7 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
+  Selectable::OnPointerDown(eventData);
   if (IsInteractable()) SetFromPointer(eventData);
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 class RectTransform;
 
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
+class Slider : public Selectable, public IDragHandler {
  public:
   // The direction the value grows in.
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -11,6 +11,10 @@
 
 namespace Engine {
 
+namespace {
+Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+}  // namespace
+
 std::vector<UIDrawItem> UIDrawList::Collect(World& world) {
   UISystem& ui = world.Service<UISystem>();
   ui.Refresh();
@@ -18,7 +22,8 @@ std::vector<UIDrawItem> UIDrawList::Collect(World& world) {
   for (const auto& e : ui.CollectGraphics()) {
     const auto* rt = dynamic_cast<const RectTransform*>(e.element->transform());
     if (!rt) continue;
-    Color color = e.graphic ? e.graphic->color : Color::white();
+    const Color state = e.graphic ? e.graphic->stateTint : Color::white();
+    Color color = e.graphic ? Tinted(e.graphic->color, state) : Color::white();
     color.a *= e.groupAlpha;
     if (color.a <= 0) continue;
     auto toScreen = [&](Vector2 local) { return e.canvas->WorldToScreenPoint(rt->TransformPoint(Vector3(local))); };
@@ -66,7 +71,10 @@ std::vector<UIDrawItem> UIDrawList::Collect(World& world) {
     } else if (const auto* text = dynamic_cast<const Text*>(e.graphic)) {
       item.kind = UIDrawItem::Kind::Text;
       item.textItems = text->Parse();
-      for (auto& t : item.textItems) t.color.a *= e.groupAlpha;
+      for (auto& t : item.textItems) {
+        t.color = Tinted(t.color, state);
+        t.color.a *= e.groupAlpha;
+      }
       item.font = text->font;
       item.fontMaterial = text->fontMaterial;
       item.fontSize = text->fontSize;

@@ -54,7 +54,8 @@ struct UIDrawItem {
 
   // Screen corners of the element's whole rectangle: lower-left, lower-right, upper-right, upper-left.
   std::array<Vector2, 4> corners{};
-  // The element's colour with the canvas groups' alpha multiplied in (white for Custom items).
+  // The element's colour times its stateTint, with the canvas groups' alpha multiplied in (white for
+  // Custom items).
   Color color = Color::white();
   // Screen rectangle the element is clipped to (when clipped).
   bool clipped = false;

@@ -1,7 +1,8 @@
 // The game as a new player meets it, driven only by pointer events: the start scene sends the new
 // player through the loading screen into level 1, the test player wins it, a tap on the won
-// popup's button returns to the menu, the hero tutorial is followed, the privacy question is
-// answered, a tap on play opens level 2; the save file holds the progress afterwards.
+// popup's button returns to the menu, the privacy question is answered before the hero tutorial
+// shows, the tutorial is followed, a finger's tap on play opens level 2. The save file holds the
+// level's stars and reward as soon as the won popup has paid them, and the progress afterwards.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,6 +91,14 @@ TEST_F(MenuLoopEndToEnd, ANewPlayerWinsLevelOneReturnsToTheMenuAndPlaysLevelTwo)
            won->_buttons[0]->IsInteractable();
   }));
   const int bulletsAfterLevel = InfNumber::ToInt(Save::SaveGame::Instance()->PlayerData().Bullets);
+  {
+    auto saved = Save::SaveFileCodec::Read(Save::SaveFile::ReadAll());
+    ASSERT_TRUE(saved);
+    ASSERT_GE(saved->_starData->Star.size(), 1u);
+    EXPECT_EQ(saved->_starData->Star[0], 3);
+    EXPECT_EQ(saved->_playerData->TotalStars, 3);
+    EXPECT_EQ(InfNumber::ToInt(saved->_playerData->Bullets), bulletsAfterLevel) << "the won popup's reward";
+  }
   Tap(won->_buttons[0]->transform());
   ASSERT_TRUE(RunUntil([] { return Scene() == Scenes::kMenuSceneIndex && ReferencesMenu::MainMenuController(); }))
       << "the won popup's button leads to the menu through the loading screen";
@@ -98,12 +107,22 @@ TEST_F(MenuLoopEndToEnd, ANewPlayerWinsLevelOneReturnsToTheMenuAndPlaysLevelTwo)
   MainMenuController* menu = ReferencesMenu::MainMenuController();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->_playButtonText->text, "LEVEL 2");
-  // Past level 1 the hero tutorial leads over everything else: hero screen, upgrade, home. The
-  // day's reward waits while it runs.
+  // Past level 1 the hero tutorial waits for this visit; the day's reward stays away meanwhile.
   ASSERT_NE(ReferencesMenu::DailyRewardController(), nullptr);
   EXPECT_FALSE(ReferencesMenu::DailyRewardController()->IsActive());
   TutorialController* tutorial = ReferencesMenu::TutorialController();
   ASSERT_TRUE(tutorial && tutorial->IsTutorialActive());
+  // A new player is asked about privacy first, alone: the tutorial neither covers the question
+  // nor takes its presses until it is answered.
+  PopUp* privacy = menu->_privacyPolicyPopUp.get();
+  ASSERT_TRUE(privacy->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(menu->_tutorialCanvas->enabled());
+  Tap(privacy->_buttons[0]->transform());
+  EXPECT_TRUE(Save::SaveGame::Instance()->PlayerData().PrivacyPolicyDecided) << "Accept answers the question";
+  tw.StepSeconds(1);
+  EXPECT_FALSE(privacy->gameObject()->activeInHierarchy());
+  // Then the tutorial: hero screen, upgrade, home.
+  ASSERT_TRUE(menu->_tutorialCanvas->enabled());
   for (const auto* copy :
        {&tutorial->_highlighterButtonObj1, &tutorial->_highlighterButtonObj2, &tutorial->_highlighterButtonObj4}) {
     ASSERT_TRUE(*copy && (*copy)->activeInHierarchy());
@@ -111,11 +130,7 @@ TEST_F(MenuLoopEndToEnd, ANewPlayerWinsLevelOneReturnsToTheMenuAndPlaysLevelTwo)
     tw.StepSeconds(0.5);
   }
   EXPECT_FALSE(tutorial->IsTutorialActive());
-  // A new player is asked about privacy; the dialog covers the play button.
-  ASSERT_TRUE(menu->_privacyPolicyPopUp->gameObject()->activeInHierarchy());
-  Tap(menu->_privacyPolicyPopUp->_buttons[0]->transform());
   tw.StepSeconds(1);
-  EXPECT_FALSE(menu->_privacyPolicyPopUp->gameObject()->activeInHierarchy());
   Tap(menu->transform()->Find("SubMenus/HomeMenu/PlayButton"));
   ASSERT_TRUE(RunUntil([] { return InPlay(2); })) << "play opens level 2 through the loading screen";
 

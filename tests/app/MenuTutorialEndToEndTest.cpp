@@ -38,6 +38,8 @@ class MenuTutorialEndToEnd : public ::testing::Test {
     Scenes::RegisterAll();
     Engine::UISystem::Current().SetScreenSize({540, 960});
     save = Engine::GameObject::Create("SaveGame")->AddComponent<Save::SaveGame>();
+    // The tutorials wait while the privacy question is open; these players have answered it.
+    save->PlayerData().PrivacyPolicyDecided = true;
     tw.Step();
   }
   ~MenuTutorialEndToEnd() override { Platform::Services::Reset(); }

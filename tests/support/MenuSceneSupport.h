@@ -41,13 +41,14 @@ inline MainMenuController* LoadMenuPastHeroTutorials(TestWorld& tw, bool putCove
   return menu;
 }
 
-// A press and a release at a screen point, 0.05 s apart on the input clock; then settleSeconds
-// of game time (at least one frame).
+// A finger's tap at a screen point: a press held for five frames (about 80 ms, as a finger holds
+// it) and its release; then settleSeconds of game time (at least one frame).
 inline void TapAt(TestWorld& tw, double& time, Engine::Vector2 at, double settleSeconds = 0) {
+  constexpr int kFingerFrames = 5;
   auto& input = Engine::InputSystem::Current();
   input.QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.05);
-  tw.Step();
-  input.QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += 0.05);
+  tw.Step(kFingerFrames);
+  input.QueuePointerUp(Engine::PointerDevice::Touchscreen, at, time += kFingerFrames / 60.0);
   if (settleSeconds > 0) tw.StepSeconds(settleSeconds);
   else tw.Step();
 }

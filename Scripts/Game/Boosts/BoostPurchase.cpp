@@ -102,6 +102,7 @@ void Boost::BuyClicked(int price) {
   }
   if (PopUp* popUp = _popUp.get()) popUp->Close();
   save->PlayerData().ChangeAntidotes(-price);
+  Save::SaveGame::SaveProgress();
   RaiseGridBlocker(false);
   manager->UsedBoostCount += 1;
   BoostClicked(true);

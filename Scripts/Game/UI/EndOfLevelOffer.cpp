@@ -69,7 +69,10 @@ void EndOfLevel::PlayOnCostFree() {
 }
 
 void EndOfLevel::TakeContinue(int cost, const std::string& costName) {
-  if (cost > 0) Save::SaveGame::Instance()->PlayerData().ChangeAntidotes(-cost);
+  if (cost > 0) {
+    Save::SaveGame::Instance()->PlayerData().ChangeAntidotes(-cost);
+    Save::SaveGame::SaveProgress();
+  }
   _tryAgainCount += 1;
   if (PopUp* offer = _outOfMovesPopUp.get()) offer->Close();
   if (GameManager* manager = References::GameManager()) manager->ContinueCurrentLevel();

@@ -69,6 +69,8 @@ void EndOfLevel::OpenLevelEndsScreen(bool levelWon) {
   SetShown(_skipObject, false);
   if (levelWon) OpenWonPopUp();
   else OpenLostPopUp();
+  // The stars, the energy unit and the won popup's bullets (added as its star routine starts).
+  Save::SaveGame::SaveProgress();
 }
 
 void EndOfLevel::SendLevelEndEvents(bool levelWon) {

@@ -95,6 +95,8 @@ void HudManager::LevelEndedHandler(GameManager* sender, const GameManager::GameM
   CheckMapNumber();
   SetKey("Game_Level", game.LevelID);
   SetKey("Current_Level", game.CurrentLevelID);
+  // A level won is on disk before its bonus and popups play, whatever ends the run afterwards.
+  Save::SaveGame::SaveProgress();
 }
 
 }  // namespace MF

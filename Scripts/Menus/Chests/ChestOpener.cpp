@@ -110,6 +110,8 @@ Engine::Coroutine ChestOpener::RewardRoutine() {
     }
     co_await Engine::WaitForSeconds(kCardInterval);
   }
+  // The chest was paid when it opened; the file holds it with all its rewards, or not at all.
+  Save::SaveGame::SaveProgress();
   co_await Engine::WaitForSeconds(kClaimButtonDelay);
   if (_claimButtonObject) {
     Engine::Transform* button = _claimButtonObject->transform();

@@ -104,6 +104,7 @@ void EnergyPopUp::FillUpNowClicked() {
   auto* save = Save::SaveGame::Instance();
   save->PlayerData().ChangeAntidotes(-1);
   save->EnergyData().AddEnergy(1);
+  Save::SaveGame::SaveProgress();
 
   MoneyEarnAnimation* flight =
       EnergyItem::InMenuScene() ? ReferencesMenu::MoneyEarnAnimation() : References::MoneyEarnAnimation();

@@ -56,6 +56,7 @@ void HeroMenuController::SelectButtonClicked() {
   }
   _selectedHero = _currentHero;
   heroes.SelectedHeroIndex = _selectedHero;
+  Save::SaveGame::SaveProgress();
   if (firebase) firebase->SetCrashlyticsKeyValue("Current_Hero", std::to_string(_selectedHero));
   UpdateHeroUI();
   HeroChanged.Invoke();
@@ -73,6 +74,7 @@ void HeroMenuController::UpgradeButtonClicked() {
   if (level <= 0 || level >= MaxHeroLevel()) return;
   if (!IsFreeUpgrade(_currentHero, level) && save->PlayerData().Bullets.CompareTo(cost) < 0) return;
   if (!save->HeroData().UpgradeHero(_currentHero, MaxHeroLevel(), cost)) return;
+  Save::SaveGame::SaveProgress();
   if (auto* sound = SoundController::Instance()) sound->Play(AudioNames::HeroUpgrade);
   if (_heroUpgradeAnim) {
     _heroUpgradeAnim->SetActive(true);

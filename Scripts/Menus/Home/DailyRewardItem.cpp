@@ -40,6 +40,7 @@ void DailyRewardItem::SelectItem() {
   PlayOpenAnimation();
   Grant();
   save->DailyData().RewardClaimed();
+  Save::SaveGame::SaveProgress();
 }
 
 void DailyRewardItem::Grant() const {

@@ -22,6 +22,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,8 @@ class MainMenuController : public Engine::Component {
   std::vector<Engine::Ref<Engine::GameObject>> _menuObjects;
   std::vector<Engine::Ref<Engine::Button>> _subMenuButtons;
   Engine::Ref<PopUp> _playPopUp, _energyGiftPopUp, _privacyPolicyPopUp;
+  // The layer the menu tutorials draw on; held back while a start-up popup waits for an answer.
+  Engine::Ref<Engine::Canvas> _tutorialCanvas;
   // Least dot product of a swipe's direction with the left or right unit vector.
   float _swipeDirectionThreshold = 0.6f;
   // Shortest swipe, in screen pixels.
@@ -92,6 +95,9 @@ class MainMenuController : public Engine::Component {
   void CheckHeroNotification();
   void CheckFreeEnergyGift();
   void SetPlayButtonText();
+  // Shows the menu tutorials once the start-up popups (gift, privacy question) have closed.
+  Engine::Coroutine TutorialAfterStartUpPopUps();
+  bool StartUpPopUpShown() const;
   void OnBulletsChanged();
   void OnAntidotesChanged();
   void HeroChanged();

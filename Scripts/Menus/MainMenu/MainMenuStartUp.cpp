@@ -65,6 +65,23 @@ void MainMenuController::Start() {
   save->NotifData().CheckNotificationIntent();
   SetPlayButtonText();
   if (!save->PlayerData().PrivacyPolicyDecided && _privacyPolicyPopUp) _privacyPolicyPopUp->Open();
+  // A tutorial started above would lie over the popups and take their presses: the player answers
+  // them first, alone, and the tutorial shows once they are gone.
+  if (StartUpPopUpShown() && _tutorialCanvas) {
+    _tutorialCanvas->SetEnabled(false);
+    StartCoroutine(TutorialAfterStartUpPopUps());
+  }
+}
+
+bool MainMenuController::StartUpPopUpShown() const {
+  for (const PopUp* popUp : {_energyGiftPopUp.get(), _privacyPolicyPopUp.get()})
+    if (popUp && popUp->gameObject()->activeInHierarchy()) return true;
+  return false;
+}
+
+Engine::Coroutine MainMenuController::TutorialAfterStartUpPopUps() {
+  co_await Engine::WaitWhile([this] { return StartUpPopUpShown(); });
+  if (_tutorialCanvas) _tutorialCanvas->SetEnabled(true);
 }
 
 void MainMenuController::SetMenu() {
@@ -90,6 +107,7 @@ void MainMenuController::CheckFreeEnergyGift() {
   if (auto* analytics = AnalyticsController::Instance()) analytics->SendDesignEvent("FreeEnergyGiven");
   energy.UnlimitedGiftGiven = true;
   energy.GiveHourlyEnergy(24);
+  Save::SaveGame::SaveProgress();
   if (_energyGiftPopUp) _energyGiftPopUp->Open();
 }
 

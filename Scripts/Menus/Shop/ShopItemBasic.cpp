@@ -63,6 +63,7 @@ void ShopItemBasic::BuyButtonClicked() {
   Save::PlayerData& player = Save::SaveGame::Instance()->PlayerData();
   player.ChangeAntidotes(-conf.Cost);
   player.ChangeBullets(conf.Amount);
+  Save::SaveGame::SaveProgress();
   if (auto* flight = ReferencesMenu::MoneyEarnAnimation()) flight->PlayBulletAnimation(ButtonPosition());
   if (auto* firebase = FirebaseController::Instance()) {
     firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::shop, FirebaseController::CurrencyUsed::antidote,

@@ -24,6 +24,7 @@
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
 #include "tests/support/MenuSceneSupport.h"
+#include "tests/support/SavedOnDisk.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -64,6 +65,9 @@ TEST_F(HomeScreenTest, ANewPlayerPicksADailyCardAndClaimsIt) {
   EXPECT_NE(card._itemImage->sprite, nullptr);
   Tap(card.transform());
   EXPECT_TRUE(Saved().DailyData().RewardCollected);
+  auto disk = SavedOnDisk();
+  ASSERT_TRUE(disk) << "the day's reward is written at once";
+  EXPECT_TRUE(disk->_dailyData->RewardCollected);
   tw.StepSeconds(1);
   for (const auto& item : daily->_rewardItems) EXPECT_TRUE(item->_openObjects[0]->activeSelf());
   Tap(daily->_claimRewardButton->transform());
@@ -84,6 +88,10 @@ TEST_F(HomeScreenTest, AReadyStarChestOpensTheChestScreenAndItsClaimClosesIt) {
   EXPECT_TRUE(menu->ScrollInUse());
   // The opening burst, then the three cards a second apart and the claim button.
   ASSERT_TRUE(tw.RunUntil([this] { return opener->_claimButtonObject->activeSelf(); }, 400));
+  // The chest paid and all its rewards are on disk together.
+  auto disk = SavedOnDisk();
+  ASSERT_TRUE(disk);
+  EXPECT_EQ(disk->_playerData->TotalStars, 3);
   for (const auto& item : opener->_chestItems) {
     EXPECT_TRUE(item->gameObject()->activeSelf());
     EXPECT_NE(item->_icon->sprite, nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "Scenes/SceneRegistry.h"
@@ -17,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
@@ -99,6 +102,59 @@ TEST_F(MenuSceneTest, BottomButtonsAndFingerSwipesMoveTheStripAndPlayStartsTheLe
   Tap(ScreenOf(Find("SubMenus/HomeMenu/PlayButton")));
   EXPECT_EQ(SceneInfo::CrossSceneInformation, "2_Game");
 }
+
+// A press on play held for some frames, the finger wandering sideways by some pixels meanwhile.
+struct PlayPress {
+  const char* what;
+  int heldFrames;
+  float wander;
+  bool startsTheLevel;
+  friend void PrintTo(const PlayPress& press, std::ostream* os) { *os << press.what; }
+};
+
+class MenuPlayPressTest : public MenuSceneTest, public ::testing::WithParamInterface<PlayPress> {};
+
+TEST_P(MenuPlayPressTest, PlayAnswersAFingersTapButNotADrag) {
+  const PlayPress& press = GetParam();
+  menu->_privacyPolicyPopUp->gameObject()->SetActive(false);
+  tw.StepSeconds(1);
+  ASSERT_TRUE(menu->IsHomeMenuOpen());
+  Engine::Transform* play = Find("SubMenus/HomeMenu/PlayButton");
+  // Held weakly: a level that starts takes the menu away at the end of the frame.
+  Engine::Ref<Engine::Graphic> look = play->gameObject()->GetComponent<Engine::Button>()->targetGraphic;
+  const Engine::Vector2 at = ScreenOf(play);
+  input().QueuePointerDown(Engine::PointerDevice::Touchscreen, at, time += 0.016);
+  if (press.heldFrames > 0) {
+    tw.Step();
+    // The press shows on the frame it lands.
+    EXPECT_NE(look->stateTint, Engine::Color::white()) << press.what;
+  }
+  for (int i = 1; i < press.heldFrames; ++i) {
+    const float dx = press.wander * static_cast<float>(i) / static_cast<float>(press.heldFrames - 1);
+    input().QueuePointerMove(Engine::PointerDevice::Touchscreen, at + Engine::Vector2{dx, 0}, time += 0.016);
+    tw.Step();
+  }
+  input().QueuePointerUp(Engine::PointerDevice::Touchscreen, at + Engine::Vector2{press.wander, 0}, time += 0.016);
+  tw.Step();
+  if (look) {
+    EXPECT_EQ(look->stateTint, Engine::Color::white()) << press.what;
+  }
+  EXPECT_EQ(SceneInfo::CrossSceneInformation == "2_Game", press.startsTheLevel) << press.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MenuPlayPressTest,
+                         ::testing::Values(PlayPress{"a press shorter than a frame", 0, 0, true},
+                                           PlayPress{"a press of one frame", 1, 0, true},
+                                           PlayPress{"a finger's tap, 5 frames", 5, 0, true},
+                                           PlayPress{"a long press, half a second", 30, 0, true},
+                                           PlayPress{"a tap whose finger rolls 4 pixels", 5, 4, true},
+                                           PlayPress{"a drag of 5 pixels", 8, 5, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 TEST_F(MenuSceneTest, TheBulletCounterOpensTheShop) {
   menu->_privacyPolicyPopUp->gameObject()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "Scripts/Menus/Shop/ShopMenuController.h"
 #include "Scripts/Utilities/Math/InfNumber.h"
 #include "tests/Scenes/Menu/MenuScreenFixture.h"
+#include "tests/support/SavedOnDisk.h"
 
 namespace MF::Test {
 namespace {
@@ -76,6 +77,10 @@ TEST_F(ShopScreenTest, ABulletPackBoughtWithAntidotesPaysOnceAndReportsTheTrade)
   pack->_buyButton->onClick.Invoke();
   EXPECT_EQ(save->PlayerData().Antidotes.ToString(), InfNumber(0.0).ToString());
   EXPECT_EQ(save->PlayerData().Bullets.ToString(), (bullets + 1200.0).ToString());
+  auto disk = SavedOnDisk();
+  ASSERT_TRUE(disk) << "a purchase is written at once";
+  EXPECT_EQ(disk->_playerData->Bullets.ToString(), (bullets + 1200.0).ToString());
+  EXPECT_EQ(disk->_playerData->Antidotes.ToString(), InfNumber(0.0).ToString());
   EXPECT_FALSE(pack->_buyButton->interactable);
   pack->BuyButtonClicked();
   EXPECT_EQ(save->PlayerData().Bullets.ToString(), (bullets + 1200.0).ToString());

@@ -18,6 +18,7 @@
 #include "engine/io/Application.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/support/SavedOnDisk.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -75,6 +76,9 @@ TEST_F(RateControllerTest, TheThirdWinInARowAsksOnceAndTheShownReviewPaysOnce) {
   EXPECT_TRUE(save->SettingsData().IsRated);
   EXPECT_TRUE(rate->RateUsShowedInThisSession());
   EXPECT_TRUE(BulletsAre(1500));
+  auto disk = MF::Test::SavedOnDisk();
+  ASSERT_TRUE(disk) << "the reward is written at once";
+  EXPECT_TRUE(disk->_settingsData->IsRated);
   Win();
   EnterGameScene();
   Win();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputActionMap.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -220,6 +221,36 @@ TEST(EventSystemInputTest, QueuedInputSystemEventsReachTheUiInTheInputPhase) {
   ASSERT_NE(es.PointerData(-1), nullptr);
   EXPECT_EQ(es.PointerData(-1)->clickTime, 1.0);
   EXPECT_TRUE(es.IsPointerOverGameObject(-1));
+}
+
+TEST(EventSystemInputTest, EveryActionHearsTheFramesInputBeforeTheUi) {
+  // The UI's map is enabled first, yet a game's touch handling hears the release before the
+  // button clicks: a game that ends its own drag on the release has done so by the click.
+  MF::Test::TestWorld tw;
+  UiTestScene scene;
+  Log log;
+  Canvas* canvas = UiTestScene::MakeCanvas("canvas");
+  UiTestScene::MakeImage("button", canvas, {}, {400, 400})->gameObject()->AddComponent<EventRecorder>(&log);
+  EventSystem::Current();
+  InputActionMap game("Player");
+  InputAction* contact = game.AddAction("Contact", InputActionType::PassThrough, "Button");
+  contact->AddBinding(InputSystem::PressPath(PointerDevice::Touchscreen), "Press");
+  contact->started.Add(&log, [&log](const InputAction::CallbackContext&) { log.push_back("game:TouchStart"); });
+  contact->canceled.Add(&log, [&log](const InputAction::CallbackContext&) { log.push_back("game:TouchEnd"); });
+  game.Enable();
+
+  auto& input = InputSystem::Current();
+  const Vector2 at = UiTestScene::Screen({0, 0});
+  // A press held over frames, as a finger holds it, and one shorter than a frame.
+  input.QueuePointerDown(PointerDevice::Touchscreen, at, 0.0);
+  tw.Step(5);
+  input.QueuePointerUp(PointerDevice::Touchscreen, at, 0.08);
+  tw.Step();
+  input.QueuePointerDown(PointerDevice::Touchscreen, at, 1.0);
+  input.QueuePointerUp(PointerDevice::Touchscreen, at, 1.01);
+  tw.Step();
+  EXPECT_EQ(log, (Log{"game:TouchStart", "button:Down", "game:TouchEnd", "button:Up", "button:Click", "game:TouchStart",
+                      "game:TouchEnd", "button:Down", "button:Up", "button:Click"}));
 }
 
 }  // namespace

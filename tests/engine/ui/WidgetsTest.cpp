@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIEvent.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TestWorld.h"
@@ -46,6 +48,35 @@ TEST_F(WidgetsTest, ClickListenersInCodeOrBoundWithAnArgument) {
   tw.Step();
   button->Press();
   EXPECT_EQ(order.size(), 2u);
+}
+
+TEST_F(WidgetsTest, AButtonLooksPressedFromPressToReleaseOverTheColourCodeSets) {
+  Image* image = UiTestScene::MakeImage("b", canvas, {}, {200, 100});
+  auto* button = image->gameObject()->AddComponent<Button>();  // no targetGraphic: its own image
+  auto& es = EventSystem::Current();
+  const Vector2 at = UiTestScene::Screen({0, 0});
+  auto drawn = [&] { return UIDrawList::Collect(tw.world()).at(0).color; };
+  const Color pressed = button->pressedColor;
+
+  es.ProcessPointer(at, true, 0);
+  EXPECT_TRUE(button->IsPressed());
+  image->color = {0.5f, 0.5f, 0.5f, 1};  // game code greys it meanwhile
+  EXPECT_EQ(drawn(), (Color{0.5f * pressed.r, 0.5f * pressed.g, 0.5f * pressed.b, 1}));
+  es.ProcessPointer(at + Vector2{300, 0}, false, 0.1);  // released off the button: no click, no press
+  EXPECT_FALSE(button->IsPressed());
+  EXPECT_EQ(drawn(), image->color);
+
+  // A button that cannot be pressed does not look pressed; one switched off mid-press lets go.
+  button->interactable = false;
+  es.ProcessPointer(at, true, 1);
+  EXPECT_EQ(image->stateTint, Color::white());
+  es.ProcessPointer(at, false, 1.1);
+  button->interactable = true;
+  es.ProcessPointer(at, true, 2);
+  EXPECT_EQ(image->stateTint, pressed);
+  button->SetEnabled(false);
+  EXPECT_EQ(image->stateTint, Color::white());
+  EXPECT_FALSE(button->IsPressed());
 }
 
 TEST_F(WidgetsTest, UIEventSurvivesChangesAndFailuresDuringInvoke) {

@@ -9,6 +9,7 @@
 #include "Scripts/Game/Managers/GameManagerState.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "tests/Scripts/Game/Boosts/BoostFixture.h"
+#include "tests/support/SavedOnDisk.h"
 
 namespace {
 
@@ -153,6 +154,9 @@ TEST(Boost, BoughtUsesCostOneTwoAndFourAndKeepTheCharge) {
     f.popUp->Buttons()[0]->Press();
     antidotes -= price;
     EXPECT_EQ(f.save->PlayerData().Antidotes, InfNumber(antidotes));
+    auto disk = MF::Test::SavedOnDisk();
+    ASSERT_TRUE(disk) << "a boost bought is written at once";
+    EXPECT_EQ(disk->_playerData->Antidotes, InfNumber(antidotes));
     EXPECT_FALSE(f.PopUpShown());
     EXPECT_EQ(f.blockerCanvas->sortingOrder, 4);
     EXPECT_EQ(boost.Progress(), 5) << "a bought use keeps the charge";

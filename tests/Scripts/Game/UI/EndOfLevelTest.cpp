@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/Scripts/Game/Managers/LevelFlowFixture.h"
 #include "tests/Scripts/Game/UI/HudFixture.h"
+#include "tests/support/SavedOnDisk.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ using MF::Test::KillGoal;
 using MF::Test::LevelFlowFixture;
 using MF::Test::MakeLevel;
 using MF::Test::PopGoal;
+using MF::Test::SavedOnDisk;
 using Strings = std::vector<std::string>;
 
 Engine::GameObject* Ui(const std::string& name, Engine::Transform* parent = nullptr) {
@@ -261,6 +263,9 @@ TEST(EndOfLevel, TakingTheContinueChargesOncePlaysOnAndReportsIt) {
   w.offer->Buttons()[1]->Press();
   w.end->PlayOnCost1();
   EXPECT_EQ(f.save->PlayerData().Antidotes, InfNumber(4.0));
+  auto disk = SavedOnDisk();
+  ASSERT_TRUE(disk) << "a continue bought is written at once";
+  EXPECT_EQ(disk->_playerData->Antidotes, InfNumber(4.0));
   EXPECT_EQ(w.end->TryAgainCount(), 1);
   EXPECT_EQ(f.Level()->RemainingMoves, 5);
   EXPECT_TRUE(f.save->IsLevelContinued());
@@ -311,6 +316,12 @@ TEST(EndOfLevel, TheFirstLevelsAlwaysEndWithThreeStarsAndEveryWinPaysStarsAndEne
     EXPECT_EQ(f.save->PlayerData().TotalStars, totalStars + stars);
     EXPECT_EQ(f.save->EnergyData().Energy, 3);
     EXPECT_EQ(f.save->StarData().Star.at(static_cast<size_t>(levelID - 1)), stars);
+    // On disk at once, as a crash right after the level's end would find it.
+    auto disk = SavedOnDisk();
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->_playerData->TotalStars, totalStars + stars);
+    EXPECT_EQ(disk->_energyData->Energy, 3);
+    EXPECT_EQ(disk->_starData->Star.at(static_cast<size_t>(levelID - 1)), stars);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/Scripts/Menus/MainMenu/MainMenuFixture.h"
+#include "tests/support/SavedOnDisk.h"
 
 namespace MF::Test {
 namespace {
@@ -47,6 +48,10 @@ TEST_F(EnergyPopUpTest, AFillUpTakesAnAntidoteGivesAUnitAndGoesOnIntoTheLevel) {
   popUp->FillUpNowClicked();
   EXPECT_TRUE(AntidotesAre(0));
   EXPECT_EQ(save->EnergyData().Energy, 1);
+  auto disk = SavedOnDisk();
+  ASSERT_TRUE(disk) << "a fill-up is written at once";
+  EXPECT_EQ(disk->_energyData->Energy, 1);
+  EXPECT_EQ(disk->_playerData->Antidotes.CompareTo(0), 0);
   EXPECT_TRUE(popUp->IsClosing());
   EXPECT_FALSE(GameRequested());
   Fade();

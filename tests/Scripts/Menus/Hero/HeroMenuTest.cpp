@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
+#include "tests/support/SavedOnDisk.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {
@@ -174,6 +175,10 @@ TEST_P(HeroMenuBuyTest, AHeroNotOwnedIsBoughtWithAntidotesOnlyWhenTheyCoverThePr
   EXPECT_EQ(heroChangedCount, c.bought ? 1 : 0);
   EXPECT_EQ(SentDesignEvent("HeroSelected:Hero_2"), c.bought);
   if (c.bought) {
+    auto disk = SavedOnDisk();
+    ASSERT_TRUE(disk) << "a hero bought is written at once";
+    EXPECT_EQ(disk->_heroData->HeroLevels[2], 1);
+    EXPECT_EQ(disk->_heroData->SelectedHeroIndex, 2);
     EXPECT_EQ(heroes->_selectButtonText->text, Upper("selected"));
     EXPECT_TRUE(Shown(heroes->_upgradeButton));
     EXPECT_TRUE(Shown(heroes->_selectedArrowIcon));
@@ -250,6 +255,10 @@ TEST_P(HeroMenuUpgradeTest, AnOwnedHeroIsUpgradedWithBulletsAtItsLevelsPrice) {
   EXPECT_EQ(Shown(heroes->_heroUpgradeAnim), c.upgraded);
   EXPECT_EQ(SentDesignEvent("HeroUpgraded:Hero_1"), c.upgraded);
   if (c.upgraded) {
+    auto disk = SavedOnDisk();
+    ASSERT_TRUE(disk) << "an upgrade is written at once";
+    EXPECT_EQ(disk->_heroData->HeroLevels[1], c.level + 1);
+    EXPECT_EQ(disk->_playerData->Bullets.CompareTo(c.bullets - 5000), 0);
     // The labels move on to the next level: (4 + 2)^2 x 2 x 100.
     EXPECT_EQ(heroes->_heroLevelText->text, "4");
     EXPECT_EQ(heroes->_upgradeCostText->text, "7200<sprite=0>");

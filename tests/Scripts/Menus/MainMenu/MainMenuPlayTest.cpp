@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Scripts/Menus/MainMenu/MainMenuFixture.h"
+#include "tests/support/SavedOnDisk.h"
 
 namespace MF::Test {
 namespace {
@@ -77,6 +78,9 @@ TEST_F(MainMenuTest, TheFreeEnergyGiftIsGivenOncePerPlayer) {
   EXPECT_TRUE(save->EnergyData().UnlimitedGiftGiven);
   EXPECT_GT(save->EnergyData().FreeEnergyRemainingTime, 23 * 3600.0);
   EXPECT_TRUE(SentDesignEvent("FreeEnergyGiven"));
+  auto disk = SavedOnDisk();
+  ASSERT_TRUE(disk) << "the gift is written at once";
+  EXPECT_TRUE(disk->_energyData->UnlimitedGiftGiven);
 
   save->EnergyData().Energy = 0;
   save->EnergyData().FreeEnergyRemainingTime = 0;
