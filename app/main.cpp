@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
   names.dataFolder = "mf-game";
   names.dataDirVariable = "MF_DATA_DIR";
   names.contentDirVariable = "MF_CONTENT_DIR";
+  names.contentFolder = MF_CONTENT_FOLDER;
   Engine::ApplicationSettings settings = Engine::Application::DefaultSettings(names);
   if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
   // The test player starts from a fresh saved state, so that a seed always plays the same game and

@@ -3,6 +3,8 @@
 // Run: build/test/bench/engine_bench --benchmark_filter=FrameLoop
 #include <benchmark/benchmark.h>
 
+#include "engine/io/Application.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/routine/Coroutine.h"
@@ -46,4 +48,12 @@ BENCHMARK(BM_FrameLoop)
     ->Args({4000, 1000, 1000})
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The benchmarks read the checkout's own content/ folder.
+int main(int argc, char** argv) {
+  Engine::Application::SetDefaultContentFolder(MF_CONTENT_FOLDER);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

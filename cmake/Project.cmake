@@ -11,14 +11,29 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   target_compile_options(mf_options INTERFACE -Wno-restrict)
 endif()
 target_include_directories(mf_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(mf_options INTERFACE
-  MF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-  MF_BUILD_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(mf_options INTERFACE MF_BUILD_VERSION="${PROJECT_VERSION}")
 
+# With clang the sanitizer build also builds the libFuzzer targets: every layer library carries
+# the fuzzer's coverage hooks (harmless in the test executables, which link the sanitizers'
+# runtime only), so the fuzz targets link the very libraries the suite ran against.
+set(MF_FUZZ_TARGETS OFF)
 if(MF_SANITIZE)
   target_compile_options(mf_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(mf_options INTERFACE -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14's function-type check cannot compile coroutines under the fuzzer's instrumentation
+    # ("Cannot represent a difference across sections"), so that one check is left out.
+    target_compile_options(mf_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+    set(MF_FUZZ_TARGETS ON)
+  endif()
+endif()
+if(MF_TSAN)
+  if(MF_SANITIZE)
+    message(FATAL_ERROR "MF_TSAN and MF_SANITIZE cannot be combined in one build")
+  endif()
+  target_compile_options(mf_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(mf_options INTERFACE -fsanitize=thread)
 endif()
 
 # mf_library(<name> <dir>... [DEPS ...] [EXCLUDE regex...]): one library per layer, built from every

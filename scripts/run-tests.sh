@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks the code's layout against .clang-format, then builds and runs every test, each build from
-# its preset in CMakePresets.json: the Release build, the normal build, the AddressSanitizer + UBSan
-# build; then lets the test player play every shipped level in the Release and the sanitizer build
-# (each level must end, and both builds must play the same games); then builds every fuzz target
-# and runs each for a short while (FUZZ_SECONDS, 10 by default) over its seed corpus.
+# its preset in CMakePresets.json: the Release build, the normal build, the clang AddressSanitizer +
+# UBSan build (which also builds the fuzz targets from its own libraries), and the tests of the
+# layers that run worker threads under ThreadSanitizer; then lets the test player play every
+# shipped level in the Release and the sanitizer build (each level must end, and both builds must
+# play the same games); then runs each fuzz target for a short while (FUZZ_SECONDS, 10 by default)
+# over its seed corpus. Each step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -13,6 +15,17 @@ if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; th
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
 
+started=$SECONDS
+step_name=
+step_started=$SECONDS
+# Starts the next step, saying how long the last one took.
+step() {
+  if [ -n "$step_name" ]; then echo "-- $step_name: $((SECONDS - step_started)) s"; fi
+  step_name=$1
+  step_started=$SECONDS
+  [ -z "$1" ] || echo "== $1 =="
+}
+
 run_suite() {
   local preset=$1
   cmake --preset "$preset" >/dev/null
@@ -20,17 +33,19 @@ run_suite() {
   ctest --preset "$preset" -j "$JOBS"
 }
 
-echo "== code layout (.clang-format) =="
+step "code layout (.clang-format)"
 # Every C++ file of the tree, tracked or new; build folders are not part of it.
 find engine platform Scripts GrimletLevels Scenes app tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format-14 --dry-run --Werror
-echo "== release build =="
+step "release build"
 run_suite release
-echo "== normal build =="
+step "normal build"
 run_suite test
-echo "== sanitizer build =="
+step "sanitizer build (and the fuzz targets)"
 run_suite sanitize
-echo "== every shipped level, test player =="
+step "worker threads under ThreadSanitizer"
+run_suite tsan
+step "every shipped level, test player"
 release_games=$(mktemp)
 sanitize_games=$(mktemp)
 trap 'rm -f "$release_games" "$sanitize_games"' EXIT
@@ -40,6 +55,7 @@ scripts/autoplay-all.sh build/sanitize/app/game 7 "$JOBS" >"$sanitize_games"
 diff "$release_games" "$sanitize_games"
 # A second seed finds stalls that seed 7 never reaches; the Release build plays it alone.
 scripts/autoplay-all.sh build/release/app/game 1009 "$JOBS" | tail -1
-echo "== fuzz targets =="
+step "fuzz targets"
 tests/fuzz/build.sh all "${FUZZ_SECONDS:-10}"
-echo "All tests passed."
+step ""
+echo "All tests passed in $((SECONDS - started)) s."

@@ -3,13 +3,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "engine/log/Debug.h"
 #include "engine/log/LogText.h"
 
-#ifndef MF_SOURCE_DIR
-#define MF_SOURCE_DIR "."
-#endif
 #ifndef MF_BUILD_VERSION
 #define MF_BUILD_VERSION "0.0.0"
 #endif
@@ -29,6 +27,11 @@ struct AppState {
 AppState& State() {
   static AppState s;
   return s;
+}
+
+std::string& DefaultContentFolder() {
+  static std::string folder = "content";
+  return folder;
 }
 
 std::string Env(const char* name) {
@@ -60,13 +63,15 @@ ApplicationSettings Application::DefaultSettings(const ApplicationNames& names) 
                         : (!home.empty() ? home + "/.local/share/" + names.dataFolder : "./" + names.dataFolder);
   }
   std::string content = names.contentDirVariable.empty() ? std::string() : Env(names.contentDirVariable.c_str());
-  if (content.empty()) content = std::string(MF_SOURCE_DIR) + "/content";
+  if (content.empty()) content = !names.contentFolder.empty() ? names.contentFolder : DefaultContentFolder();
   s.persistentDataPath = data;
   s.contentPath = content;
   s.streamingAssetsPath = content + "/StreamingAssets";
   s.resourcesPath = content + "/Resources";
   return s;
 }
+
+void Application::SetDefaultContentFolder(std::string folder) { DefaultContentFolder() = std::move(folder); }
 
 void Application::Configure(const ApplicationSettings& settings) { State().settings = settings; }
 

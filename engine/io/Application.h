@@ -17,6 +17,9 @@ struct ApplicationNames {
   // (none is read when a name is empty).
   std::string dataDirVariable;
   std::string contentDirVariable;
+  // The content folder when the variable is unset; empty means the process-wide default
+  // (Application::SetDefaultContentFolder).
+  std::string contentFolder;
 };
 
 // Where the app keeps and finds its files.
@@ -31,8 +34,11 @@ class Application {
  public:
   // The desktop defaults: the data folder from $<dataDirVariable>, else
   // $XDG_DATA_HOME/<dataFolder>, else ~/.local/share/<dataFolder>; content from
-  // $<contentDirVariable>, else the project's content/ folder.
+  // $<contentDirVariable>, else names.contentFolder, else the process-wide default content folder.
   static ApplicationSettings DefaultSettings(const ApplicationNames& names = {});
+  // The content folder that DefaultSettings falls back to ("content" beside the working folder
+  // until set). The engine knows no project folder: the app and the test support set it.
+  static void SetDefaultContentFolder(std::string folder);
   // Replaces the folder settings.
   static void Configure(const ApplicationSettings& settings);
   static const ApplicationSettings& Settings();

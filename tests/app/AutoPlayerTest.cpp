@@ -20,6 +20,10 @@ TEST(AutoPlayerTest, PlaysLevelOneToItsEndAndTheSameSeedPlaysTheSameGame) {
   const PlayedLevel second = PlayLevel(1, 7);
   EXPECT_EQ(second.line, first.line);
   EXPECT_EQ(second.states, first.states);
+  // The whole end state (board, lanes, records and the saved file), pinned as one number: a change
+  // that alters how level 1 plays out moves it even where the result line stays the same.
+  EXPECT_EQ(second.endStateHash, first.endStateHash);
+  EXPECT_EQ(first.endStateHash, 0xe3710a8a72f60e20ull) << std::hex << first.endStateHash << "\n" << first.endState;
 }
 
 TEST(AutoPlayerTest, ALostLevelEarnsNoStarsWhateverItsScore) {

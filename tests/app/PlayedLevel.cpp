@@ -18,6 +18,13 @@
 
 namespace MF::Test {
 
+namespace {
+uint64_t Fnv1a(const std::string& text, uint64_t hash = 14695981039346656037ull) {
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+}  // namespace
+
 PlayedLevel PlayLevel(int levelID, uint32_t seed, const std::function<void()>& eachFrame) {
   TestWorld tw;
   Platform::FakeServices fakes;
@@ -59,7 +66,10 @@ PlayedLevel PlayLevel(int levelID, uint32_t seed, const std::function<void()>& e
     run.goalCount = static_cast<int>(level->Goals.size());
     for (const auto& goal : level->Goals) run.goalsMet += goal && goal->IsCompleted() ? 1 : 0;
   }
-  if (GameManager* manager = References::GameManager()) run.loseReason = manager->LoseReason();
+  if (GameManager* manager = References::GameManager()) {
+    run.loseReason = manager->LoseReason();
+    run.endState = manager->GetGameStateInfo();
+  }
   // An idle hint whose countdown ends while the hand-over has emptied part of the board finds no
   // chain and says so on the error log; that is the hint's own report, not a fault of the run.
   for (const auto& line : tw.logs().Lines())
@@ -67,7 +77,9 @@ PlayedLevel PlayLevel(int levelID, uint32_t seed, const std::function<void()>& e
   // Closing the save game writes the file, as leaving the game does.
   Engine::Object::Destroy(saveObject);
   tw.Step();
-  run.saved = Save::SaveFileCodec::Read(Save::SaveFile::ReadAll());
+  const auto bytes = Save::SaveFile::ReadAll();
+  run.saved = Save::SaveFileCodec::Read(bytes);
+  run.endStateHash = Fnv1a(std::string(bytes.begin(), bytes.end()), Fnv1a(run.endState));
   Scenes::SetGameSceneStartLevel(0);
   Platform::Services::Reset();
   return run;

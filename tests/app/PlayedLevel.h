@@ -30,6 +30,11 @@ struct PlayedLevel {
   std::string loseReason;
   // The save file as written when the run closed.
   std::shared_ptr<Save::DataContainer> saved;
+  // The level's state report at the end (board, rogue blocks, lanes and their zombies, records).
+  std::string endState;
+  // FNV-1a over the end state's report and the saved file's bytes: one number that any change in
+  // how a seeded level plays out moves.
+  uint64_t endStateHash = 0;
 };
 
 // Plays the level; eachFrame (when given) runs once a frame while the level plays.

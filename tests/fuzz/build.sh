@@ -1,11 +1,12 @@
 #!/bin/sh
-# Builds fuzz targets with clang 14 (the "fuzz" preset, into build/fuzz) and, given a number of
-# seconds, runs each that long over its seed corpus and the inputs in tests/fuzz/regressions/<name>:
+# Builds fuzz targets (part of the clang sanitizer build: the "sanitize" preset, into
+# build/sanitize/fuzz) and, given a number of seconds, runs each that long over its seed corpus and
+# the inputs in tests/fuzz/regressions/<name>:
 #   tests/fuzz/build.sh [TARGET|all] [seconds]
 # TARGET is one of the names below (savefile by default); "all" builds and runs every target.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-out="$root/build/fuzz"
+out="$root/build/sanitize/fuzz"
 
 # Every fuzz target, one a line: name, binary, longest input, seed files (globs under the root).
 # tests/fuzz/<Name>Fuzz.cpp builds as <name>_fuzz (SaveFileFuzz.cpp gives save_file_fuzz); a new
@@ -43,15 +44,11 @@ case "${1:-0}" in
     exit 2 ;;
 esac
 
-# A build folder made by the older stand-alone configure of tests/fuzz cannot take the preset.
-if grep -qs "^CMAKE_HOME_DIRECTORY:INTERNAL=$root/tests/fuzz\$" "$out/CMakeCache.txt"; then
-  rm -rf "$out"
-fi
 cd "$root"
-cmake --preset fuzz >/dev/null
+cmake --preset sanitize >/dev/null
 binaries=$(for name in $selected; do echo "$targets" | awk -v n="$name" '$1 == n { print $2 }'; done)
 # shellcheck disable=SC2086
-cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target $binaries
+cmake --build --preset sanitize -j "${JOBS:-$(nproc)}" --target $binaries
 
 [ $# -ge 1 ] || exit 0
 seconds=$1
@@ -67,11 +64,11 @@ for name in $selected; do
   # Inputs that once broke a target are replayed with its seeds on every run.
   if [ -d "$root/tests/fuzz/regressions/$name" ]; then cp "$root/tests/fuzz/regressions/$name"/* "$corpus"/; fi
   log="$out/$name.log"
-  echo "== fuzzing $name for $seconds s (log: build/fuzz/$name.log)"
+  echo "== fuzzing $name for $seconds s (log: build/sanitize/fuzz/$name.log)"
   if ! (cd "$out" && "./$binary" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 \
           "$corpus" >"$log" 2>&1); then
     tail -n 60 "$log" >&2
-    echo "tests/fuzz/build.sh: $name failed; the input that broke it is in build/fuzz (crash-*, leak-*, timeout-*)" >&2
+    echo "tests/fuzz/build.sh: $name failed; the input that broke it is in build/sanitize/fuzz (crash-*, leak-*, timeout-*)" >&2
     exit 1
   fi
   grep -E '^Done [0-9]+ runs' "$log" || tail -n 1 "$log"

@@ -2,8 +2,8 @@
 // Text with SDL2_ttf: fonts by file and pixel size, the measures the UI's text layout asks for,
 // and rendered runs cached as white textures (tinted by vertex colour when drawn).
 //
-// Fonts live in content/Fonts; the default font is DejaVuSans.ttf, which the build copies there
-// from the system's fonts (and which is read from the system folder when the copy is missing).
+// Fonts live in content/Fonts; the default font is DejaVuSans.ttf, read from the system's font
+// folder (fonts-dejavu-core) unless a copy lies in content/Fonts.
 #include <SDL.h>
 #include <SDL_ttf.h>
 

@@ -1,0 +1,28 @@
+# Runs the level designer into a fresh folder and compares every file it writes with the shipped
+# levels, so that the designs and content/StreamingAssets/MF cannot drift apart.
+#   cmake -DDESIGNER=<LevelDesigner> -DSHIPPED=<content/StreamingAssets/MF> -DOUT=<folder> -P <this>
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${DESIGNER} ${OUT} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "The level designer failed (exit ${rc})")
+endif()
+file(GLOB written RELATIVE ${OUT} ${OUT}/*)
+file(GLOB shipped RELATIVE ${SHIPPED} ${SHIPPED}/*.txt)
+list(SORT written)
+list(SORT shipped)
+if(NOT written STREQUAL shipped)
+  message(FATAL_ERROR "The designer writes ${written}\nbut the shipped levels are ${shipped}")
+endif()
+set(differ)
+foreach(name IN LISTS written)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${SHIPPED}/${name} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differ ${name})
+  endif()
+endforeach()
+if(differ)
+  message(FATAL_ERROR "Shipped levels that differ from their designs: ${differ}\n"
+                      "Run the LevelDesigner into content/StreamingAssets/MF and commit its output.")
+endif()
+file(REMOVE_RECURSE ${OUT})
