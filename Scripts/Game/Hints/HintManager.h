@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scripts/Game/Hints/HintSearch.h"
+#include "Scripts/Game/Hints/HintTree.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
@@ -24,6 +25,8 @@ class HintManager : public Engine::Component {
   struct Paths {
     std::vector<Engine::Ref<Block>> Path;
   };
+  // One node of the search in its tree form (HintTreeSearch), the form the fast search is held to.
+  using Tree = HintTree;
 
   // Seconds added to the wait from this level on, when players need less help.
   static constexpr int LateLevelFrom = 11;
@@ -55,8 +58,6 @@ class HintManager : public Engine::Component {
   void PrepareAllSolutions();
   void HintChangedHandler();
   void ClearPaths();
-  // Writes the operation's state dump to the error log and the crash reports, then the exception.
-  static void Fail(const HintDump& dump, const std::exception& e);
   // The dump's path lines.
   void AddPaths(HintDump& dump) const;
 
