@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Scripts/Game/Hints/HintBoard.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Hints/HintSearch.h"
 #include "Scripts/Game/Hints/HintTreeSearch.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
@@ -206,7 +207,7 @@ TEST(HintTreeSearch, ABrokenStepOrParentCheckLeavesItsStateDump) {
       "_allPaths: True\n_allPaths count: 0\n_solutionCheckLimiter: 0\n_solutionLoopLimiter: 0\n";
   EXPECT_TRUE(f.tw.logs().Contains(step, Engine::LogType::Error));
 
-  HintTree node{grid.GetSlot(0, 0), nullptr, {}, Kinds::Simple::Red, 1};
+  HintManager::Tree node{grid.GetSlot(0, 0), nullptr, {}, Kinds::Simple::Red, 1};
   EXPECT_TRUE(search.CheckIfSlotIsAnyParent(nullptr, &node));
   const std::string check =
       "HintManager | CheckIfSlotIsAnyParent\nslot: False\ntree: True\n_solutionCheckLimiter: 0\n"
