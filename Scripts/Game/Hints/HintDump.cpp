@@ -1,6 +1,8 @@
 #include "Scripts/Game/Hints/HintDump.h"
 
+#include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
+#include "engine/log/Debug.h"
 
 namespace MF {
 
@@ -20,6 +22,17 @@ HintDump& HintDump::Board(const Grid* grid, bool columns) {
   Line("width", slots.size());
   for (size_t c = 0; c < slots.size(); ++c) Line(Engine::Format("height_{0}", c), slots[c].size());
   return *this;
+}
+
+HintDump& HintDump::PathLines(std::size_t count) {
+  Line("_allPaths", true).Line("_allPaths count", count);
+  for (std::size_t i = 0; i < count; ++i) Line(Engine::Format("_allPaths_{0}", i), true);
+  return *this;
+}
+
+void HintDump::Send(const std::exception& e) const {
+  Engine::Debug::LogError(_text);
+  BoardServices::Report(_text, e);
 }
 
 }  // namespace MF

@@ -1,6 +1,8 @@
 #pragma once
 // The state dump a failing hint operation leaves in the error log and the crash reports: a first
 // line naming the operation, then one "name: value" line per field, each ending in a line feed.
+#include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ class HintDump {
   // "Grid: ..." and, for a board, "Slots", "width" and one "height_<column>" per column; with
   // columns false only the presence of the slot array is added.
   HintDump& Board(const Grid* grid, bool columns);
+
+  // "_allPaths" (the list always exists), "_allPaths count" and one "_allPaths_<index>" per path.
+  HintDump& PathLines(std::size_t count);
+  // Writes the dump to the error log and the crash reports, then sends the exception.
+  void Send(const std::exception& e) const;
 
   const std::string& Text() const { return _text; }
 

@@ -33,15 +33,7 @@ void HintManager::OnDisable() {
   KillTweens();
 }
 
-void HintManager::AddPaths(HintDump& dump) const {
-  dump.Line("_allPaths", true).Line("_allPaths count", _allPaths.size());
-  for (size_t i = 0; i < _allPaths.size(); ++i) dump.Line(Engine::Format("_allPaths_{0}", i), true);
-}
-
-void HintManager::Fail(const HintDump& dump, const std::exception& e) {
-  Engine::Debug::LogError(dump.Text());
-  BoardServices::Report(dump.Text(), e);
-}
+void HintManager::AddPaths(HintDump& dump) const { dump.PathLines(_allPaths.size()); }
 
 void HintManager::ClearPaths() {
   for (auto& paths : _allPaths) paths.Path.clear();
@@ -63,7 +55,7 @@ void HintManager::ShowHint() {
     HintDump dump("ShowHint");
     dump.Line("FeatureConfiguration", feature != nullptr).Line("TutorialController", tutorial != nullptr);
     AddPaths(dump);
-    Fail(dump, e);
+    dump.Send(e);
   }
 }
 
@@ -96,7 +88,7 @@ void HintManager::PrepareAllSolutions() {
     dump.Board(grid, true);
     AddPaths(dump);
     dump.Line("_solutionCheckLimiter", _search.SolutionCheckLimiter());
-    Fail(dump, e);
+    dump.Send(e);
   }
 }
 
@@ -125,7 +117,7 @@ void HintManager::CheckLevelSolution() {
     HintDump dump("CheckLevelSolution");
     AddPaths(dump);
     dump.Line("longestPathIndex", longestPathIndex).Line("longestPathLength", longestPathLength);
-    Fail(dump, e);
+    dump.Send(e);
   }
 }
 
@@ -137,7 +129,7 @@ void HintManager::OnInput() {
   } catch (const std::exception& e) {
     HintDump dump("OnInput");
     AddPaths(dump);
-    Fail(dump, e);
+    dump.Send(e);
   }
 }
 
@@ -156,7 +148,7 @@ void HintManager::KillTweens() {
     dump.Board(grid, false);
     dump.Line("FeatureConfiguration", feature != nullptr);
     AddPaths(dump);
-    Fail(dump, e);
+    dump.Send(e);
   }
 }
 
@@ -173,7 +165,7 @@ void HintManager::HintChangedHandler() {
     AddPaths(dump);
     dump.Line("_solutionCheckLimiter", _search.SolutionCheckLimiter())
         .Line("_solutionLoopLimiter", _search.SolutionLoopLimiter());
-    Fail(dump, e);
+    dump.Send(e);
   }
 }
 

@@ -3,11 +3,12 @@
 // when it runs out, the longest chain on the board pulses until the player touches the board.
 // Hints run only while both the remote feature switch and the player's own setting are on, and
 // never on a tutorial level while its tutorial runs.
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "Scripts/Game/Hints/HintSearch.h"
+#include "Scripts/Game/Hints/HintTree.h"
+#include "Scripts/Game/Hints/HintTreeSearch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
@@ -24,6 +25,10 @@ class HintManager : public Engine::Component {
   struct Paths {
     std::vector<Engine::Ref<Block>> Path;
   };
+  // One node of the search in its tree form (HintTreeSearch), the form the fast search is held to.
+  using Tree = HintTree;
+  // The result for one start of that search: whether it has a chain, and its blocks.
+  using HintResult = HintTreeSearch::HintResult;
 
   // Seconds added to the wait from this level on, when players need less help.
   static constexpr int LateLevelFrom = 11;
@@ -55,8 +60,6 @@ class HintManager : public Engine::Component {
   void PrepareAllSolutions();
   void HintChangedHandler();
   void ClearPaths();
-  // Writes the operation's state dump to the error log and the crash reports, then the exception.
-  static void Fail(const HintDump& dump, const std::exception& e);
   // The dump's path lines.
   void AddPaths(HintDump& dump) const;
 

@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Managers/GameManager.h"
 #include "Scripts/SaveGame/GameData.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StringFormat.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
+#include "tests/Scripts/Game/Managers/LevelFlowFixture.h"
 
 namespace {
 
@@ -247,6 +250,71 @@ TEST(TutorialController, TheTestScriptOfLevelEightEndsTheLevelTutorials) {
     EXPECT_TRUE(f.save->TutorialData().IsTutorialCompleted) << wonByTheChain;
     EXPECT_EQ(f.player->TargetLayer(), wonByTheChain ? "TutorialBlock" : "Block");
   }
+}
+
+// The analytics and design events of the level tutorial's steps, in the order sent.
+std::vector<std::string> TutorialReports(const MF::Test::LevelFlowFixture& f) {
+  std::vector<std::string> out;
+  for (const auto& text : f.fakes.history->Texts())
+    if (text.find("\"tutorial") != std::string::npos || text.find("\"Tutorial") != std::string::npos)
+      out.push_back(text);
+  return out;
+}
+
+// What steps 1 to last of a level report: the event with the level and step, then the design event.
+std::vector<std::string> StepReports(const std::string& event, const std::string& design, int level, int last) {
+  std::vector<std::string> out;
+  for (int step = 1; step <= last; ++step) {
+    out.push_back(Engine::Format("LogEvent \"{0}\" level=\"{1}\" step=\"{2}\"", event, level, step));
+    out.push_back(Engine::Format("NewDesignEvent \"{0}:Level_{1}:Step_{2}\"", design, level, step));
+  }
+  return out;
+}
+
+// On levels 2 to 4 the second step follows the special piece the first chain leaves at its head,
+// so the first chain drawn from its far end sends the script down the other column's branch.
+// Every step the script reaches reports itself, the quiet end after step 2 included.
+TEST(TutorialController, AFirstChainDrawnBackwardsLeadsStepTwoToTheOtherColumnAndEveryStepIsReported) {
+  using Cell = TutorialController::Cell;
+  struct Case {
+    int level;
+    std::vector<Cell> secondChain;
+  };
+  const Case cases[] = {
+      {2, {{2, 5}, {1, 4}, {1, 3}}},
+      {3, {{2, 1}, {1, 2}, {1, 3}}},
+      {4, {{0, 4}, {1, 3}, {1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    MF::Test::LevelFlowFixture f;
+    f.save->GameData().LevelID = c.level;
+    f.StartLevel(c.level);
+    ASSERT_TRUE(f.tutorial->IsTutorialActive());
+    ASSERT_EQ(f.tutorial->Step(), 1);
+    std::vector<Cell> backwards = f.tutorial->ChainPath();
+    std::reverse(backwards.begin(), backwards.end());
+    f.tw.StepSeconds(1);  // the starting drops land
+    f.Draw(backwards);
+    f.PlayMove();
+    ASSERT_TRUE(f.tw.RunUntil([&] { return f.tutorial->Step() == 2; }));
+    EXPECT_EQ(f.tutorial->ChainPath(), c.secondChain);
+    f.Draw(c.secondChain);
+    f.PlayMove();
+    ASSERT_TRUE(f.tw.RunUntil([&] { return f.tutorial->Step() == 3; }));
+    EXPECT_FALSE(f.tutorial->IsTutorialActive());
+    EXPECT_EQ(TutorialReports(f), StepReports("tutorial", "Tutorial", c.level, 3));
+  }
+}
+
+TEST(TutorialController, TheTestScriptReportsItsStepsUnderItsOwnNames) {
+  MF::Test::LevelFlowFixture f;
+  MF::Configs::FeatureConfiguration()->HexlingsLevelTest = true;
+  f.StartLevel(1);
+  ASSERT_EQ(f.tutorial->Step(), 1);
+  f.tutorial->CloseButtonClicked();  // the opening message closed: the first chain step
+  EXPECT_EQ(f.tutorial->Step(), 2);
+  EXPECT_EQ(TutorialReports(f), StepReports("tutorial_hexlings", "TutorialHexlings", 1, 2));
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ constexpr int kWait = 5;
 
 class HintFixture : public MF::Test::ChainFixture {
  public:
-  explicit HintFixture(int levelId = 12) {
+  explicit HintFixture(int levelId = 12, const std::vector<std::string>& board = kBoard) {
     hints = Engine::GameObject::Create("HintManager")->AddComponent<HintManager>();
     references->SetHintManager(hints);
     save->GameData().LevelID = levelId;
     wait = HintManager::HintWait(kWait, levelId);
-    Build(kBoard);
+    Build(board);
     tw.StepSeconds(0.3);  // the starting drops land
   }
 
@@ -45,8 +45,8 @@ class HintFixture : public MF::Test::ChainFixture {
   // The cells whose blocks pulse: allowed to and away from their resting scale.
   std::vector<Cell> Pulsing() {
     std::vector<Cell> out;
-    for (int col = 0; col < 4; ++col)
-      for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < static_cast<int>(grid->Slots().size()); ++col)
+      for (int row = 0; row < static_cast<int>(grid->Slots()[col].size()); ++row)
         if (BlockOf({col, row})->CanShake && !Resting({col, row})) out.push_back({col, row});
     return out;
   }
@@ -84,6 +84,14 @@ TEST(HintManager, ShowHintRestartsTheCountdown) {
   EXPECT_TRUE(f.Pulsing().empty());
   f.tw.StepSeconds(1.5);
   EXPECT_EQ(f.Pulsing(), kHint);
+}
+
+TEST(HintManager, OfTwoEquallyLongChainsTheOneFromTheEarlierStartPulses) {
+  // A red column on the left and a green one on the right, stones between: chains of three each.
+  HintFixture f(12, {"b 0 c", "b 0 c", "b 0 c"});
+  f.ShowAndWait();
+  ASSERT_EQ(f.hints->AllPaths().size(), 4u) << "each column from either end";
+  EXPECT_EQ(f.Pulsing(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}));
 }
 
 TEST(HintManager, NoCountdownWhileHintsAreSwitchedOffOrATutorialRunsOnItsLevel) {
@@ -185,12 +193,15 @@ TEST(HintManager, EveryReleaseRestartsTheCountdownAShortChainToo) {
   f.StartLevel(MF::Test::MakeLevel(12, 5, kBoard, {MF::Test::KillGoal(2)}));
   ASSERT_TRUE(f.tw.RunUntil([&] { return hints->IsCounting(); })) << "the goal intro's end starts the count";
   const double wait = HintManager::HintWait(kWait, 12);
+  // Two releases through the pointer, each too short to pop: two red blocks, then a single tap.
   f.tw.StepSeconds(wait - 1);
-  Dictionary::BlockDict pops;
-  Dictionary::NeighbourPopDict hits;
-  DrawChain::DrawCompleted.Invoke(f.drawer, DrawChain::DrawCompleteAgrs(pops, hits, 1, false));
+  f.Draw({{0, 1}, {1, 1}});
   f.tw.StepSeconds(wait - 1);
-  EXPECT_TRUE(hints->IsCounting()) << "a given-up chain restarted the count";
+  EXPECT_TRUE(hints->IsCounting()) << "a given-up chain of two restarted the count";
+  f.Draw({{3, 1}});
+  f.tw.StepSeconds(wait - 1);
+  EXPECT_TRUE(hints->IsCounting()) << "a tap restarted the count";
+  EXPECT_EQ(f.drawer->GetChainCount(), 0);
   f.tw.StepSeconds(1.5);
   EXPECT_FALSE(hints->IsCounting());
   EXPECT_FALSE(hints->AllPaths().empty());

@@ -1,6 +1,6 @@
 // The hint search: which chain it answers with on boards whose answer can be worked out by hand
 // (the one-colour snake, ties, the colour a rocket start takes, covered cells), and that it gives
-// exactly the paths of the plain tree search on many seeded boards with specials and obstacles.
+// exactly the paths of the tree search on many seeded boards with specials and obstacles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Scripts/Game/Hints/HintBoard.h"
+#include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Hints/HintSearch.h"
+#include "Scripts/Game/Hints/HintTreeSearch.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Hints/ReferenceHintSearch.h"
+#include "tests/Scripts/Game/Grid/BoardReports.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST(HintSearch, OnAOneColourBoardEveryStartFindsAChainAndTheFirstIsTheFullSnake
   std::vector<Cell> found = Cells(grid, paths[0]);
   std::reverse(found.begin(), found.end());  // the path is stored from its end
   EXPECT_EQ(found, snake);
-  EXPECT_EQ(MF::Test::ReferenceHintSearch(grid).PrepareAllSolutions(), paths);
+  EXPECT_EQ(HintTreeSearch(&grid).PrepareAllSolutions(), paths);
 }
 
 // A board from text without a scene (a live board would recolour one without a move): block tokens
@@ -180,16 +182,61 @@ std::pair<std::vector<std::string>, std::vector<std::string>> RandomBoard(unsign
   return {rows, obstacles};
 }
 
-TEST(HintSearch, GivesThePathsOfThePlainTreeSearchOnSeededBoards) {
+TEST(HintSearch, GivesThePathsOfTheTreeSearchOnSeededBoards) {
   for (int colours : {5, 4, 3, 2}) {
     MF::Test::BoardFixture f;
     for (unsigned seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE(testing::Message() << colours << " colours, seed " << seed);
       const auto [rows, obstacles] = RandomBoard(seed * 7919u + static_cast<unsigned>(colours), colours);
       Grid& grid = f.Build(rows, obstacles);
-      EXPECT_EQ(Search(grid), MF::Test::ReferenceHintSearch(grid).PrepareAllSolutions());
+      EXPECT_EQ(Search(grid), HintTreeSearch(&grid).PrepareAllSolutions());
     }
   }
+}
+
+// A broken step or parent check leaves its state dump in the error log and the crash reports and
+// sends the exception; the parent check then answers "on the chain", so the walk never loops.
+TEST(HintTreeSearch, ABrokenStepOrParentCheckLeavesItsStateDump) {
+  MF::Test::BoardFixture f;
+  MF::Test::BoardReports reports(f.tw);
+  Grid& grid = f.Build({"b b", "b b", "b b"});
+  HintTreeSearch search(&grid);
+  search.SolutionHelper(nullptr);
+  const std::string step =
+      "HintManager | SolutionHelper\nGrid: True\nSlots: True\nwidth: 2\nheight_0: 3\nheight_1: 3\n"
+      "_allPaths: True\n_allPaths count: 0\n_solutionCheckLimiter: 0\n_solutionLoopLimiter: 0\n";
+  EXPECT_TRUE(f.tw.logs().Contains(step, Engine::LogType::Error));
+
+  HintManager::Tree node{grid.GetSlot(0, 0), nullptr, {}, Kinds::Simple::Red, 1};
+  EXPECT_TRUE(search.CheckIfSlotIsAnyParent(nullptr, &node));
+  const std::string check =
+      "HintManager | CheckIfSlotIsAnyParent\nslot: False\ntree: True\n_solutionCheckLimiter: 0\n"
+      "_solutionLoopLimiter: 0\n";
+  EXPECT_TRUE(f.tw.logs().Contains(check, Engine::LogType::Error));
+  const auto crumbs = reports.fakes.crashReports->Breadcrumbs();
+  EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), step), crumbs.end());
+  EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), check), crumbs.end());
+  EXPECT_EQ(reports.fakes.crashReports->Reports().size(), 2u);
+
+  // The check itself: ancestors and children already tried count, the node's own slot does not.
+  HintTree* child = node.Children.emplace_back(std::make_unique<HintTree>()).get();
+  child->Node = grid.GetSlot(1, 0);
+  child->Parent = &node;
+  HintTree* grandchild = child->Children.emplace_back(std::make_unique<HintTree>()).get();
+  grandchild->Node = grid.GetSlot(1, 1);
+  grandchild->Parent = child;
+  EXPECT_TRUE(search.CheckIfSlotIsAnyParent(grid.GetSlot(0, 0), grandchild));
+  EXPECT_TRUE(search.CheckIfSlotIsAnyParent(grid.GetSlot(1, 1), child));
+  EXPECT_FALSE(search.CheckIfSlotIsAnyParent(grid.GetSlot(1, 1), grandchild));
+  EXPECT_FALSE(search.CheckIfSlotIsAnyParent(grid.GetSlot(0, 1), grandchild));
+}
+
+TEST(HintTreeSearch, WithoutABoardNothingIsFoundAndTheDumpSaysSo) {
+  MF::Test::BoardFixture f;
+  EXPECT_TRUE(HintTreeSearch(nullptr).PrepareAllSolutions().empty());
+  EXPECT_TRUE(f.tw.logs().Contains(
+      "HintManager | PrepareAllSolutions\nGrid: False\n_allPaths: True\n_allPaths count: 0\n_solutionCheckLimiter: 0\n",
+      Engine::LogType::Error));
 }
 
 }  // namespace

@@ -138,6 +138,23 @@ TEST(DrawChain, GrowsAndStepsBackOnlyThroughThePieceBeforeTheHead) {
   EXPECT_EQ(f.drawer->_lineRenderer->startColor, DrawChain::GetLineColor(MF::SimpleBlock::Type::Red));
 }
 
+TEST(DrawChain, SteppingBackOverAPieceARocketTookAlongLeavesItInThePopSet) {
+  ChainFixture f;
+  // Red, a horizontal rocket (it takes the whole bottom row along), red, green.
+  f.Build({"a a a a", "b f b c"});
+  f.Point({0, 0});
+  f.Point({1, 0});
+  MF::Block* takenAlong = f.At(2, 0)->Block();
+  ASSERT_TRUE(f.drawer->BlockDict().ContainsKey(takenAlong));
+  f.Point({2, 0});
+  f.Point({1, 0});  // settles the state
+  f.events.clear();
+  f.Point({1, 0});  // steps back over the red piece
+  EXPECT_EQ(f.ChainCells(), (std::vector<Cell>{{0, 0}, {1, 0}}));
+  EXPECT_EQ(f.events, (Events{"ChainChanged 4 2"})) << "the rocket still takes its whole row";
+  EXPECT_TRUE(f.drawer->BlockDict().ContainsKey(takenAlong));
+}
+
 TEST(DrawChain, AReleaseTooShortToPopFreesThePiecesAMagnetArmed) {
   ChainFixture f;
   f.Build({"b a b", "b ib a", "c a b"});

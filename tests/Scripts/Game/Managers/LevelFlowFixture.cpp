@@ -94,14 +94,16 @@ GameManager& LevelFlowFixture::MakeManager(Type initial) {
 GameManager& LevelFlowFixture::StartManager() {
   MakeManager(Type::None);
   tw.Step();  // the manager's start: the whole level start
-  // The pointer picks pieces on the block layer by their colliders.
+  // The pointer picks pieces on the block layer by their colliders; pieces a level tutorial has
+  // already lifted onto its own layer stay there.
   if (grid) {
     const int layer = Engine::LayerMask::NameToLayer("Block");
+    const int lifted = Engine::LayerMask::NameToLayer("TutorialBlock");
     for (const auto& column : grid->Slots())
       for (const auto& slot : column) {
         Block* piece = slot ? slot->Block() : nullptr;
         if (!piece) continue;
-        piece->gameObject()->layer = layer;
+        if (piece->gameObject()->layer != lifted) piece->gameObject()->layer = layer;
         piece->gameObject()->AddComponent<Engine::BoxCollider2D>()->size = {1, 1};
       }
   }

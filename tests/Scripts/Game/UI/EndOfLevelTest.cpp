@@ -214,8 +214,9 @@ TEST(EndOfLevel, TheOfferIsFreeForPlayersWhoKeepTryingOnTheEarlyLevelsAndCostsOn
     int continues;
     std::string key;
   };
-  for (const Case& c : {Case{9, 1, "playOnFree"}, Case{15, 1, "playOn2"}, Case{15, 2, "playOnFree"},
-                        Case{20, 0, "playOn1"}, Case{20, 1, "playOn2"}, Case{20, 2, "playOn2"}}) {
+  for (const Case& c :
+       {Case{9, 1, "playOnFree"}, Case{15, 1, "playOn2"}, Case{15, 2, "playOnFree"}, Case{19, 2, "playOnFree"},
+        Case{20, 0, "playOn1"}, Case{20, 1, "playOn2"}, Case{20, 2, "playOn2"}}) {
     SCOPED_TRACE(std::to_string(c.levelID) + " after " + std::to_string(c.continues));
     LevelFlowFixture f;
     f.StartLevel(MakeLevel(c.levelID, 1, {"b b b"}, {PopGoal(Kinds::Simple::Green, 1)}));

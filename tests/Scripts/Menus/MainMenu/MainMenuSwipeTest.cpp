@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "tests/Scripts/Menus/MainMenu/MainMenuFixture.h"
 
 namespace MF::Test {
@@ -58,6 +59,45 @@ TEST_F(MainMenuTest, AnInnerScrollInUseBlocksTheSwipe) {
   menu->SetScrollInUse(false);
   Swipe(500, 100);
   EXPECT_EQ(menu->CurrentMenuIndex(), static_cast<int>(MenuTypes::Map));
+}
+
+// The drag through the real pointer input: the strip follows the finger one to one and the screen
+// coming into view shows; an inner scroll taking over mid-drag sends the strip back to its screen.
+TEST_F(MainMenuTest, TheStripFollowsTheDraggingFingerUntilAScrollInUseSendsItBack) {
+  OpenMenu();
+  auto* pointer = Engine::GameObject::Create("Pointer", root->transform())->AddComponent<PlayerController>();
+  root->GetComponent<ReferencesMenu>()->_playerController = pointer;
+  tw.Step();
+  auto& input = Engine::InputSystem::Current();
+  const auto finger = Engine::PointerDevice::Touchscreen;
+  const float home = menu->RestPosition(static_cast<int>(MenuTypes::Home));
+  auto screenShown = [this](MenuTypes type) { return menu->_menuObjects[static_cast<int>(type)]->activeSelf(); };
+  double time = 20;
+  input.QueuePointerDown(finger, {500, 500}, time);
+  tw.StepSeconds(0.1);
+
+  input.QueuePointerMove(finger, {300, 500}, time += 0.1);
+  tw.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(menu->_subMenuParent->localPosition.x, home - 200);
+  EXPECT_TRUE(screenShown(MenuTypes::Map)) << "the screen on the right comes into view";
+  EXPECT_FALSE(screenShown(MenuTypes::Hero));
+  EXPECT_TRUE(menu->SwipeInAction());
+  EXPECT_FALSE(menu->IsHomeMenuOpen()) << "play no longer answers";
+
+  input.QueuePointerMove(finger, {650, 500}, time += 0.1);
+  tw.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(menu->_subMenuParent->localPosition.x, home + 150);
+  EXPECT_TRUE(screenShown(MenuTypes::Hero));
+
+  menu->SetScrollInUse(true);
+  tw.StepSeconds(1);
+  ExpectAtRest(*menu, MenuTypes::Home);
+  input.QueuePointerMove(finger, {100, 500}, time += 0.1);
+  tw.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(menu->_subMenuParent->localPosition.x, home) << "the drag has ended for this touch";
+  input.QueuePointerUp(finger, {100, 500}, time += 0.1);
+  tw.StepSeconds(1);
+  ExpectAtRest(*menu, MenuTypes::Home);
 }
 
 TEST_F(MainMenuTest, ChangeMenuShowsThePassedScreensDuringTheSlideAndOnlyTheNewOneAfter) {
