@@ -1,6 +1,4 @@
-// The blockers' description, visits and the rules every blocker shares: none is ever swapped for
-// another piece, and a pop with a replacement is a plain pop for them. Their hit stages build on
-// these.
+// The rules every blocker shares, the blockers' visits and their hit stages.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,40 +20,32 @@
 
 namespace MF {
 
-#define MF_BLOCKER_COMMON(K)                                                                         \
-  void K::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }                                    \
-  void K::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {                              \
-    (void)replaceBlock;                                                                              \
-    Pop();                                                                                           \
-  }                                                                                                  \
-  void K::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) { \
-    (void)replaceBlock;                                                                              \
-    (void)playAnim;                                                                                  \
-    (void)increaseScore;                                                                             \
-  }
+void BlockerBlock::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
+  (void)replaceBlock;
+  Pop();
+}
 
-MF_BLOCKER_COMMON(Stone)
-MF_BLOCKER_COMMON(WhiteRock)
-MF_BLOCKER_COMMON(TeddyBear)
-MF_BLOCKER_COMMON(Slime)
-MF_BLOCKER_COMMON(Brick)
-#undef MF_BLOCKER_COMMON
+void BlockerBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
+  (void)replaceBlock;
+  (void)playAnim;
+  (void)increaseScore;
+}
 
-#define MF_BLOCKER_NEIGHBOUR_HIT(K)                           \
-  void K::NeighbourPopped(const PopDirection& popDirection) { \
-    Block::NeighbourPopped(popDirection);                     \
-    NeighbourHit();                                           \
-  }                                                           \
-  void K::NeighbourPopped() {                                 \
-    Block::NeighbourPopped();                                 \
-    NeighbourHit();                                           \
-  }
+void BlockerBlock::NeighbourPopped(const PopDirection& popDirection) {
+  Block::NeighbourPopped(popDirection);
+  NeighbourHit();
+}
 
-MF_BLOCKER_NEIGHBOUR_HIT(Stone)
-MF_BLOCKER_NEIGHBOUR_HIT(WhiteRock)
-MF_BLOCKER_NEIGHBOUR_HIT(TeddyBear)
-MF_BLOCKER_NEIGHBOUR_HIT(Slime)
-#undef MF_BLOCKER_NEIGHBOUR_HIT
+void BlockerBlock::NeighbourPopped() {
+  Block::NeighbourPopped();
+  NeighbourHit();
+}
+
+void Stone::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void WhiteRock::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void TeddyBear::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void Slime::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void Brick::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
 namespace {
 
@@ -145,7 +135,6 @@ void TeddyBear::Open() {
   if (_spineController) _spineController->SetAnimation("2", 0, 0, false);
 }
 
-// A neighbour opens a closed bear without points; an open one takes a full hit.
 void TeddyBear::NeighbourHit() {
   if (_type == Type::Closed) Open();
   else Pop();
