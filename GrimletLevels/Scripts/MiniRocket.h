@@ -16,6 +16,7 @@ class MiniRocket : public RocketBlock {
 
   Type _type = Type::None;
   Direction _direction = Direction::None;
+  // How far each half of the pop effect flies from the centre, in world units.
   float _popMovelength = 10.0f;
 
   Type MiniRocketType() const { return _type; }

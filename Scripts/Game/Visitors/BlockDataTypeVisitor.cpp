@@ -4,10 +4,10 @@
 
 namespace MF {
 
-#define MF_BLOCK_DATA_VISIT(Class, MakeType, SubTypeReader) \
-  void BlockDataTypeVisitor::Visit(Class& b) {              \
-    _blockType = Factory::BlockMakeType::MakeType;          \
-    _subType = b.SubTypeReader();                           \
+#define MF_BLOCK_DATA_VISIT(Class, MakeType, SubTypeReader, ...) \
+  void BlockDataTypeVisitor::Visit(Class& b) {                   \
+    _blockType = Factory::BlockMakeType::MakeType;               \
+    _subType = b.SubTypeReader();                                \
   }
 MF_BLOCK_KINDS(MF_BLOCK_DATA_VISIT)
 #undef MF_BLOCK_DATA_VISIT

@@ -6,14 +6,14 @@
 
 namespace MF {
 
-#define MF_BLOCK_FORWARD(Class, MakeType, SubTypeReader) class Class;
+#define MF_BLOCK_FORWARD(Class, ...) class Class;
 MF_BLOCK_KINDS(MF_BLOCK_FORWARD)
 #undef MF_BLOCK_FORWARD
 
 class BlockVisitor {
  public:
   virtual ~BlockVisitor() = default;
-#define MF_BLOCK_VISIT_DEFAULT(Class, MakeType, SubTypeReader) \
+#define MF_BLOCK_VISIT_DEFAULT(Class, ...) \
   virtual void Visit(Class& block) { (void)block; }
   MF_BLOCK_KINDS(MF_BLOCK_VISIT_DEFAULT)
 #undef MF_BLOCK_VISIT_DEFAULT

@@ -12,6 +12,7 @@ class Rocket : public RocketBlock {
   using Type = Kinds::Rocket;
 
   Type _type = Type::None;
+  // How long the pop effect's halves fly, in seconds; the popped rocket stays this long before it goes.
   float _rocketAnimTime = 3.0f;
   // A two-way rocket's second line effect, and its second pair of flying halves.
   Engine::Ref<Engine::GameObject> _lineAnimObject2, _effectObject3, _effectObject4;
