@@ -22,9 +22,9 @@ class BlockerBlock : public Block {
   void NeighbourPopped() override;
 
  protected:
-  // The piece's part of a neighbour hit, after its cell has taken it; nothing by default (a brick
-  // never breaks).
-  virtual void NeighbourHit() {}
+  // The piece's part of a neighbour hit, after its cell has taken it: a full hit by default (a
+  // brick's pop does nothing).
+  virtual void NeighbourHit() { Pop(); }
 };
 
 }  // namespace MF

@@ -74,48 +74,36 @@ void BreakRock(Block& rock, SpineController* spine) {
   PlayPieceBreak(rock, spine, "animation", nullptr);
 }
 
+// One hit on a stone or a white rock (stages numbered from Full = 0): earns 20; a stage before
+// lastStanding moves on and shows its picture; the hit on lastStanding breaks the rock at once,
+// for another 20 and the pop's own points.
+template <class Stage>
+void HitRock(Block& rock, Stage& stage, Stage lastStanding, Stage broken,
+             const std::vector<std::shared_ptr<const Engine::Sprite>>& sprites, SpineController* spine) {
+  BoardServices::IncreaseScore(20);
+  const int now = static_cast<int>(stage);
+  if (now < static_cast<int>(lastStanding)) {
+    stage = static_cast<Stage>(now + 1);
+    ShowStage(rock, sprites, static_cast<size_t>(now + 1));
+    return;
+  }
+  if (stage == lastStanding) {
+    stage = broken;
+    HitRock(rock, stage, lastStanding, broken, sprites, spine);
+    return;
+  }
+  BreakRock(rock, spine);
+}
+
 }  // namespace
 
-// Each hit earns 20; the last stage's hit breaks the stone at once, for another 20 and the pop's 1.
 void Stone::Pop() {
-  BoardServices::IncreaseScore(20);
-  switch (_type) {
-    case Type::Full:
-      _type = Type::DamagedLittle;
-      ShowStage(*this, References::StoneSprites(), 1);
-      return;
-    case Type::DamagedLittle:
-      _type = Type::DamagedMore;
-      ShowStage(*this, References::StoneSprites(), 2);
-      return;
-    case Type::DamagedMore:
-      _type = Type::Broken;
-      Pop();
-      return;
-    default: break;
-  }
-  BreakRock(*this, _spineController.get());
+  HitRock(*this, _type, Type::DamagedMore, Type::Broken, References::StoneSprites(), _spineController.get());
 }
-
-void Stone::NeighbourHit() { Pop(); }
 
 void WhiteRock::Pop() {
-  BoardServices::IncreaseScore(20);
-  switch (_type) {
-    case Type::Full:
-      _type = Type::Damaged;
-      ShowStage(*this, References::WhiteRockSprites(), 1);
-      return;
-    case Type::Damaged:
-      _type = Type::Broken;
-      Pop();
-      return;
-    default: break;
-  }
-  BreakRock(*this, _spineController.get());
+  HitRock(*this, _type, Type::Damaged, Type::Broken, References::WhiteRockSprites(), _spineController.get());
 }
-
-void WhiteRock::NeighbourHit() { Pop(); }
 
 void TeddyBear::Pop() {
   BoardServices::IncreaseScore(20);
@@ -156,8 +144,6 @@ void Slime::Pop() {
                  [this, own = Engine::Ref<Slot>(own)] { OnPopFinish(own.get()); });
   OnPopBegin(own);
 }
-
-void Slime::NeighbourHit() { Pop(); }
 
 void Collectibles::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 

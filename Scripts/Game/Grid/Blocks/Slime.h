@@ -18,9 +18,6 @@ class Slime : public BlockerBlock {
   void Accept(BlockVisitor& visitor) override;
   // Once only: earns 20 and plays its break; the board may then spread slime from its cell.
   void Pop() override;
-
- private:
-  void NeighbourHit() override;
 };
 
 }  // namespace MF

@@ -19,9 +19,6 @@ class Stone : public BlockerBlock {
   void Accept(BlockVisitor& visitor) override;
   // Each hit earns 20 and moves one stage on; the last one breaks the stone.
   void Pop() override;
-
- private:
-  void NeighbourHit() override;
 };
 
 }  // namespace MF

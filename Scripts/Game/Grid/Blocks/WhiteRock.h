@@ -19,9 +19,6 @@ class WhiteRock : public BlockerBlock {
   void Accept(BlockVisitor& visitor) override;
   // Each hit earns 20 and moves one stage on; the last one breaks the rock.
   void Pop() override;
-
- private:
-  void NeighbourHit() override;
 };
 
 }  // namespace MF
