@@ -18,6 +18,7 @@ class BlockerBlock : public Block {
   void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
   // Does nothing: a blocker keeps its place until it breaks.
   void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
+  // The cell takes the hit first (walls and ice under the piece), then the piece (NeighbourHit).
   void NeighbourPopped(const PopDirection& popDirection) override;
   void NeighbourPopped() override;
 
