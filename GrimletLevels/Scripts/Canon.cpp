@@ -3,6 +3,7 @@
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
 
 namespace MF {
@@ -71,7 +72,7 @@ std::optional<Block::BlockList> Canon::AdditionalBlocksToPop() {
   for (auto& b : UnmarkedBlocksIn(line)) {
     if (b.get() == this) continue;
     // A canon in the line is loaded on the spot and brings its own line along.
-    if (auto* other = dynamic_cast<Canon*>(b.get())) other->CanBePopped = true;
+    if (auto* other = As<Canon>(b.get())) other->CanBePopped = true;
     out.push_back(std::move(b));
   }
   return out;

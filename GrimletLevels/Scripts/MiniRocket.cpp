@@ -14,21 +14,6 @@ namespace MF {
 
 void MiniRocket::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
-void MiniRocket::Pop() {
-  if (HasPopped()) return;
-  SetHasPopped(true);
-  BoardServices::PlaySound(AudioNames::Rocket);
-  OnPopBegin();
-  PlayPopEffect();
-}
-
-void MiniRocket::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
-  if (HasPopped()) return;
-  SetHasPopped(true);
-  OnPopBegin(replaceBlock);
-  PlayPopEffect();
-}
-
 void MiniRocket::PlayPopEffect() {
   if (_direction == Direction::None) return;
   const Engine::Vector3 by =
@@ -50,19 +35,10 @@ std::optional<Block::BlockList> MiniRocket::AdditionalBlocksToPop() {
   throw std::logic_error("A mini rocket without an axis has no cells to pop");
 }
 
-void MiniRocket::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
-  OnReplace(replaceBlock, playAnim, increaseScore);
-}
-
 void MiniRocket::Initialize() {
   InitialScale = Sprite ? Sprite->transform()->localScale : transform()->localScale;
   BaseScale = transform()->localScale;
   _initRotation = Sprite ? Sprite->transform()->localEulerAngles : Engine::Vector3::zero();
-}
-
-void MiniRocket::Highlight() {
-  SetIsHighlighted(true);
-  SetHighlightedAnim(true);
 }
 
 void MiniRocket::Select() { SelectSprite(false); }

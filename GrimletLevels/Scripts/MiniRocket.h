@@ -3,13 +3,11 @@
 // axis and rides at the head of a chain.
 #include <string>
 
-#include "Scripts/Game/Grid/Blocks/Block.h"
-#include "engine/core/GameObject.h"
-#include "engine/event/Event.h"
+#include "Scripts/Game/Grid/Blocks/RocketBlock.h"
 
 namespace MF {
 
-class MiniRocket : public Block {
+class MiniRocket : public RocketBlock {
  public:
   // The mini rocket's colours (numbered as the simple colours).
   using Type = Kinds::MiniRocket;
@@ -18,21 +16,17 @@ class MiniRocket : public Block {
 
   Type _type = Type::None;
   Direction _direction = Direction::None;
-  Engine::Ref<Engine::GameObject> _lineAnimObject, _effectObject1, _effectObject2;
+  // How far each half of the pop effect flies from the centre, in world units.
   float _popMovelength = 10.0f;
 
   Type MiniRocketType() const { return _type; }
   Direction MiniRocketDirection() const { return _direction; }
 
   void Accept(BlockVisitor& visitor) override;
-  void Pop() override;
-  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
-  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
   // The cells up to two steps away on its axis; fails without an axis.
   std::optional<BlockList> AdditionalBlocksToPop() override;
   // The selection looks work on the sprite, whose scale and rotation are the ones they return to.
   void Initialize() override;
-  void Highlight() override;
   void Dehighlight() override;
   void Select() override;
   void Deselect() override;
@@ -44,12 +38,10 @@ class MiniRocket : public Block {
 
  private:
   // The two halves fly apart on the axis; the pop earns 30.
-  void PlayPopEffect();
+  void PlayPopEffect() override;
 
-  Engine::TweenHandle _effectTween1, _effectTween2;
   // The sprite's rotation as the template set it.
   Engine::Vector3 _initRotation;
-  Engine::Subscription _chainChanged;
 };
 
 }  // namespace MF

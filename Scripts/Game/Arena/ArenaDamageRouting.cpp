@@ -10,7 +10,7 @@
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Misc/References.h"
-#include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/SerializableDictionary/ChainDict.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
@@ -33,23 +33,6 @@ void HitEach(const std::vector<Zombie*>& zombies, float damage, Kinds::Simple co
   // A lethal hit removes its zombie from the lane at once; the list here stays as it was.
   for (const auto& ref : Held(zombies))
     if (Zombie* z = ref.get()) z->Damage(damage, colour, boost);
-}
-
-// The coloured blocks of a pop set, counted by colour in the order each colour first occurs.
-Dictionary::ChainDict CountColours(const Dictionary::BlockDict& blocks) {
-  Dictionary::ChainDict counts;
-  for (const auto& [key, value] : blocks) {
-    (void)value;
-    Block* block = key.get();
-    if (!block) continue;
-    BlockDataTypeVisitor visitor;
-    block->Accept(visitor);
-    if (visitor.BlockType() != Factory::BlockMakeType::Simple) continue;
-    const Kinds::Simple colour = visitor.SubType().SimpleBlockType();
-    if (counts.ContainsKey(colour)) ++counts[colour];
-    else counts.Set(colour, 1);
-  }
-  return counts;
 }
 
 }  // namespace

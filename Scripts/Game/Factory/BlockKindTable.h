@@ -1,11 +1,14 @@
 #pragma once
-// The one list of block kinds that make a live piece, with the subtype words each accepts. The
-// factory refuses every pair outside it, the board's templates and the test boards make one
-// template per pair of it, so adding a kind or a colour is one line here.
+// The block kinds that make a live piece, with the subtype words each accepts, read from the
+// kinds list. The factory refuses every pair outside it; the board's templates and the test
+// boards make one template per pair of it. A new colour or stage of a listed kind is its range in
+// the kinds list; a new kind is its line there, its class, its values in BlockKinds.h and
+// BlockMakeType, and its template recipe in the board templates and the test boards.
 #include <array>
 #include <vector>
 
 #include "Scripts/Game/Factory/BlockMakeParams.h"
+#include "Scripts/Game/Visitors/BlockKindList.h"
 
 namespace MF::Factory {
 
@@ -14,24 +17,14 @@ struct BlockKindRange {
   BlockMakeType Kind;
   int Low;
   int High;
-  // Brick, slime and teddy bear have one template whatever their subtype word says.
+  // One template whatever the subtype word says (brick, slime, teddy bear).
   bool IgnoresSubType = false;
 };
 
-inline constexpr std::array<BlockKindRange, 12> kBlockKindRanges = {{
-    {BlockMakeType::Simple, 0, 5},  // None is the placeholder
-    {BlockMakeType::Rocket, 0, 3},  // None is the placeholder
-    {BlockMakeType::Magnet, 1, 5},  // the five colours
-    {BlockMakeType::Stone, 0, 2},   // Full to DamagedMore; a broken stone is gone
-    {BlockMakeType::Brick, 0, 0, true},
-    {BlockMakeType::Slime, 0, 0, true},
-    {BlockMakeType::TeddyBear, 0, 0, true},
-    {BlockMakeType::Collectible, 1, 8},  // Steak to Pill
-    {BlockMakeType::WhiteRock, 0, 1},    // Full, Damaged
-    {BlockMakeType::MiniRocket, 1, 3},   // Red, Green, Blue
-    {BlockMakeType::Converter, 4, 5},    // Yellow, Purple
-    {BlockMakeType::Canon, 1, 2},        // Vertical, Horizontal
-}};
+#define MF_BLOCK_KIND_RANGE(Class, MakeType, SubTypeReader, Low, High, IgnoresSubType) \
+  BlockKindRange{BlockMakeType::MakeType, Low, High, IgnoresSubType},
+inline constexpr std::array kBlockKindRanges = {MF_BLOCK_KINDS(MF_BLOCK_KIND_RANGE)};
+#undef MF_BLOCK_KIND_RANGE
 
 // The kind's entry, or nullptr for None, Empty, Branch and numbers outside the list.
 constexpr const BlockKindRange* FindBlockKindRange(BlockMakeType kind) {

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Grid/Obstacle.h"
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
@@ -21,15 +22,6 @@ namespace MF {
 
 using Engine::Vector3;
 using Factory::BlockMakeType;
-
-namespace {
-BlockMakeType KindOf(Block* block) {
-  if (!block) return BlockMakeType::None;
-  BlockDataTypeVisitor v;
-  block->Accept(v);
-  return v.BlockType();
-}
-}  // namespace
 
 // ---- lookup ----
 

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 
 namespace MF {
 
@@ -25,8 +26,8 @@ bool IsOneWay(const Rocket* r) {
 // A magnet that is striking is already popping: a merge would pop it again under its routine, or
 // turn the pieces it armed into rockets, and those pieces' flights are what the turn waits for.
 bool IsSpecial(const Block* b) {
-  if (dynamic_cast<const Rocket*>(b)) return true;
-  const auto* magnet = dynamic_cast<const Magnet*>(b);
+  if (As<Rocket>(b)) return true;
+  const auto* magnet = As<Magnet>(b);
   return magnet && !magnet->IsFiring();
 }
 
@@ -44,10 +45,10 @@ struct MergePlan {
 };
 
 bool PlanOf(Block* first, Block* second, MergePlan& plan) {
-  auto* m1 = dynamic_cast<Magnet*>(first);
-  auto* m2 = dynamic_cast<Magnet*>(second);
-  auto* r1 = dynamic_cast<Rocket*>(first);
-  auto* r2 = dynamic_cast<Rocket*>(second);
+  auto* m1 = As<Magnet>(first);
+  auto* m2 = As<Magnet>(second);
+  auto* r1 = As<Rocket>(first);
+  auto* r2 = As<Rocket>(second);
   if (m1 && m2) plan = {false, Combo::Magnet};
   else if (m1 && r2) plan = {false, IsOneWay(r2) ? Combo::Rocket1Magnet : Combo::Rocket2Magnet};
   else if (IsOneWay(r1) && m2) plan = {true, Combo::Rocket1Magnet};
@@ -143,9 +144,9 @@ Engine::Coroutine Grid::ComboHelper2(Engine::Ref<Block> mover, Engine::Ref<Block
   co_await Engine::WaitForSeconds(0.5);
   if (!drawer) co_return;
   if (type == Combo::Rocket1Magnet || type == Combo::Rocket2Magnet) {
-    auto* magnet = dynamic_cast<Magnet*>(partner.get());
+    auto* magnet = As<Magnet>(partner.get());
     if (!magnet) co_return;
-    auto* rocket = dynamic_cast<Rocket*>(mover.get());
+    auto* rocket = As<Rocket>(mover.get());
     const auto rocketType = type == Combo::Rocket2Magnet || !rocket ? Rocket::Type::Bilinear : rocket->RocketType();
     drawer->ComboPop(GetAllSlotsWithBlock(static_cast<Kinds::Simple>(magnet->MagnetType())), partnerSlot.get(),
                      rocketType, false);
@@ -164,7 +165,7 @@ void Grid::PopAllCombos() {
   for (int c = 0; c < _width; ++c)
     for (int r = 0; r < _height; ++r) {
       Slot* s = GetSlot(c, r);
-      auto* rocket = s ? dynamic_cast<Rocket*>(s->Block()) : nullptr;
+      auto* rocket = s ? As<Rocket>(s->Block()) : nullptr;
       if (!rocket || rocket->HasPopped()) continue;
       Block::BlockList list = rocket->AdditionalBlocksToPop().value_or(Block::BlockList{});
       list.emplace_back(rocket);

@@ -12,6 +12,7 @@
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/UI/HudManager.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
@@ -65,8 +66,7 @@ void Grid::SpreadSlime() {
   std::vector<Slot*> candidates;
   for (const auto& [slimeSlot, index] : _slimeIndexPairs)
     for (Slot* next : GetAllNeighbours(slimeSlot.get()))
-      if (dynamic_cast<SimpleBlock*>(next->Block()) &&
-          std::find(candidates.begin(), candidates.end(), next) == candidates.end())
+      if (As<SimpleBlock>(next->Block()) && std::find(candidates.begin(), candidates.end(), next) == candidates.end())
         candidates.push_back(next);
   if (candidates.empty()) return;
   Slot* chosen = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];

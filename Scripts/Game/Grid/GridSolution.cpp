@@ -11,6 +11,7 @@
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Managers/ChainStepRule.h"
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
@@ -63,10 +64,7 @@ void Grid::RecolourSimpleBlocks() {
     for (int r = 0; r < _height; ++r) {
       Slot* s = GetSlot(c, r);
       Block* block = s ? s->Block() : nullptr;
-      if (!block) continue;
-      BlockDataTypeVisitor v;
-      block->Accept(v);
-      if (v.BlockType() != BlockMakeType::Simple) continue;
+      if (KindOf(block) != BlockMakeType::Simple) continue;
       const auto colour = static_cast<Kinds::Simple>(Engine::Random::Range(1, 6));
       block->Replace({BlockMakeType::Simple, colour}, false, false);
     }

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Managers/ChainStepRule.h"
 #include "Scripts/Game/Misc/References.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/Tutorial/TutorialController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LightningBoltScript.h"
@@ -24,7 +25,7 @@ using Factory::BlockMakeType;
 
 namespace {
 
-bool IsSimple(Block* block) { return dynamic_cast<SimpleBlock*>(block) != nullptr; }
+bool IsSimple(Block* block) { return As<SimpleBlock>(block) != nullptr; }
 
 Configuration::CriticalDamage CriticalDamageBands() {
   auto config = Configs::CriticalDamageConfiguration();
@@ -118,21 +119,20 @@ void DrawChain::GetEffectedBlocks() {
       const bool known = _effectedBlocks.ContainsKey(slot);
       _effectedBlocks.Set(slot, direction);
       if (known || !noteCanons) continue;
-      if (auto* canon = dynamic_cast<Canon*>(slot->Block()))
+      if (auto* canon = As<Canon>(slot->Block()))
         if (std::find(noteCanons->begin(), noteCanons->end(), canon) == noteCanons->end()) noteCanons->push_back(canon);
     }
   };
   for (const auto& ref : _chain) {
     Block* block = ref.get();
     if (!block) continue;
-    if (auto* magnet = dynamic_cast<Magnet*>(block))
-      magnetColours.push_back(static_cast<Kinds::Simple>(magnet->MagnetType()));
+    if (auto* magnet = As<Magnet>(block)) magnetColours.push_back(static_cast<Kinds::Simple>(magnet->MagnetType()));
     hit(block->EffectedBlocks(), &canons);
   }
   // A magnet's targets hit their own neighbours; the pieces rockets take along do not.
   if (!magnetColours.empty())
     for (const auto& key : _blockDict.Keys()) {
-      auto* simple = dynamic_cast<SimpleBlock*>(key.get());
+      auto* simple = As<SimpleBlock>(key.get());
       if (!simple) continue;
       if (std::find(magnetColours.begin(), magnetColours.end(), simple->SimpleBlockType()) != magnetColours.end())
         hit(simple->EffectedBlocks(), nullptr);
@@ -206,7 +206,7 @@ void DrawChain::AddBlock(Block* block) {
     }
     Block* adding = block;
     Block* previous = head;
-    if (auto* miniRocket = dynamic_cast<MiniRocket*>(head)) {
+    if (auto* miniRocket = As<MiniRocket>(head)) {
       // The mini rocket rides the chain's head: it swaps cells with the piece it moves onto.
       _chainContainMiniRocket = true;
       ++_miniRocketForwardLength;

@@ -7,7 +7,7 @@
 
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Managers/StateChecker.h"
-#include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
+#include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "engine/core/StringFormat.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,12 +16,6 @@ namespace MF {
 using Factory::BlockMakeType;
 
 namespace {
-
-BlockMakeType KindOf(Block* block) {
-  BlockDataTypeVisitor visitor;
-  block->Accept(visitor);
-  return visitor.BlockType();
-}
 
 void HideSprite(Block* block) {
   if (Engine::SpriteRenderer* sprite = block->SpriteRenderer()) sprite->SetEnabled(false);
@@ -67,16 +61,7 @@ int PhaseSwitcher::SimpleBlockCount(const Dictionary::BlockDict& blockDict) {
   return count;
 }
 
-void PhaseSwitcher::BuildChainDict(const Dictionary::BlockDict& blockDict) {
-  _chainDict.Clear();
-  for (const auto& key : blockDict.Keys()) {
-    Block* block = key.get();
-    if (!block) continue;
-    BlockDataTypeVisitor visitor;
-    block->Accept(visitor);
-    if (visitor.BlockType() == BlockMakeType::Simple) ++_chainDict[visitor.SubType().SimpleBlockType()];
-  }
-}
+void PhaseSwitcher::BuildChainDict(const Dictionary::BlockDict& blockDict) { _chainDict = CountColours(blockDict); }
 
 void PhaseSwitcher::DrawCompleted(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) {
   (void)sender;

@@ -13,18 +13,7 @@ class BlockDataTypeVisitor : public BlockVisitor {
   // Both as one description.
   Factory::BlockMakeParams Params() const { return {_blockType, _subType}; }
 
-  void Visit(SimpleBlock& block) override;
-  void Visit(Rocket& block) override;
-  void Visit(Magnet& block) override;
-  void Visit(Stone& block) override;
-  void Visit(Brick& block) override;
-  void Visit(Slime& block) override;
-  void Visit(TeddyBear& block) override;
-  void Visit(Collectibles& block) override;
-  void Visit(WhiteRock& block) override;
-  void Visit(Converter& block) override;
-  void Visit(MiniRocket& block) override;
-  void Visit(Canon& block) override;
+  MF_BLOCK_KINDS(MF_BLOCK_VISIT_OVERRIDE)
 
  private:
   Factory::BlockMakeType _blockType = Factory::BlockMakeType::None;

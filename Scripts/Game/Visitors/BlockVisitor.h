@@ -1,37 +1,22 @@
 #pragma once
 // A question asked of a block: the block calls the overload for its own kind (Block::Accept) and
-// the visitor keeps the answer for the caller to read. One overload per block kind; each does
-// nothing unless a visitor overrides it.
+// the visitor keeps the answer for the caller to read. One overload per kind of the kinds list;
+// each does nothing unless a visitor overrides it.
+#include "Scripts/Game/Visitors/BlockKindList.h"
+
 namespace MF {
 
-class SimpleBlock;
-class Rocket;
-class Magnet;
-class Stone;
-class Brick;
-class Slime;
-class TeddyBear;
-class Collectibles;
-class WhiteRock;
-class Converter;
-class MiniRocket;
-class Canon;
+#define MF_BLOCK_FORWARD(Class, ...) class Class;
+MF_BLOCK_KINDS(MF_BLOCK_FORWARD)
+#undef MF_BLOCK_FORWARD
 
 class BlockVisitor {
  public:
   virtual ~BlockVisitor() = default;
-  virtual void Visit(SimpleBlock& block) { (void)block; }
-  virtual void Visit(Rocket& block) { (void)block; }
-  virtual void Visit(Magnet& block) { (void)block; }
-  virtual void Visit(Stone& block) { (void)block; }
-  virtual void Visit(Brick& block) { (void)block; }
-  virtual void Visit(Slime& block) { (void)block; }
-  virtual void Visit(TeddyBear& block) { (void)block; }
-  virtual void Visit(Collectibles& block) { (void)block; }
-  virtual void Visit(WhiteRock& block) { (void)block; }
-  virtual void Visit(Converter& block) { (void)block; }
-  virtual void Visit(MiniRocket& block) { (void)block; }
-  virtual void Visit(Canon& block) { (void)block; }
+#define MF_BLOCK_VISIT_DEFAULT(Class, ...) \
+  virtual void Visit(Class& block) { (void)block; }
+  MF_BLOCK_KINDS(MF_BLOCK_VISIT_DEFAULT)
+#undef MF_BLOCK_VISIT_DEFAULT
 };
 
 }  // namespace MF

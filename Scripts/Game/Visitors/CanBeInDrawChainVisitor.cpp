@@ -2,20 +2,9 @@
 
 #include <stdexcept>
 
-#include "GrimletLevels/Scripts/Canon.h"
-#include "GrimletLevels/Scripts/Converter.h"
-#include "GrimletLevels/Scripts/MiniRocket.h"
-#include "Scripts/Game/Grid/Blocks/Brick.h"
-#include "Scripts/Game/Grid/Blocks/Collectibles.h"
-#include "Scripts/Game/Grid/Blocks/Magnet.h"
-#include "Scripts/Game/Grid/Blocks/Rocket.h"
-#include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
-#include "Scripts/Game/Grid/Blocks/Slime.h"
-#include "Scripts/Game/Grid/Blocks/Stone.h"
-#include "Scripts/Game/Grid/Blocks/TeddyBear.h"
-#include "Scripts/Game/Grid/Blocks/WhiteRock.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Slot.h"
+#include "Scripts/Game/Visitors/AllBlockKinds.h"
 #include "engine/core/StringFormat.h"
 
 namespace MF {

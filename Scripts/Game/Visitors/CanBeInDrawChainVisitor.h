@@ -19,18 +19,7 @@ class CanBeInDrawChainVisitor : public BlockVisitor {
   Kinds::Simple SimpleBlockType() const { return _type; }
   bool CanBeIncluded() const { return _canBeIncluded; }
 
-  void Visit(SimpleBlock& block) override;
-  void Visit(Rocket& block) override;
-  void Visit(Magnet& block) override;
-  void Visit(Stone& block) override;
-  void Visit(Brick& block) override;
-  void Visit(Slime& block) override;
-  void Visit(TeddyBear& block) override;
-  void Visit(Collectibles& block) override;
-  void Visit(WhiteRock& block) override;
-  void Visit(Converter& block) override;
-  void Visit(MiniRocket& block) override;
-  void Visit(Canon& block) override;
+  MF_BLOCK_KINDS(MF_BLOCK_VISIT_OVERRIDE)
 
  private:
   // Included when the block's slot lets the movement in; a block without a slot is a failure

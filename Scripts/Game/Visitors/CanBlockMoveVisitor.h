@@ -12,18 +12,7 @@ class CanBlockMoveVisitor : public BlockVisitor {
   bool IsMovable() const { return _isMovable; }
   bool IsMoveAllowed() const { return _isMoveAllowed; }
 
-  void Visit(SimpleBlock& block) override;
-  void Visit(Rocket& block) override;
-  void Visit(Magnet& block) override;
-  void Visit(Stone& block) override;
-  void Visit(Brick& block) override;
-  void Visit(Slime& block) override;
-  void Visit(TeddyBear& block) override;
-  void Visit(Collectibles& block) override;
-  void Visit(WhiteRock& block) override;
-  void Visit(Converter& block) override;
-  void Visit(MiniRocket& block) override;
-  void Visit(Canon& block) override;
+  MF_BLOCK_KINDS(MF_BLOCK_VISIT_OVERRIDE)
 
  private:
   // Sets both answers from the block's slot (false without one).

@@ -1,6 +1,4 @@
-// The blockers' description, visits and the rules every blocker shares: none is ever swapped for
-// another piece, and a pop with a replacement is a plain pop for them. Their hit stages build on
-// these.
+// The rules every blocker shares, the blockers' visits and their hit stages.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,40 +20,32 @@
 
 namespace MF {
 
-#define MF_BLOCKER_COMMON(K)                                                                         \
-  void K::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }                                    \
-  void K::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {                              \
-    (void)replaceBlock;                                                                              \
-    Pop();                                                                                           \
-  }                                                                                                  \
-  void K::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) { \
-    (void)replaceBlock;                                                                              \
-    (void)playAnim;                                                                                  \
-    (void)increaseScore;                                                                             \
-  }
+void BlockerBlock::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
+  (void)replaceBlock;
+  Pop();
+}
 
-MF_BLOCKER_COMMON(Stone)
-MF_BLOCKER_COMMON(WhiteRock)
-MF_BLOCKER_COMMON(TeddyBear)
-MF_BLOCKER_COMMON(Slime)
-MF_BLOCKER_COMMON(Brick)
-#undef MF_BLOCKER_COMMON
+void BlockerBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
+  (void)replaceBlock;
+  (void)playAnim;
+  (void)increaseScore;
+}
 
-#define MF_BLOCKER_NEIGHBOUR_HIT(K)                           \
-  void K::NeighbourPopped(const PopDirection& popDirection) { \
-    Block::NeighbourPopped(popDirection);                     \
-    NeighbourHit();                                           \
-  }                                                           \
-  void K::NeighbourPopped() {                                 \
-    Block::NeighbourPopped();                                 \
-    NeighbourHit();                                           \
-  }
+void BlockerBlock::NeighbourPopped(const PopDirection& popDirection) {
+  Block::NeighbourPopped(popDirection);
+  NeighbourHit();
+}
 
-MF_BLOCKER_NEIGHBOUR_HIT(Stone)
-MF_BLOCKER_NEIGHBOUR_HIT(WhiteRock)
-MF_BLOCKER_NEIGHBOUR_HIT(TeddyBear)
-MF_BLOCKER_NEIGHBOUR_HIT(Slime)
-#undef MF_BLOCKER_NEIGHBOUR_HIT
+void BlockerBlock::NeighbourPopped() {
+  Block::NeighbourPopped();
+  NeighbourHit();
+}
+
+void Stone::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void WhiteRock::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void TeddyBear::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void Slime::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
+void Brick::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
 namespace {
 
@@ -84,48 +74,36 @@ void BreakRock(Block& rock, SpineController* spine) {
   PlayPieceBreak(rock, spine, "animation", nullptr);
 }
 
+// One hit on a stone or a white rock (stages numbered from Full = 0): earns 20; a stage before
+// lastStanding moves on and shows its picture; the hit on lastStanding breaks the rock at once,
+// for another 20 and the pop's own points.
+template <class Stage>
+void HitRock(Block& rock, Stage& stage, Stage lastStanding, Stage broken,
+             const std::vector<std::shared_ptr<const Engine::Sprite>>& sprites, SpineController* spine) {
+  BoardServices::IncreaseScore(20);
+  const int now = static_cast<int>(stage);
+  if (now < static_cast<int>(lastStanding)) {
+    stage = static_cast<Stage>(now + 1);
+    ShowStage(rock, sprites, static_cast<size_t>(now + 1));
+    return;
+  }
+  if (stage == lastStanding) {
+    stage = broken;
+    HitRock(rock, stage, lastStanding, broken, sprites, spine);
+    return;
+  }
+  BreakRock(rock, spine);
+}
+
 }  // namespace
 
-// Each hit earns 20; the last stage's hit breaks the stone at once, for another 20 and the pop's 1.
 void Stone::Pop() {
-  BoardServices::IncreaseScore(20);
-  switch (_type) {
-    case Type::Full:
-      _type = Type::DamagedLittle;
-      ShowStage(*this, References::StoneSprites(), 1);
-      return;
-    case Type::DamagedLittle:
-      _type = Type::DamagedMore;
-      ShowStage(*this, References::StoneSprites(), 2);
-      return;
-    case Type::DamagedMore:
-      _type = Type::Broken;
-      Pop();
-      return;
-    default: break;
-  }
-  BreakRock(*this, _spineController.get());
+  HitRock(*this, _type, Type::DamagedMore, Type::Broken, References::StoneSprites(), _spineController.get());
 }
-
-void Stone::NeighbourHit() { Pop(); }
 
 void WhiteRock::Pop() {
-  BoardServices::IncreaseScore(20);
-  switch (_type) {
-    case Type::Full:
-      _type = Type::Damaged;
-      ShowStage(*this, References::WhiteRockSprites(), 1);
-      return;
-    case Type::Damaged:
-      _type = Type::Broken;
-      Pop();
-      return;
-    default: break;
-  }
-  BreakRock(*this, _spineController.get());
+  HitRock(*this, _type, Type::Damaged, Type::Broken, References::WhiteRockSprites(), _spineController.get());
 }
-
-void WhiteRock::NeighbourHit() { Pop(); }
 
 void TeddyBear::Pop() {
   BoardServices::IncreaseScore(20);
@@ -145,7 +123,6 @@ void TeddyBear::Open() {
   if (_spineController) _spineController->SetAnimation("2", 0, 0, false);
 }
 
-// A neighbour opens a closed bear without points; an open one takes a full hit.
 void TeddyBear::NeighbourHit() {
   if (_type == Type::Closed) Open();
   else Pop();
@@ -167,8 +144,6 @@ void Slime::Pop() {
                  [this, own = Engine::Ref<Slot>(own)] { OnPopFinish(own.get()); });
   OnPopBegin(own);
 }
-
-void Slime::NeighbourHit() { Pop(); }
 
 void Collectibles::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 

@@ -1,10 +1,10 @@
 #pragma once
 // A blocker that never breaks and never leaves the board.
-#include "Scripts/Game/Grid/Blocks/Block.h"
+#include "Scripts/Game/Grid/Blocks/BlockerBlock.h"
 
 namespace MF {
 
-class Brick : public Block {
+class Brick : public BlockerBlock {
  public:
   // The brick's kinds.
   using Type = Kinds::Brick;
@@ -16,8 +16,6 @@ class Brick : public Block {
   void Accept(BlockVisitor& visitor) override;
   // A brick ignores every pop.
   void Pop() override {}
-  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
-  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
 };
 
 }  // namespace MF

@@ -22,9 +22,7 @@ namespace MF {
 Rocket::Type Rocket::GetRandomType() { return static_cast<Type>(Engine::Random::Range(1, 4)); }
 Rocket::Type Rocket::GetRandomSmallRocket() { return static_cast<Type>(Engine::Random::Range(1, 3)); }
 
-void Rocket::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
-
-void Rocket::Pop() {
+void RocketBlock::Pop() {
   if (HasPopped()) return;
   SetHasPopped(true);
   BoardServices::PlaySound(AudioNames::Rocket);
@@ -32,12 +30,23 @@ void Rocket::Pop() {
   PlayPopEffect();
 }
 
-void Rocket::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
+void RocketBlock::PopAndReplace(const Factory::BlockMakeParams& replaceBlock) {
   if (HasPopped()) return;
   SetHasPopped(true);
   OnPopBegin(replaceBlock);
   PlayPopEffect();
 }
+
+void RocketBlock::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
+  OnReplace(replaceBlock, playAnim, increaseScore);
+}
+
+void RocketBlock::Highlight() {
+  SetIsHighlighted(true);
+  SetHighlightedAnim(true);
+}
+
+void Rocket::Accept(BlockVisitor& visitor) { visitor.Visit(*this); }
 
 void Rocket::PlayPopEffect() {
   const float length = RocketAnimTime();
@@ -80,18 +89,9 @@ std::optional<Block::BlockList> Rocket::AdditionalBlocksToPop() {
   throw std::logic_error("A rocket without an axis has no line to pop");
 }
 
-void Rocket::Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) {
-  OnReplace(replaceBlock, playAnim, increaseScore);
-}
-
 void Rocket::Initialize() {
   InitialScale = Sprite ? Sprite->transform()->localScale : transform()->localScale;
   BaseScale = transform()->localScale;
-}
-
-void Rocket::Highlight() {
-  SetIsHighlighted(true);
-  SetHighlightedAnim(true);
 }
 
 void Rocket::Select() { SelectSprite(true); }

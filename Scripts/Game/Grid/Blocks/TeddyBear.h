@@ -1,33 +1,25 @@
 #pragma once
 // A blocker that opens on its first hit and breaks on the next; it always stops falling pieces.
-#include "Scripts/Game/Grid/Blocks/Block.h"
-#include "Scripts/Utilities/SpineController.h"
-#include "engine/core/GameObject.h"
+#include "Scripts/Game/Grid/Blocks/BlockerBlock.h"
 
 namespace MF {
 
-class TeddyBear : public Block {
+class TeddyBear : public BlockerBlock {
  public:
   // The bear's stages.
   using Type = Kinds::TeddyBear;
 
   Type _type = Type::Closed;
-  // The piece itself, drawn and animated by its skeleton.
-  Engine::Ref<SpineController> _spineController;
 
   Type TeddyBearType() const { return _type; }
 
   void Accept(BlockVisitor& visitor) override;
+  // Earns 20; opens a closed bear, breaks an open one (once only).
   void Pop() override;
-  void PopAndReplace(const Factory::BlockMakeParams& replaceBlock) override;
-  void Replace(const Factory::BlockMakeParams& replaceBlock, bool playAnim, bool increaseScore) override;
-  // The cell takes the hit first (walls and ice under the piece), then the piece.
-  void NeighbourPopped(const PopDirection& popDirection) override;
-  void NeighbourPopped() override;
 
  private:
-  // The hit a neighbour's pop gives.
-  void NeighbourHit();
+  // A neighbour opens a closed bear without points; an open one takes a full hit.
+  void NeighbourHit() override;
   // The bear opens (no points of its own).
   void Open();
 };
