@@ -1,6 +1,6 @@
 #include "Scripts/SaveGame/PlayerData.h"
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 
 namespace MF::Save {
@@ -12,7 +12,7 @@ void Settle(InfNumber& balance, AudioNames sound, const Engine::Event<>& changed
   if (balance < 0) balance = InfNumber(0.0);
   if (auto* soundController = SoundController::Instance()) soundController->Play(sound);
   changed.Invoke();
-  if (auto* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsKeyValue(key, balance.ToString());
+  CrashKey(key, balance.ToString());
 }
 
 }  // namespace

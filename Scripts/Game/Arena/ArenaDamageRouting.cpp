@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Arena/DamageCalculator.h"
 #include "Scripts/Game/Characters/Zombie.h"
@@ -86,7 +87,7 @@ void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::Bo
       default: break;
     }
   } catch (const std::exception& e) {
-    BoardServices::Report("AC PlayerAttack", e);
+    Report("AC PlayerAttack", e);
   }
 }
 
@@ -132,7 +133,7 @@ void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int r
     for (Zombie* z : all) z->DamagePreview(totals[z]);
     CheckComboText(realChainLength);
   } catch (const std::exception& e) {
-    BoardServices::Report("AC ChainChanged", e);
+    Report("AC ChainChanged", e);
   }
 }
 
@@ -145,7 +146,7 @@ void ArenaController::DrawCompleted(DrawChain* sender, const DrawChain::DrawComp
     if (_characterController) _characterController->HealthPreview(0);
     ResetComboText();
   } catch (const std::exception& e) {
-    BoardServices::Report("AC DrawCompleted", e);
+    Report("AC DrawCompleted", e);
   }
 }
 

@@ -2,6 +2,7 @@
 // picture that flies to the board and leaves a special block there.
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Boosts/BoostKinds.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
@@ -109,7 +110,7 @@ void Boost::BoostClicked(bool plusClicked) {
     if (hints) hints->ShowHint();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
-    BoardServices::Report("Boost BoostClicked", e);
+    Report("Boost BoostClicked", e);
   }
 }
 
@@ -196,7 +197,7 @@ void Boost::LandAtTestLevel(Engine::Ref<Slot> target) {
     if (Block* block = slot ? slot->Block() : nullptr) block->Replace(kind->testBlock, false, true);
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
-    BoardServices::Report("Boost BoostClicked", e);
+    Report("Boost BoostClicked", e);
   }
   _state = State::InProgress;
   _boostUsed = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Game/Arena/HealthBar.h"
 #include "Scripts/Game/Grid/BoardServices.h"
@@ -87,11 +88,9 @@ void CharacterController::InitializeCharacter(int heroIndex, int heroLevel, floa
   try {
     if (_spine) _spine->SetSkin(SkinName(heroIndex, heroLevel));
   } catch (const std::exception& e) {
-    BoardServices::Report(
-        Engine::Format("InitializeCharacter set skin\nheroIndex: {0}\nheroLevel: {1}\nex: ", heroIndex, heroLevel) +
-            e.what() + "\n",
-        e);
-    BoardServices::Breadcrumb("");
+    Report(Engine::Format("InitializeCharacter set skin\nheroIndex: {0}\nheroLevel: {1}\nex: ", heroIndex, heroLevel) +
+               e.what() + "\n",
+           e, AfterReport::ClearBreadcrumb);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Arena/DamageCalculator.h"
@@ -139,13 +140,8 @@ std::string CharacterController::AttackFailureLog(int animationCount, int curren
 }
 
 void CharacterController::Guarded(int animationCount, int currentAttack, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    // The list stops here; the stall watchdog takes the level on.
-    Engine::Debug::LogError(e.what());
-    BoardServices::Report(AttackFailureLog(animationCount, currentAttack), e);
-  }
+  // A failure stops the list here; the stall watchdog takes the level on.
+  RunGuarded([&] { return AttackFailureLog(animationCount, currentAttack); }, step, GuardLog::LogError);
 }
 
 void CharacterController::Attack(int animationCount, int currentAttack) {

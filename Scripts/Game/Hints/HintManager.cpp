@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
@@ -40,7 +41,7 @@ void HintManager::AddPaths(HintDump& dump) const {
 
 void HintManager::Fail(const HintDump& dump, const std::exception& e) {
   Engine::Debug::LogError(dump.Text());
-  BoardServices::Report(dump.Text(), e);
+  Report(dump.Text(), e);
 }
 
 void HintManager::ClearPaths() {
@@ -87,8 +88,8 @@ void HintManager::PrepareAllSolutions() {
     }
     if (!complete) {
       const auto level = BoardServices::CurrentLevel();
-      BoardServices::Report(Engine::Format("IsLevelSolvable\nlevel: {0}\n", level ? level->LevelID : 0),
-                            std::runtime_error("IsLevelSolvable: No solution"));
+      Report(Engine::Format("IsLevelSolvable\nlevel: {0}\n", level ? level->LevelID : 0),
+             std::runtime_error("IsLevelSolvable: No solution"));
       Engine::Debug::LogWarning("Something went wrong: IsLevelSolvable");
     }
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/3rdParty/RateController.h"
 #include "Scripts/Configuration/Configs.h"
@@ -155,10 +156,7 @@ void EndOfLevel::RecordStars(int stars) {
         log << "LevelData: LevelData\n"
             << "StarCount: " << level->StarCount << "\n";
     }
-    if (auto* firebase = FirebaseController::Instance()) {
-      firebase->SetCrashlyticsLog(log.str());
-      firebase->SendException(e);
-    }
+    Report(log.str(), e);
   }
 }
 

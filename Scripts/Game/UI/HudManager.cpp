@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
@@ -178,13 +178,9 @@ void HudManager::SetGridBg() {
     if (_gridBg) _gridBg->sprite = sprites[static_cast<size_t>(n)];
     return;
   }
-  if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(Engine::Format("MapNumber: {0}\n", n) +
-                                Engine::Format("Level: {0}\n", SaveGame()->GameData().LevelID) +
-                                Engine::Format("Length: {0}\n", sprites.size()));
-    firebase->SendException(std::runtime_error("Grid bg could not be initialized"));
-    firebase->SetCrashlyticsLog("");
-  }
+  Report(Engine::Format("MapNumber: {0}\n", n) + Engine::Format("Level: {0}\n", SaveGame()->GameData().LevelID) +
+             Engine::Format("Length: {0}\n", sprites.size()),
+         std::runtime_error("Grid bg could not be initialized"), AfterReport::ClearBreadcrumb);
   // Without any background sprite the image keeps what it shows.
   if (_gridBg && !sprites.empty()) _gridBg->sprite = sprites[0];
 }

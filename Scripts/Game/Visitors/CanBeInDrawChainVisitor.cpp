@@ -5,6 +5,7 @@
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/Converter.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/Blocks/Brick.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
@@ -38,7 +39,7 @@ void CanBeInDrawChainVisitor::Include(Block& block, Kinds::Simple colour, const 
     log += Engine::Format("Slot: {0}", block.GetSlot() != nullptr);
     log += Engine::Format("scene: {0}", BoardServices::ActiveSceneIndex());
     log += std::string("ex: ") + e.what() + " \n";
-    BoardServices::Report(log, std::runtime_error(reportName));
+    Report(log, std::runtime_error(reportName));
     _canBeIncluded = false;
   }
 }

@@ -1,5 +1,5 @@
 // Sliding the strip from screen to screen.
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/tween/Tweens.h"
@@ -55,8 +55,7 @@ void MainMenuController::FinishChangeMenu(int newIndex) {
   _swipeInAction = false;
   _menuSwitchInProgress = false;
   _isHomeMenuOpen = newIndex == static_cast<int>(MenuTypes::Home);
-  if (auto* firebase = FirebaseController::Instance())
-    firebase->SetCrashlyticsKeyValue("State", MenuTypeName(static_cast<MenuTypes>(newIndex)));
+  CrashKey("State", MenuTypeName(static_cast<MenuTypes>(newIndex)));
 }
 
 void MainMenuController::ShowOnlyCurrent() {

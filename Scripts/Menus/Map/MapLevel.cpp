@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/Energy/EnergyPopUp.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
-#include "Scripts/Menus/Map/MapErrorGuard.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
@@ -42,11 +42,13 @@ void ShowLevelOnPlayButton(int levelID) {
 }  // namespace
 
 void MapLevel::OpenLevel() {
-  RunMapGuarded("MapLevel | OpenLevel", [this] { DrawLevel(); });
+  RunGuarded(
+      "MapLevel | OpenLevel", [this] { DrawLevel(); }, GuardLog::LogError);
 }
 
 void MapLevel::OnLevelClicked() {
-  RunMapGuarded("MapLevel | OnLevelClicked", [this] { ChooseLevel(); });
+  RunGuarded(
+      "MapLevel | OnLevelClicked", [this] { ChooseLevel(); }, GuardLog::LogError);
 }
 
 void MapLevel::DrawLevel() {
