@@ -281,9 +281,7 @@ void TutorialController::SetTarget(const std::string& layer) const {
 }
 
 void TutorialController::SetExplanation(const std::string& key) {
-  if (_explanationText)
-    _explanationText->text =
-        Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
+  if (_explanationText) _explanationText->text = Localization::Text(key);
   Show(_explanationBg, true);
 }
 

@@ -482,10 +482,6 @@ void ArenaController::ZombieAttack(float damage) {
   if (_characterController) _characterController->Damage(damage);
 }
 
-std::string ArenaController::Upper(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER);
-}
-
 void ArenaController::CheckPraiseText(int count) {
   Engine::Text* label = _praiseText.get();
   if (!label || !_arenaConf || _arenaConf->PraiseTextTresholds.empty()) return;
@@ -495,7 +491,7 @@ void ArenaController::CheckPraiseText(int count) {
   t->localPosition = Engine::Vector3(0, -335, 0);
   for (size_t i = 0; i < thresholds.size(); ++i) {
     if (thresholds[i] >= count) {
-      if (i < _arenaConf->PraiseTextKeys.size()) label->text = Upper(_arenaConf->PraiseTextKeys[i]);
+      if (i < _arenaConf->PraiseTextKeys.size()) label->text = Localization::Upper(_arenaConf->PraiseTextKeys[i]);
       break;
     }
   }

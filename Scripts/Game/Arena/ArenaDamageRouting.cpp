@@ -178,8 +178,7 @@ void ArenaController::CheckComboText(int totalBlockCount) {
     if (_comboAnimator) _comboAnimator->gameObject()->SetActive(false);
     return;
   }
-  label->text = Localization::LocalizationManager::GetLocalizedText(look->key,
-                                                                    Localization::LocalizationManager::TextType::UPPER);
+  label->text = Localization::Upper(look->key);
   label->color = look->colour;
   Engine::Tweens::ShakePosition(t, look->duration, look->strength, look->vibrato, 90, false).SetLoops(-1);
   if (Engine::Animator* animator = _comboAnimator.get()) {

@@ -75,9 +75,7 @@ void HudManager::InitializeHud() {
 void HudManager::SetRemainingMoves(bool endOfLevel) {
   const int moves = SaveGame()->LevelData()->RemainingMoves;
   if (_remainingMovesText)
-    _remainingMovesText->text = Engine::Format("<size=80>{0}</size>\n{1}", moves,
-                                               Localization::LocalizationManager::GetLocalizedText(
-                                                   "moves", Localization::LocalizationManager::TextType::NORMAL));
+    _remainingMovesText->text = Engine::Format("<size=80>{0}</size>\n{1}", moves, Localization::Text("moves"));
   if (moves == WarningMoves && !endOfLevel && _last5MovesAnim) _last5MovesAnim->Play("Enter");
 }
 

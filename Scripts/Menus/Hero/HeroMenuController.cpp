@@ -21,9 +21,7 @@ namespace MF {
 
 namespace {
 
-std::string Upper(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER);
-}
+using Localization::Upper;
 
 void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
   if (label) label->text = text;

@@ -24,9 +24,7 @@ namespace {
 constexpr int kRewardKinds = 5;
 constexpr float kDealInterval = 0.05f;
 
-std::string Text(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
-}
+using Localization::Text;
 
 }  // namespace
 

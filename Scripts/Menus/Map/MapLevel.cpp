@@ -33,10 +33,7 @@ int RecordedStars(const Save::StarData& stars, int id) {
 void ShowLevelOnPlayButton(int levelID) {
   MainMenuController* menu = ReferencesMenu::MainMenuController();
   if (!menu || !menu->_playButtonText) return;
-  menu->_playButtonText->text = Engine::Format(
-      "{0} {1}",
-      Localization::LocalizationManager::GetLocalizedText("level", Localization::LocalizationManager::TextType::UPPER),
-      levelID);
+  menu->_playButtonText->text = Engine::Format("{0} {1}", Localization::Upper("level"), levelID);
 }
 
 }  // namespace
