@@ -10,7 +10,7 @@ namespace {
 // Clamps a balance at 0 and tells the sound service, the screens and the crash reporter.
 void Settle(InfNumber& balance, AudioNames sound, const Engine::Event<>& changed, const char* key) {
   if (balance < 0) balance = InfNumber(0.0);
-  if (auto* soundController = SoundController::Instance()) soundController->Play(sound);
+  PlaySound(sound);
   changed.Invoke();
   CrashKey(key, balance.ToString());
 }

@@ -14,6 +14,7 @@
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "Scripts/SerializableDictionary/ChainDict.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -70,18 +71,18 @@ void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::Bo
       case Kinds::Simple::Green: {
         const auto fronts = GetFirstZombiesInEachLane();
         if (!fronts.empty()) HitEach(fronts, damage / static_cast<float>(fronts.size()), blockType, boostType);
-        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        PlaySound(AudioNames::ZombieDamage);
         break;
       }
       case Kinds::Simple::Yellow:
         if (Zombie* closest = GetClosestZombie()) closest->Damage(damage, blockType, boostType);
-        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        PlaySound(AudioNames::ZombieDamage);
         break;
       case Kinds::Simple::Blue:
       case Kinds::Simple::Purple: {
         const auto all = GetAllZombies();
         if (!all.empty()) HitEach(all, damage / static_cast<float>(all.size()), blockType, boostType);
-        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        PlaySound(AudioNames::ZombieDamage);
         break;
       }
       default: break;

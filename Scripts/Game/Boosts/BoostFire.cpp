@@ -13,6 +13,7 @@
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/InputSystem/PlayerController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
@@ -91,7 +92,7 @@ void Boost::BoostClicked(bool plusClicked) {
     _state = State::InUse;
     HintManager* hints = References::HintManager();
     if (hints) hints->KillTweens();
-    BoardServices::PlaySound(kind->sound);
+    PlaySound(kind->sound);
     if (!plusClicked) {
       // A bought use keeps the charge; a charged use starts it again.
       _progress = 0;

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Utilities/SpineController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
@@ -108,13 +109,13 @@ void CharacterController::ShowBar(float health) {
 
 void CharacterController::Damage(float damage) {
   if (_state == PlayerState::Dead) return;
-  BoardServices::PlaySound(AudioNames::PlayerDamage);
+  PlaySound(AudioNames::PlayerDamage);
   _currentHealth -= damage;
   ShowBar(_currentHealth);
   if (_currentHealth <= 0) {
     Die.Invoke();
     _state = PlayerState::Dead;
-    BoardServices::PlaySound(AudioNames::PlayerDeath);
+    PlaySound(AudioNames::PlayerDeath);
     if (_spine) _spine->SetAnimation(_animationNames.DeadAnim, 0, 0, false);
     return;
   }
@@ -126,7 +127,7 @@ void CharacterController::Damage(float damage) {
 
 void CharacterController::AddHealth(int amount) {
   _currentHealth = std::min(_currentHealth + static_cast<float>(amount), _totalHealth);
-  BoardServices::PlaySound(AudioNames::GetHealth);
+  PlaySound(AudioNames::GetHealth);
   ShowBar(_currentHealth);
   if (_healtText) _healtText->text.clear();
   _healPreview = 0;

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Managers/ChainStepRule.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LightningBoltScript.h"
 
@@ -171,7 +172,7 @@ void DrawChain::PointToBlock(Block* block) {
   Block* head = Head();
   RemoveBlocksToPop(head);
   _chain.pop_back();
-  BoardServices::PlaySound(AudioNames::Chain);
+  PlaySound(AudioNames::Chain);
   RaiseChainChanged();
   if (head) head->Dehighlight();
   block->Select();
@@ -225,7 +226,7 @@ void DrawChain::AddBlock(Block* block) {
     }
     AddToBlocksToPop(adding, true);
     _chain.emplace_back(adding);
-    BoardServices::PlaySound(AudioNames::Chain);
+    PlaySound(AudioNames::Chain);
     RaiseChainChanged();
     adding->Select();
     if (previous) previous->Deselect();
@@ -286,7 +287,7 @@ void DrawChain::Complete() {
     if (Block* b = key.get()) b->SetHighlightedAnim(false);
   Block* head = Head();
   if (bigEnough) {
-    BoardServices::PlaySound(AudioNames::Pop);
+    PlaySound(AudioNames::Pop);
     const bool noReward = BoardServices::HexlingsLevelTest();
     for (const auto& key : _blockDict.Keys()) {
       Block* b = key.get();
@@ -469,7 +470,7 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
       continue;
     }
     try {
-      BoardServices::PlaySound(AudioNames::Pop);
+      PlaySound(AudioNames::Pop);
       MakeBolt(magnet.get(), block);
       if (rocketType != Rocket::Type::Bilinear) rocket = {BlockMakeType::Rocket, Rocket::GetRandomSmallRocket()};
       block->Replace(rocket, true, true);

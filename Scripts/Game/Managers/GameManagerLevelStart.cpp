@@ -19,6 +19,7 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/ui/Image.h"
@@ -162,7 +163,7 @@ void GameManager::SetPreCombos() {
     save->PlayerData().*combo.Counter -= 1;
     if (SimpleBlock* block = _grid ? _grid->GetRandomSimpleBlock() : nullptr) {
       block->Replace(PreComboBlock(combo.Currency), true, true);
-      BoardServices::PlaySound(AudioNames::Pop);
+      PlaySound(AudioNames::Pop);
     }
     if (auto* firebase = FirebaseController::Instance())
       firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::combo, combo.Currency, 1);

@@ -37,10 +37,6 @@ bool EndOfLevelButtons() {
   return features && features->EndOfLevelButtons;
 }
 
-void Play(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
-}
-
 // A hero tutorial waits in the menu: the first upgrade from level 5 on, or the purchase of hero 1
 // once it unlocks.
 bool HeroTutorialDue(int levelID) {
@@ -166,7 +162,7 @@ void EndOfLevel::OpenWonPopUp() {
   auto level = save->LevelData();
   // The level id was already moved on to the next level when the level ended.
   if (game.LevelID <= LastThreeStarLevel) level->StarCount = 3;
-  Play(AudioNames::Win);
+  PlaySound(AudioNames::Win);
   if (ArenaController* arena = References::ArenaController()) arena->KillAllZombies();
   save->EnergyData().AddEnergy(1);
   CreditEarnedStars();
@@ -195,7 +191,7 @@ void EndOfLevel::OpenWonPopUp() {
 }
 
 void EndOfLevel::OpenLostPopUp() {
-  Play(AudioNames::Lose);
+  PlaySound(AudioNames::Lose);
   // The wins in a row end here, with or without a popup to show.
   if (::RateController* rate = References::RateController()) rate->GameLost();
   PopUp* lost = _gameLostPopUp.get();

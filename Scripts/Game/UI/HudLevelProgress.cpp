@@ -50,7 +50,7 @@ void HudManager::RevealStar(float value) {
     Engine::GameObject* star = _stars[m.star].get();
     if (value < m.ratio || !star || star->activeSelf()) continue;
     star->SetActive(true);
-    if (auto* sounds = SoundController::Instance()) sounds->Play(m.sound);
+    PlaySound(m.sound);
     return;
   }
 }

@@ -24,10 +24,6 @@ constexpr float IntroDimAlpha = 0.65f;
 
 Save::SaveGame* SaveGame() { return Save::SaveGame::Instance(); }
 
-void Play(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
-}
-
 }  // namespace
 
 void HudManager::Awake() {
@@ -150,7 +146,7 @@ Engine::Coroutine HudManager::BossAnimRoutine() {
   };
   while (_initialGoalsActive || tutorialPopUpOpen()) co_await Engine::WaitForNextFrame();
   if (_bossAnim) _bossAnim->Play("Enter");
-  Play(AudioNames::Boss);
+  PlaySound(AudioNames::Boss);
 }
 
 void HudManager::SetBullets(const InfNumber& amount) {

@@ -35,10 +35,6 @@ void ReportEarned(Currency currency, const std::string& resource, int amount) {
   ReportRewardEarned(currency, resource, amount, "ChestReward");
 }
 
-void PlaySound(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
-}
-
 }  // namespace
 
 void ChestOpener::OpenChest(ChestType type) {

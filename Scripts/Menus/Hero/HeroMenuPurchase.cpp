@@ -76,7 +76,7 @@ void HeroMenuController::UpgradeButtonClicked() {
   if (!IsFreeUpgrade(_currentHero, level) && save->PlayerData().Bullets.CompareTo(cost) < 0) return;
   if (!save->HeroData().UpgradeHero(_currentHero, MaxHeroLevel(), cost)) return;
   Save::SaveGame::SaveProgress();
-  if (auto* sound = SoundController::Instance()) sound->Play(AudioNames::HeroUpgrade);
+  PlaySound(AudioNames::HeroUpgrade);
   if (_heroUpgradeAnim) {
     _heroUpgradeAnim->SetActive(true);
     Invoke(kDisableUpgradeAnimation, kUpgradeAnimationTime);

@@ -86,7 +86,7 @@ void DailyRewardController::RewardClaimed() {
 
 void DailyRewardController::ClaimRewardClicked() {
   if (_dailyRewardScreen) _dailyRewardScreen->SetActive(false);
-  if (auto* sounds = SoundController::Instance()) sounds->Play(AudioNames::DailyReward);
+  PlaySound(AudioNames::DailyReward);
 }
 
 void DailyRewardController::StartCountdown() {

@@ -28,8 +28,7 @@ void MainMenuController::ChangeMenu(MenuTypes newMenuType) {
   if (newIndex < 0 || newIndex >= kMenuCount) return;
   _swipeInAction = true;
   _menuSwitchInProgress = true;
-  if (auto* sound = SoundController::Instance())
-    sound->Play(_currentMenuIndex < newIndex ? AudioNames::MenuSlideRight : AudioNames::MenuSlideLeft);
+  PlaySound(_currentMenuIndex < newIndex ? AudioNames::MenuSlideRight : AudioNames::MenuSlideLeft);
   if (auto& button = _subMenuButtons.at(newIndex)) button->interactable = false;
   if (auto& button = _subMenuButtons.at(_currentMenuIndex)) button->interactable = true;
   // The screens passed over stay visible during the slide.

@@ -231,4 +231,8 @@ void SoundController::OnLevelFinishedLoadingHandler(Engine::Scene scene, Engine:
   }
 }
 
+void PlaySound(AudioNames sound) {
+  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
+}
+
 }  // namespace MF
