@@ -332,11 +332,7 @@ void ArenaController::BeginArenaPhase(GameManager* sender, const GameManager::Ar
 }
 
 void ArenaController::CheckWaveProgress() {
-  try {
-    Invoke("CheckWaveProgressHelper", _waveProgressInvokeTime);
-  } catch (const std::exception& e) {
-    Report("AC CheckWaveProgress", e);
-  }
+  RunGuarded("AC CheckWaveProgress", [&] { Invoke("CheckWaveProgressHelper", _waveProgressInvokeTime); });
 }
 
 void ArenaController::CheckWaveProgressHelper() {

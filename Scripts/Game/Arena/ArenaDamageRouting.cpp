@@ -57,7 +57,7 @@ Dictionary::ChainDict CountColours(const Dictionary::BlockDict& blocks) {
 }  // namespace
 
 void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::BoostType boostType) {
-  try {
+  RunGuarded("AC PlayerAttack", [&] {
     float damage = BlockDamage(blockType, count);
     if (boostType != Boost::BoostType::None) {
       DamageCalculator* calc = References::DamageCalculator();
@@ -87,13 +87,11 @@ void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::Bo
       }
       default: break;
     }
-  } catch (const std::exception& e) {
-    Report("AC PlayerAttack", e);
-  }
+  });
 }
 
 void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int realChainLength) {
-  try {
+  RunGuarded("AC ChainChanged", [&] {
     const Dictionary::ChainDict counts = CountColours(blockDict);
     std::map<Zombie*, float> totals;
     const auto all = GetAllZombies();
@@ -133,9 +131,7 @@ void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int r
     }
     for (Zombie* z : all) z->DamagePreview(totals[z]);
     CheckComboText(realChainLength);
-  } catch (const std::exception& e) {
-    Report("AC ChainChanged", e);
-  }
+  });
 }
 
 void ArenaController::DrawCompleted(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) {

@@ -13,11 +13,7 @@
 namespace MF {
 
 void Boost::PopBeganHandler(Block* block) {
-  try {
-    PopBeganUnguarded(block);
-  } catch (const std::exception& e) {
-    Report("Boost PopBeganHandler", e);
-  }
+  RunGuarded("Boost PopBeganHandler", [&] { PopBeganUnguarded(block); });
 }
 
 void Boost::PopBeganUnguarded(Block* block) {

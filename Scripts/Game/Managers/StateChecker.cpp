@@ -122,7 +122,7 @@ Engine::Coroutine StateChecker::Countdown2(int seconds) {
 }
 
 void StateChecker::TryToFixTheGame() {
-  try {
+  RunGuarded("TryToFixTheGame", [&] {
     if (Grid* grid = References::Grid()) {
       for (const auto& column : grid->Slots()) {
         for (const auto& slot : column) {
@@ -149,9 +149,7 @@ void StateChecker::TryToFixTheGame() {
 
     GameManager* manager = References::GameManager();
     if (manager && IsWatched(manager->CurrentState())) SetState.Invoke(this, SetStateArgs{Type::Match3Playing});
-  } catch (const std::exception& e) {
-    Report("TryToFixTheGame", e);
-  }
+  });
 }
 
 }  // namespace MF
