@@ -1,11 +1,12 @@
 #include "GrimletLevels/Scripts/Branch.h"
 
 #include "Scripts/Game/Grid/BoardServices.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 
 namespace MF {
 
 void Branch::Pop() {
-  BoardServices::PlaySound(AudioNames::IceBreak);
+  MF::PlaySound(AudioNames::IceBreak);
   const int walls = static_cast<int>(_type.HasLeftBranch) + static_cast<int>(_type.HasRightBranch) +
                     static_cast<int>(_type.HasTopBranch) + static_cast<int>(_type.HasBottomBranch);
   BoardServices::IncreaseScore(5 * walls);
@@ -15,7 +16,7 @@ void Branch::Pop() {
 bool Branch::NeighbourPop(const PopDirection& popDirection) {
   auto breakWall = [](bool& wall) {
     wall = false;
-    BoardServices::PlaySound(AudioNames::IceBreak);
+    MF::PlaySound(AudioNames::IceBreak);
     BoardServices::IncreaseScore(5);
   };
   if (popDirection.Bottom && _type.HasTopBranch) breakWall(_type.HasTopBranch);

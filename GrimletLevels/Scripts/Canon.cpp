@@ -5,6 +5,7 @@
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 
 namespace MF {
 
@@ -40,7 +41,7 @@ void Canon::CanonPop() {
   for (auto& ball : _canonBalls)
     if (ball) ball->SetActive(false);
   _popCount = 0;
-  BoardServices::PlaySound(AudioNames::Rocket);
+  MF::PlaySound(AudioNames::Rocket);
   BoardServices::IncreaseScore(1);
   const float length = 3.0f;
   switch (_type) {

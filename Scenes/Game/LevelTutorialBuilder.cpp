@@ -50,9 +50,7 @@ constexpr float ExplanationFromTop =
 constexpr float BarCentreFromTop = -HudLayout::SafeMargin - HudLayout::BarHeight / 2;
 constexpr float BoostRowY = HudLayout::BoardBottom + HudLayout::BoardSize + 20;
 
-std::string Localized(const char* key, Type type = Type::NORMAL) {
-  return Localization::LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 void BuildHand(TutorialController& tutorial) {
   auto* hand = GameObject::Create("TutorialHand");
@@ -91,7 +89,7 @@ void BuildNewItemPanel(Engine::Transform* parent, TutorialController& tutorial) 
   auto* close = MakeButton(At("CloseButton", panel, {0.5f, 0}, {0, 130}, {480, 150}), "UI/Button_Green", [ref] {
     if (ref) ref->NewItemCloseButtonClicked();
   });
-  Label(Fill("Label", close->transform()), 56, Localized("close", Type::UPPER));
+  Label(Fill("Label", close->transform()), 56, Text("close", Type::UPPER));
   tutorial._newItemObject = panel->gameObject();
   panel->gameObject()->SetActive(false);
 }
@@ -152,7 +150,7 @@ void BuildWonPopUpPointer(Engine::Transform* parent, TutorialController& tutoria
   auto* copy = MakeButton(Fill("MenuButtonCopy", ring, 20), "UI/Button_Green", [ref] {
     if (ref) ref->OnMenuClicked();
   });
-  Label(Fill("Label", copy->transform()), 56, Localized("popUpMenu", Type::UPPER));
+  Label(Fill("Label", copy->transform()), 56, Text("popUpMenu", Type::UPPER));
   tutorial._highlighter6 = ring;
   tutorial._highlighterButtonObj6 = copy->gameObject();
   tutorial._arrowObject5 = Arrow("Arrow5", ring, {0.5f, 1}, {0, 110})->gameObject();

@@ -25,9 +25,7 @@ using Localization::LocalizationManager;
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kDimTint = {0, 0, 0, 0.6f};
 
-std::string Text(const std::string& key) {
-  return LocalizationManager::GetLocalizedText(key, LocalizationManager::TextType::NORMAL);
-}
+using Localization::Text;
 
 // A button of the popup with its label.
 Engine::RectTransform* PopUpButton(const std::string& name, Engine::Transform* panel, Engine::Vector2 position,

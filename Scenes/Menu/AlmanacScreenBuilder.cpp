@@ -52,9 +52,7 @@ constexpr Engine::Color kDim = {0, 0, 0, 0.55f};
 
 const std::array<const char*, 3> kTabKeys = {"almanacZombies", "almanacItems", "almanacBoosts"};
 
-std::string Upper(const std::string& key) {
-  return LocalizationManager::GetLocalizedText(key, LocalizationManager::TextType::UPPER);
-}
+using Localization::Upper;
 
 // One slider entry: a card behind the picture, a highlight when chosen.
 Engine::Template SliderEntry() {

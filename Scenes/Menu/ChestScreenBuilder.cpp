@@ -100,9 +100,7 @@ void BuildChestScreen(Engine::Transform* popUps, MainMenuController&, References
 
   auto* claim = At("ClaimButton", screen, {0.5f, 0.5f}, {0, kCardsY - 380}, {460, 160});
   MakeButton(claim, "UI/Button_Green", [opener] { opener->CloseScreen(); });
-  Label(Fill("Text", claim), 64,
-        Localization::LocalizationManager::GetLocalizedText("popUpClaim",
-                                                            Localization::LocalizationManager::TextType::UPPER));
+  Label(Fill("Text", claim), 64, Localization::Upper("popUpClaim"));
   opener->_claimButtonObject = claim->gameObject();
   claim->gameObject()->SetActive(false);
   screen->gameObject()->SetActive(false);

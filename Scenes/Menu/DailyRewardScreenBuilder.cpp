@@ -33,10 +33,7 @@ constexpr Engine::Color kSelectedTint = {1, 0.8f, 0.2f, 1};
 constexpr Engine::Color kUnselectedTint = {0.12f, 0.13f, 0.19f, 1};
 constexpr Engine::Color kAmountColour = {0.16f, 0.12f, 0.2f, 1};
 
-std::string Text(const std::string& key, Localization::LocalizationManager::TextType type =
-                                             Localization::LocalizationManager::TextType::NORMAL) {
-  return Localization::LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 // While the card's animator turns it over, the card narrows to an edge and widens again.
 class CardFlip : public Engine::Component {

@@ -28,9 +28,7 @@ constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kDimTint = {0, 0, 0, 0.6f};
 constexpr Engine::Color kHintColour = {0.8f, 0.84f, 0.95f, 1};
 
-std::string Text(const std::string& key, LocalizationManager::TextType type = LocalizationManager::TextType::NORMAL) {
-  return LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 }  // namespace
 

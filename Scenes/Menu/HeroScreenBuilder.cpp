@@ -56,9 +56,7 @@ constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
 constexpr Engine::Color kDisabledTint = {0.5f, 0.5f, 0.55f, 1};
 constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
 
-std::string Upper(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER);
-}
+using Localization::Upper;
 
 // Tells the strip's swipe helper that the carousel was pressed, so a drag on it does not also
 // slide the menu to the next screen.

@@ -63,10 +63,7 @@ constexpr std::array<ScreenInfo, kMenuCount> kScreens = {{
     {MenuTypes::Vazuvadavor, "VazuvadavorMenu", "menuAlmanac", "Icons/Almanac", BuildAlmanacScreen},
 }};
 
-std::string Text(const std::string& key, Localization::LocalizationManager::TextType type =
-                                             Localization::LocalizationManager::TextType::NORMAL) {
-  return Localization::LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 // The strip of five screens side by side, Home in view; each screen is as wide as the canvas.
 void BuildStrip(Engine::Transform* canvas, MainMenuController& menu, ReferencesMenu& registry) {

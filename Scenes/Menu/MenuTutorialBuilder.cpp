@@ -31,9 +31,7 @@ constexpr Engine::Vector2 HeaderAvatarCentre = {SafeMargin + 72, -SafeMargin - 8
 
 float BarButtonX(MenuTypes type) { return (static_cast<float>(type) + 0.5f) * Width / kMenuCount - Width / 2; }
 
-std::string Localized(const char* key, Type type = Type::NORMAL) {
-  return Localization::LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 constexpr Engine::Color DarkLabel = {0.1f, 0.11f, 0.15f, 1};
 // The bottom bar's labels, whose longest translations fill the bar's fifth of the width.
@@ -45,7 +43,7 @@ Engine::GameObject* ButtonCopy(const std::string& name, Engine::RectTransform* r
                                const char* labelKey, std::function<void()> onClick, float labelSize = 44) {
   auto* button = MakeButton(rect, sprite, std::move(onClick));
   auto* labelRect = Rect("Label", button->transform(), {0, 0}, {1, 1}, {0, 0}, {8, -24});
-  auto* label = Label(labelRect, labelSize, Localized(labelKey, Type::UPPER));
+  auto* label = Label(labelRect, labelSize, Text(labelKey, Type::UPPER));
   // The lit tab is bright: its label is dark, as on the real bar's selected button.
   if (sprite == "UI/TabSelected") label->color = DarkLabel;
   button->gameObject()->name = name;

@@ -15,10 +15,7 @@ constexpr float kTitleSize = 72;
 constexpr Engine::Color kScreenTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kDimTint = {0, 0, 0, 0.6f};
 
-std::string Text(const std::string& key, Localization::LocalizationManager::TextType type =
-                                             Localization::LocalizationManager::TextType::NORMAL) {
-  return Localization::LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 }  // namespace
 

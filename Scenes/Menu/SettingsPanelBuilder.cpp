@@ -37,9 +37,7 @@ constexpr float kHandleSize = 88;
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kTrackTint = {0.1f, 0.11f, 0.16f, 1};
 
-std::string Text(const std::string& key, LocalizationManager::TextType type = LocalizationManager::TextType::NORMAL) {
-  return LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 // A volume row: the mute button with the row's icon, the row's name and the slider beside it.
 SettingsItem* VolumeRow(const std::string& name, Engine::Transform* panel, float y, SettingsItem::ItemType type,

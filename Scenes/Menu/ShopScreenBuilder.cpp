@@ -42,9 +42,7 @@ constexpr float kBadgeTextSize = 40;
 constexpr Engine::Color kCardTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kBadgeTint = {0.9f, 0.25f, 0.25f, 1};
 
-std::string Localized(const std::string& key) {
-  return LocalizationManager::GetLocalizedText(key, LocalizationManager::TextType::UPPER);
-}
+using Localization::Upper;
 
 // A picture with its amount to its right; the whole element is iconSize + textWidth wide, centred
 // at `at`, so that it stays inside the card's face.
@@ -103,7 +101,7 @@ Engine::Template BundleCard() {
 
 Engine::RectTransform* Title(const std::string& name, Engine::RectTransform* content, const std::string& key, float y) {
   auto* title = At(name, content, {0.5f, 1}, {0, y}, {kCardWidth, kTitleHeight});
-  Label(title, kTitleSize, Localized(key));
+  Label(title, kTitleSize, Upper(key));
   return title;
 }
 

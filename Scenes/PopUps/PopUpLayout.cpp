@@ -85,8 +85,7 @@ Engine::Text* Label(Engine::RectTransform* rt, float size, Engine::Color colour)
 
 Engine::Text* Localized(Engine::RectTransform* rt, const std::string& key, float size, Engine::Color colour) {
   Engine::Text* text = Label(rt, size, colour);
-  text->text =
-      Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
+  text->text = Localization::Text(key);
   return text;
 }
 

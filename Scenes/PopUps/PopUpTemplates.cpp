@@ -102,10 +102,7 @@ void ComboRow(Dialog& d, float y) {
       [popUp] { popUp->MagnetComboClicked(); });
 }
 
-void TitleKey(Dialog& d, const std::string& key) {
-  d.popUp->_title->text =
-      Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
-}
+void TitleKey(Dialog& d, const std::string& key) { d.popUp->_title->text = Localization::Text(key); }
 
 PopUp* Finish(Dialog& d) {
   d.popUp->gameObject()->SetActive(false);

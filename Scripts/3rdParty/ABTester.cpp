@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Level/TestLevel.h"
@@ -135,7 +136,7 @@ void ABTester::ApplyActiveValues() {
       const std::string message = Engine::Format("ABTester: remote value \"{0}\" is skipped: {1}",
                                                  Engine::LogText::Outside(key), Engine::LogText::Outside(e.what()));
       Engine::Debug::LogError(message);
-      if (auto* firebase = MF::FirebaseController::Instance()) firebase->SendException(std::runtime_error(message));
+      MF::Report(std::runtime_error(message));
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "Scripts/3rdParty/Pulsewick.h"
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/QueueReplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -110,9 +110,6 @@ void Pulsewick::SendQuorraEvent(const std::string& message,
 }
 
 void Pulsewick::ReportFailure(const std::string& log, const std::exception& e) {
-  if (auto* firebase = MF::FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(log);
-    firebase->SendException(e);
-  }
+  MF::Report(log, e);
   Engine::Debug::LogError(Engine::Format("{0} {1}", log, e.what()));
 }

@@ -33,7 +33,7 @@ void EnergyData::AddEnergy(int amount) {
     if (EnergyFillTime == 0) EnergyFillTime = static_cast<float>(_createTime);
   }
 
-  if (auto* sound = SoundController::Instance()) sound->Play(AudioNames::AddEnergy);
+  PlaySound(AudioNames::AddEnergy);
   EnergyAmountChanged.Invoke();
   ReplanNotifications();
   if (auto* firebase = FirebaseController::Instance()) {

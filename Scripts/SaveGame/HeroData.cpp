@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/SaveGame/SaveGame.h"
 
@@ -31,7 +32,7 @@ bool HeroData::UpgradeHero(int heroIndex, int maxHeroLevel, float heroCost) {
     const bool selectedKnown =
         SelectedHeroIndex >= 0 && static_cast<std::size_t>(SelectedHeroIndex) < HeroLevels.size();
     const int selectedLevel = selectedKnown ? HeroLevels[static_cast<std::size_t>(SelectedHeroIndex)] : 0;
-    firebase->SetCrashlyticsKeyValue("Current_Hero_Level", std::to_string(selectedLevel));
+    CrashKey("Current_Hero_Level", std::to_string(selectedLevel));
     firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::hero, FirebaseController::CurrencyUsed::bullet,
                                   heroCost);
   }

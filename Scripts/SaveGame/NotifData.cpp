@@ -46,8 +46,8 @@ Engine::UtcTime After(Engine::UtcTime now, double seconds) {
 Platform::Notification MakeNotification(const std::string& titleKey, const std::string& textKey,
                                         Engine::UtcTime fireTime, const std::string& intentData) {
   Platform::Notification n;
-  n.title = LocalizationManager::GetLocalizedText(titleKey, LocalizationManager::TextType::NORMAL);
-  n.text = LocalizationManager::GetLocalizedText(textKey, LocalizationManager::TextType::NORMAL);
+  n.title = Localization::Text(titleKey);
+  n.text = Localization::Text(textKey);
   n.fireTime = fireTime;
   n.smallIcon = "icon_0";
   n.largeIcon = "icon_1";

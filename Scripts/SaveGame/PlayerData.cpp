@@ -1,6 +1,6 @@
 #include "Scripts/SaveGame/PlayerData.h"
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 
 namespace MF::Save {
@@ -10,9 +10,9 @@ namespace {
 // Clamps a balance at 0 and tells the sound service, the screens and the crash reporter.
 void Settle(InfNumber& balance, AudioNames sound, const Engine::Event<>& changed, const char* key) {
   if (balance < 0) balance = InfNumber(0.0);
-  if (auto* soundController = SoundController::Instance()) soundController->Play(sound);
+  PlaySound(sound);
   changed.Invoke();
-  if (auto* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsKeyValue(key, balance.ToString());
+  CrashKey(key, balance.ToString());
 }
 
 }  // namespace

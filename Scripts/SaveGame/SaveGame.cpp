@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
 #include "Scripts/SaveGame/DamageRepair.h"
 #include "Scripts/SaveGame/RecordFields.h"
@@ -131,10 +131,7 @@ void SaveGame::FixGameData() {
   text += Engine::Format("after_CurrentLevelID: {0}\n", c._gameData->CurrentLevelID);
 
   Engine::Debug::LogError(text);
-  if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(text);
-    firebase->SendException(std::runtime_error("FixGameData"));
-  }
+  Report(text, std::runtime_error("FixGameData"));
 }
 
 // ---- load ----
@@ -290,11 +287,7 @@ std::string SaveGame::FailureText(const std::string& step, const std::exception&
 void SaveGame::ReportFailure(const std::string& step, const std::exception& failure) {
   const std::string text = FailureText(step, failure);
   Engine::Debug::LogError(text);
-  if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(text);
-    firebase->SendException(failure);
-    firebase->SetCrashlyticsLog("");
-  }
+  Report(text, failure, AfterReport::ClearBreadcrumb);
 }
 
 }  // namespace MF::Save

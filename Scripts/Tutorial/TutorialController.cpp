@@ -1,6 +1,7 @@
 // The tutorial's step machine: its subscriptions, the start of a level's script, the board's
 // events that move it on, and the UI it shows and hides.
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Tutorial/TutorialUi.h"
 
 #include <algorithm>
@@ -211,7 +212,7 @@ void TutorialController::CloseAll() {
     line("_closeButtonHeroMenu: {0}\n", bool(_closeButtonHeroMenu));
     line("_bgBlackHeroMenu: {0}\n", bool(_bgBlackHeroMenu));
     if (_bgBlackHeroMenu) line("_bgBlackHeroMenu.gameObject: {0}\n", true);
-    BoardServices::Report(text, e);
+    Report(text, e);
   }
 }
 
@@ -280,9 +281,7 @@ void TutorialController::SetTarget(const std::string& layer) const {
 }
 
 void TutorialController::SetExplanation(const std::string& key) {
-  if (_explanationText)
-    _explanationText->text =
-        Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
+  if (_explanationText) _explanationText->text = Localization::Text(key);
   Show(_explanationBg, true);
 }
 

@@ -29,9 +29,7 @@ std::shared_ptr<const Engine::Sprite> Entry(const Sprites& sprites, size_t index
   return index < sprites.size() ? sprites[index] : nullptr;
 }
 
-std::string Text(const std::string& key, Localization::LocalizationManager::TextType type) {
-  return Localization::LocalizationManager::GetLocalizedText(key, type);
-}
+using Localization::Text;
 
 // Indices where the saved flag is set but the copy taken before the level was loaded is not.
 std::vector<int> NewlySeen(const std::vector<bool>& saved, const std::vector<bool>& before) {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Game/Characters/CharacterController.h"
 #include "Scripts/Game/Characters/Zombie.h"
@@ -283,11 +283,7 @@ std::vector<Zombie*> ArenaController::GetAllZombies() const {
   try {
     return CollectAllZombies();
   } catch (const std::exception& e) {
-    if (auto* firebase = FirebaseController::Instance()) {
-      firebase->SetCrashlyticsLog(AllZombiesDiagnostics(e));
-      firebase->SendException(e);
-      firebase->SetCrashlyticsLog("");
-    }
+    Report(AllZombiesDiagnostics(e), e, AfterReport::ClearBreadcrumb);
     return {};
   }
 }
@@ -331,16 +327,12 @@ void ArenaController::BeginArenaPhase(GameManager* sender, const GameManager::Ar
     CheckPraiseText(args.RealChainLength);
     if (_characterController) _characterController->PlayerMove(args.Chain, args.BoostType);
   } catch (const std::exception& e) {
-    BoardServices::Report("AC BeginArenaPhase", e);
+    Report("AC BeginArenaPhase", e);
   }
 }
 
 void ArenaController::CheckWaveProgress() {
-  try {
-    Invoke("CheckWaveProgressHelper", _waveProgressInvokeTime);
-  } catch (const std::exception& e) {
-    BoardServices::Report("AC CheckWaveProgress", e);
-  }
+  RunGuarded("AC CheckWaveProgress", [&] { Invoke("CheckWaveProgressHelper", _waveProgressInvokeTime); });
 }
 
 void ArenaController::CheckWaveProgressHelper() {
@@ -365,7 +357,7 @@ void ArenaController::CheckWaveProgressHelper() {
     }
     SpawnEnemies(_currentWave, true);
   } catch (const std::exception& e) {
-    BoardServices::Report(WaveProgressDiagnostics(), e);
+    Report(WaveProgressDiagnostics(), e);
     // Nothing counted before the failure will be waited for: the turn ends.
     _awaitedZombieCount = 0;
     StartReturn();
@@ -393,8 +385,7 @@ std::string ArenaController::WaveProgressDiagnostics() const {
 }
 
 void ArenaController::SetRemainingZombieKey() const {
-  if (auto* firebase = FirebaseController::Instance())
-    firebase->SetCrashlyticsKeyValue("Remaining_Zombie_Count", std::to_string(_awaitedZombieCount));
+  CrashKey("Remaining_Zombie_Count", std::to_string(_awaitedZombieCount));
 }
 
 void ArenaController::MoveEnemies() {
@@ -422,7 +413,7 @@ void ArenaController::ZombieFinishedMoving() {
       StartReturn();
     }
   } catch (const std::exception& e) {
-    BoardServices::Report("AC ZombieFinishedMoving", e);
+    Report("AC ZombieFinishedMoving", e);
   }
 }
 
@@ -445,7 +436,7 @@ Engine::Coroutine ArenaController::GoToMatch3Phase(int phase) {
     ArenaActionsFinished.Invoke();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
-    BoardServices::Report("ArenaController | GoToMatch3Phase", e);
+    Report("ArenaController | GoToMatch3Phase", e);
   }
 }
 
@@ -468,7 +459,7 @@ void ArenaController::ZombieDie(Zombie* zombie) {
                                  [zombie](const Engine::Ref<Zombie>& z) { return !z || z.get() == zombie; }),
                   enemies.end());
   } catch (const std::exception& e) {
-    BoardServices::Report("AC ZombieDie", e);
+    Report("AC ZombieDie", e);
   }
 }
 
@@ -487,10 +478,6 @@ void ArenaController::ZombieAttack(float damage) {
   if (_characterController) _characterController->Damage(damage);
 }
 
-std::string ArenaController::Upper(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER);
-}
-
 void ArenaController::CheckPraiseText(int count) {
   Engine::Text* label = _praiseText.get();
   if (!label || !_arenaConf || _arenaConf->PraiseTextTresholds.empty()) return;
@@ -500,7 +487,7 @@ void ArenaController::CheckPraiseText(int count) {
   t->localPosition = Engine::Vector3(0, -335, 0);
   for (size_t i = 0; i < thresholds.size(); ++i) {
     if (thresholds[i] >= count) {
-      if (i < _arenaConf->PraiseTextKeys.size()) label->text = Upper(_arenaConf->PraiseTextKeys[i]);
+      if (i < _arenaConf->PraiseTextKeys.size()) label->text = Localization::Upper(_arenaConf->PraiseTextKeys[i]);
       break;
     }
   }

@@ -159,8 +159,6 @@ class ArenaController : public Engine::Component {
   void SetRemainingZombieKey() const;
   // Resets the combo label and animator.
   void ResetComboText();
-  // The translation of a key in upper case.
-  static std::string Upper(const std::string& key);
 
   std::shared_ptr<const Configuration::ArenaConfiguration> _arenaConf;
   std::shared_ptr<const Configuration::CriticalDamageConfiguration> _configuration;

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Arena/DamageCalculator.h"
 #include "Scripts/Game/Characters/Zombie.h"
@@ -13,6 +14,7 @@
 #include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/SerializableDictionary/ChainDict.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -38,7 +40,7 @@ void HitEach(const std::vector<Zombie*>& zombies, float damage, Kinds::Simple co
 }  // namespace
 
 void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::BoostType boostType) {
-  try {
+  RunGuarded("AC PlayerAttack", [&] {
     float damage = BlockDamage(blockType, count);
     if (boostType != Boost::BoostType::None) {
       DamageCalculator* calc = References::DamageCalculator();
@@ -52,29 +54,27 @@ void ArenaController::PlayerAttack(Kinds::Simple blockType, int count, Boost::Bo
       case Kinds::Simple::Green: {
         const auto fronts = GetFirstZombiesInEachLane();
         if (!fronts.empty()) HitEach(fronts, damage / static_cast<float>(fronts.size()), blockType, boostType);
-        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        PlaySound(AudioNames::ZombieDamage);
         break;
       }
       case Kinds::Simple::Yellow:
         if (Zombie* closest = GetClosestZombie()) closest->Damage(damage, blockType, boostType);
-        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        PlaySound(AudioNames::ZombieDamage);
         break;
       case Kinds::Simple::Blue:
       case Kinds::Simple::Purple: {
         const auto all = GetAllZombies();
         if (!all.empty()) HitEach(all, damage / static_cast<float>(all.size()), blockType, boostType);
-        BoardServices::PlaySound(AudioNames::ZombieDamage);
+        PlaySound(AudioNames::ZombieDamage);
         break;
       }
       default: break;
     }
-  } catch (const std::exception& e) {
-    BoardServices::Report("AC PlayerAttack", e);
-  }
+  });
 }
 
 void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int realChainLength) {
-  try {
+  RunGuarded("AC ChainChanged", [&] {
     const Dictionary::ChainDict counts = CountColours(blockDict);
     std::map<Zombie*, float> totals;
     const auto all = GetAllZombies();
@@ -114,9 +114,7 @@ void ArenaController::ChainChanged(const Dictionary::BlockDict& blockDict, int r
     }
     for (Zombie* z : all) z->DamagePreview(totals[z]);
     CheckComboText(realChainLength);
-  } catch (const std::exception& e) {
-    BoardServices::Report("AC ChainChanged", e);
-  }
+  });
 }
 
 void ArenaController::DrawCompleted(DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) {
@@ -128,7 +126,7 @@ void ArenaController::DrawCompleted(DrawChain* sender, const DrawChain::DrawComp
     if (_characterController) _characterController->HealthPreview(0);
     ResetComboText();
   } catch (const std::exception& e) {
-    BoardServices::Report("AC DrawCompleted", e);
+    Report("AC DrawCompleted", e);
   }
 }
 
@@ -160,8 +158,7 @@ void ArenaController::CheckComboText(int totalBlockCount) {
     if (_comboAnimator) _comboAnimator->gameObject()->SetActive(false);
     return;
   }
-  label->text = Localization::LocalizationManager::GetLocalizedText(look->key,
-                                                                    Localization::LocalizationManager::TextType::UPPER);
+  label->text = Localization::Upper(look->key);
   label->color = look->colour;
   Engine::Tweens::ShakePosition(t, look->duration, look->strength, look->vibrato, 90, false).SetLoops(-1);
   if (Engine::Animator* animator = _comboAnimator.get()) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Boosts/BoostKinds.h"
 #include "Scripts/Game/Grid/BoardServices.h"
@@ -56,8 +57,7 @@ void Boost::Start() {
   try {
     StartUnguarded();
   } catch (const std::exception& e) {
-    BoardServices::Report(StartFailureLog(e), e);
-    BoardServices::Breadcrumb("");
+    Report(StartFailureLog(e), e, AfterReport::ClearBreadcrumb);
   }
 }
 

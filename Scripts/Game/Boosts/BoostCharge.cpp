@@ -1,5 +1,6 @@
 // Charging a boost from the pops of its colour, the cover that shows the charge, and the buttons'
 // availability once the board settles.
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Boosts/BoostKinds.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
@@ -12,11 +13,7 @@
 namespace MF {
 
 void Boost::PopBeganHandler(Block* block) {
-  try {
-    PopBeganUnguarded(block);
-  } catch (const std::exception& e) {
-    BoardServices::Report("Boost PopBeganHandler", e);
-  }
+  RunGuarded("Boost PopBeganHandler", [&] { PopBeganUnguarded(block); });
 }
 
 void Boost::PopBeganUnguarded(Block* block) {

@@ -2,6 +2,7 @@
 // picture that flies to the board and leaves a special block there.
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Boosts/BoostKinds.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Game/Managers/PhaseSwitcher.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/InputSystem/PlayerController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
@@ -90,7 +92,7 @@ void Boost::BoostClicked(bool plusClicked) {
     _state = State::InUse;
     HintManager* hints = References::HintManager();
     if (hints) hints->KillTweens();
-    BoardServices::PlaySound(kind->sound);
+    PlaySound(kind->sound);
     if (!plusClicked) {
       // A bought use keeps the charge; a charged use starts it again.
       _progress = 0;
@@ -109,7 +111,7 @@ void Boost::BoostClicked(bool plusClicked) {
     if (hints) hints->ShowHint();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
-    BoardServices::Report("Boost BoostClicked", e);
+    Report("Boost BoostClicked", e);
   }
 }
 
@@ -196,7 +198,7 @@ void Boost::LandAtTestLevel(Engine::Ref<Slot> target) {
     if (Block* block = slot ? slot->Block() : nullptr) block->Replace(kind->testBlock, false, true);
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
-    BoardServices::Report("Boost BoostClicked", e);
+    Report("Boost BoostClicked", e);
   }
   _state = State::InProgress;
   _boostUsed = false;

@@ -63,10 +63,7 @@ void Boost::PlusClicked() {
   const BoostKinds::Kind* kind = BoostKinds::Of(_boostType);
   if (!manager || !popUp || !kind) return;
   const int price = GetBoostPrice(manager->UsedBoostCount);
-  const std::string explanation = *kind->infoKey
-                                      ? Localization::LocalizationManager::GetLocalizedText(
-                                            kind->infoKey, Localization::LocalizationManager::TextType::NORMAL)
-                                      : std::string();
+  const std::string explanation = *kind->infoKey ? Localization::Text(kind->infoKey) : std::string();
   Engine::Image* cover = _blackImage.get();
   popUp->SetBoost(price, explanation, cover ? cover->sprite : nullptr);
   popUp->Open();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Game/Arena/HealthBar.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Utilities/SpineController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
@@ -87,11 +89,9 @@ void CharacterController::InitializeCharacter(int heroIndex, int heroLevel, floa
   try {
     if (_spine) _spine->SetSkin(SkinName(heroIndex, heroLevel));
   } catch (const std::exception& e) {
-    BoardServices::Report(
-        Engine::Format("InitializeCharacter set skin\nheroIndex: {0}\nheroLevel: {1}\nex: ", heroIndex, heroLevel) +
-            e.what() + "\n",
-        e);
-    BoardServices::Breadcrumb("");
+    Report(Engine::Format("InitializeCharacter set skin\nheroIndex: {0}\nheroLevel: {1}\nex: ", heroIndex, heroLevel) +
+               e.what() + "\n",
+           e, AfterReport::ClearBreadcrumb);
   }
 }
 
@@ -109,13 +109,13 @@ void CharacterController::ShowBar(float health) {
 
 void CharacterController::Damage(float damage) {
   if (_state == PlayerState::Dead) return;
-  BoardServices::PlaySound(AudioNames::PlayerDamage);
+  PlaySound(AudioNames::PlayerDamage);
   _currentHealth -= damage;
   ShowBar(_currentHealth);
   if (_currentHealth <= 0) {
     Die.Invoke();
     _state = PlayerState::Dead;
-    BoardServices::PlaySound(AudioNames::PlayerDeath);
+    PlaySound(AudioNames::PlayerDeath);
     if (_spine) _spine->SetAnimation(_animationNames.DeadAnim, 0, 0, false);
     return;
   }
@@ -127,7 +127,7 @@ void CharacterController::Damage(float damage) {
 
 void CharacterController::AddHealth(int amount) {
   _currentHealth = std::min(_currentHealth + static_cast<float>(amount), _totalHealth);
-  BoardServices::PlaySound(AudioNames::GetHealth);
+  PlaySound(AudioNames::GetHealth);
   ShowBar(_currentHealth);
   if (_healtText) _healtText->text.clear();
   _healPreview = 0;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Arena/ArenaController.h"
 #include "Scripts/Game/Arena/DamageCalculator.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Game/Level/LevelData.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Utilities/SpineController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -67,7 +69,7 @@ void CharacterController::GetAnimDamageInfo(const Dictionary::ChainDict& chainDi
   _damageGiven.clear();
   const Configuration::PlayerAnimations& names = _animationNames;
   if (boostType != Boost::BoostType::None) {
-    BoardServices::PlaySound(AudioNames::Boost);
+    PlaySound(AudioNames::Boost);
     Kinds::Simple colour = Kinds::Simple::None;
     std::string animation;
     switch (boostType) {
@@ -139,13 +141,8 @@ std::string CharacterController::AttackFailureLog(int animationCount, int curren
 }
 
 void CharacterController::Guarded(int animationCount, int currentAttack, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    // The list stops here; the stall watchdog takes the level on.
-    Engine::Debug::LogError(e.what());
-    BoardServices::Report(AttackFailureLog(animationCount, currentAttack), e);
-  }
+  // A failure stops the list here; the stall watchdog takes the level on.
+  RunGuarded([&] { return AttackFailureLog(animationCount, currentAttack); }, step, GuardLog::LogError);
 }
 
 void CharacterController::Attack(int animationCount, int currentAttack) {
@@ -188,8 +185,8 @@ void CharacterController::AttackUnguarded(int animationCount, int currentAttack)
     return;
   }
 
-  if (currentAttack == 0) BoardServices::PlaySound(AudioNames::PlayerAttack);
-  if (info.BlockType == Kinds::Simple::Purple) BoardServices::PlaySound(AudioNames::PurpleAttack);
+  if (currentAttack == 0) PlaySound(AudioNames::PlayerAttack);
+  if (info.BlockType == Kinds::Simple::Purple) PlaySound(AudioNames::PurpleAttack);
   const bool combo = _animDamageInfo.size() > 1 && _heroIndex == 0;
   if (!_spine) throw std::logic_error("The hero has no skeleton to attack with");
   _spine->SetAnimation(
@@ -240,18 +237,18 @@ void CharacterController::PlayFireAnim(int currentAttack) {
   const AnimDamageInfo info = _animDamageInfo.at(static_cast<size_t>(currentAttack));
   switch (info.BoostType) {
     case Boost::BoostType::Bullet:
-      BoardServices::PlaySound(AudioNames::YellowAttack);
+      PlaySound(AudioNames::YellowAttack);
       PlayAnimator(_boostBulletAnimController, "Play");
       RaiseHit(info);
       return;
     case Boost::BoostType::Bomb:
-      BoardServices::PlaySound(AudioNames::PurpleAttack);
+      PlaySound(AudioNames::PurpleAttack);
       SetScale(_bombAnimController, kBoostEffectScale);
       PlayAnimator(_bombAnimController, "Play");
       RaiseHit(info);
       return;
     case Boost::BoostType::Freeze:
-      BoardServices::PlaySound(AudioNames::BlueAttack);
+      PlaySound(AudioNames::BlueAttack);
       SetScale(_pushAnimController, kBoostEffectScale);
       if (_pushAnimController)
         _pushAnimController->transform()->localPosition.x = _originalPushAnimPosX + kBoostPushOffsetX;
@@ -259,7 +256,7 @@ void CharacterController::PlayFireAnim(int currentAttack) {
       RaiseHit(info);
       return;
     case Boost::BoostType::GreenBullet:
-      BoardServices::PlaySound(AudioNames::GreenAttack);
+      PlaySound(AudioNames::GreenAttack);
       PlayLaserAnim(currentAttack);
       return;
     case Boost::BoostType::None: break;
@@ -267,18 +264,18 @@ void CharacterController::PlayFireAnim(int currentAttack) {
   }
   switch (info.BlockType) {
     case Kinds::Simple::Green:
-      BoardServices::PlaySound(AudioNames::GreenAttack);
+      PlaySound(AudioNames::GreenAttack);
       PlayLaserAnim(currentAttack);
       break;
     case Kinds::Simple::Blue:
-      BoardServices::PlaySound(AudioNames::BlueAttack);
+      PlaySound(AudioNames::BlueAttack);
       SetScale(_pushAnimController, kEffectScale);
       if (_pushAnimController) _pushAnimController->transform()->localPosition.x = _originalPushAnimPosX;
       PlayAnimator(_pushAnimController, "Play");
       RaiseHit(info);
       break;
     case Kinds::Simple::Yellow:
-      BoardServices::PlaySound(AudioNames::YellowAttack);
+      PlaySound(AudioNames::YellowAttack);
       PlayAnimator(_bulletAnimController, "Play");
       RaiseHit(info);
       break;

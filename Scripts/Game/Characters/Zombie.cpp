@@ -20,6 +20,7 @@
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/SaveGame/StatsData.h"
 #include "Scripts/Utilities/SpineController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -172,7 +173,7 @@ void Zombie::Recover(const std::string& animation) {
 bool Zombie::CheckThrowZombie() const { return AttackLineX() < transform()->localPosition.x + 4 * _stepSize; }
 
 void Zombie::Walk() {
-  BoardServices::PlaySound(AudioNames::ZombieWalk);
+  PlaySound(AudioNames::ZombieWalk);
   const Engine::Vector3 local = transform()->localPosition;
   const float targetX = local.x + (_stepSize - Engine::Random::Range(-10.0f, 10.0f));
   const float line = AttackLineX();
@@ -205,7 +206,7 @@ Engine::Coroutine Zombie::WalkCor(Engine::Vector3 target, bool willAttack, float
 
 Engine::Coroutine Zombie::Attack(float waitTime) {
   co_await Engine::WaitForSeconds(waitTime);
-  BoardServices::PlaySound(AudioNames::ZombieAttack);
+  PlaySound(AudioNames::ZombieAttack);
   _state = ZombieState::Attacking;
   QueueAnimation(_animationNames.AttackAnim, false);
   QueueAnimation(_animationNames.IdleAnim, true);
@@ -361,7 +362,7 @@ void Zombie::Death(bool withBlood) {
   // Death is final: whatever the zombie was doing stops here, and only its death handling runs on.
   _dying = true;
   CancelMoves();
-  BoardServices::PlaySound(AudioNames::ZombieDeath);
+  PlaySound(AudioNames::ZombieDeath);
   if (withBlood && _blood) {
     _blood->SetActive(true);
     _blood->transform()->SetParent(transform()->parent(), true);

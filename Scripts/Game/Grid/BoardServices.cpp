@@ -38,23 +38,8 @@ std::vector<int> LevelLosses() {
   return save ? save->StatsData().LevelLoseDict : std::vector<int>{};
 }
 
-void PlaySound(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
-}
-
 void RefreshGoal(int index) {
   if (auto* hud = HudManager::Instance()) hud->UpdateSingleGoal(index);
-}
-
-void Breadcrumb(const std::string& text) {
-  if (auto* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsLog(text);
-}
-
-void Report(const std::string& breadcrumb, const std::exception& e) {
-  if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(breadcrumb);
-    firebase->SendException(e);
-  }
 }
 
 int ActiveSceneIndex() {

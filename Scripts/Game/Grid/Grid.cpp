@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GrimletLevels/Scripts/Branch.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Factory/FactoryErrors.h"
 #include "Scripts/Game/Grid/Blocks/Collectibles.h"
@@ -13,6 +14,7 @@
 #include "Scripts/Game/Visitors/BlockDataTypeVisitor.h"
 #include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
@@ -340,7 +342,7 @@ std::shared_ptr<Slot> Grid::MakeSlot(CellIndex index, const Factory::SlotMakePar
               Engine::Format("Grid MakeSlot: no {0} obstacle made for cell ({1}, {2}): its template is missing",
                              Kinds::NameOrNumber(kind), index.first, index.second);
           Engine::Debug::LogError(message);
-          BoardServices::Report(message, std::runtime_error(message));
+          MF::Report(message, std::runtime_error(message));
         }
         continue;
       }
@@ -424,7 +426,7 @@ Block* Grid::SpawnRefillBlock(Slot* slot) {
   const std::string message =
       Engine::Format("Grid SpawnRefillBlock: no block made for cell ({0}, {1}) after {2} draws", c, r, MaxRefillDraws);
   Engine::Debug::LogError(message);
-  BoardServices::Report(message, std::runtime_error(message));
+  MF::Report(message, std::runtime_error(message));
   return nullptr;
 }
 
@@ -491,7 +493,7 @@ void Grid::BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& arg
       BoardServices::IncreaseScore(ScoreOfNewSpecial(args.ReplaceBlockParams().BlockType));
     }
   } catch (const std::exception& e) {
-    BoardServices::Report("Grid BlockPopBeganHandler", e);
+    MF::Report("Grid BlockPopBeganHandler", e);
   }
 }
 
@@ -502,9 +504,9 @@ void Grid::BlockPoppedHandler(Block* sender, const Block::PoppedEventArgs& args)
     --_slimeCount;
     Slot* slimeSlot = args.SlimeSlot();
     std::erase_if(_slimeIndexPairs, [slimeSlot](const auto& e) { return e.first.get() == slimeSlot; });
-    BoardServices::PlaySound(AudioNames::SlimePop);
+    MF::PlaySound(AudioNames::SlimePop);
   } catch (const std::exception& e) {
-    BoardServices::Report("Grid BlockPoppedHandler", e);
+    MF::Report("Grid BlockPoppedHandler", e);
   }
 }
 
@@ -524,7 +526,7 @@ void Grid::BlockReplaceHandler(Block* sender, const Block::ReplacedEventArgs& ar
     }
   } catch (const std::exception& e) {
     Engine::Debug::LogError(e.what());
-    BoardServices::Report("Grid BlockReplaceHandler", e);
+    MF::Report("Grid BlockReplaceHandler", e);
   }
 }
 
@@ -547,7 +549,7 @@ void Grid::AddObstacleHandler(Slot* sender, const Slot::AddObsEventArgs& args) {
         BoardServices::RefreshGoal(static_cast<int>(i));
       }
   } catch (const std::exception& e) {
-    BoardServices::Report("Grid AddObstacleHandler", e);
+    MF::Report("Grid AddObstacleHandler", e);
   }
 }
 

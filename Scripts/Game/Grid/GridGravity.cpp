@@ -2,6 +2,7 @@
 // belongs to its new cell the moment it is moved) and its tween follows.
 #include <algorithm>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Managers/DrawChain.h"
@@ -38,7 +39,7 @@ void Grid::UpdateGrid() {
     UpdateGridCompleted.Invoke();
     CheckLevelSolution();
   } catch (const std::exception& e) {
-    BoardServices::Report("Grid UpdateGrid", e);
+    MF::Report("Grid UpdateGrid", e);
   }
 }
 
@@ -46,7 +47,7 @@ void Grid::RefillReporting(const char* breadcrumb) {
   try {
     UpdateGrid();
   } catch (const std::exception& e) {
-    BoardServices::Report(breadcrumb, e);
+    MF::Report(breadcrumb, e);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Grid/BoardServices.h"
@@ -57,8 +58,8 @@ void Grid::CheckPossibleSlimes() {
     if (_slimeCount > 0 && !_isSlimePopped) SpreadSlime();
     _isSlimePopped = false;
   } catch (const std::exception& e) {
-    BoardServices::Report(SlimeFailureLog(_slimeCount, _isSlimePopped, _slimeIndexPairs.size(), e),
-                          std::runtime_error("CheckPossibleSlimes"));
+    MF::Report(SlimeFailureLog(_slimeCount, _isSlimePopped, _slimeIndexPairs.size(), e),
+               std::runtime_error("CheckPossibleSlimes"));
   }
 }
 
@@ -79,7 +80,7 @@ void Grid::SpreadSlime() {
   slime->Move(chosen, 0);
   _slimeIndexPairs.emplace_back(Engine::Ref<Slot>(chosen), GetSlotRowCol(chosen));
   ++_slimeCount;
-  BoardServices::PlaySound(AudioNames::SlimeSpread);
+  MF::PlaySound(AudioNames::SlimeSpread);
   if (auto level = BoardServices::CurrentLevel())
     for (size_t i = 0; i < level->Goals.size(); ++i)
       if (level->Goals[i] && level->Goals[i]->IsSlimeGoal()) {

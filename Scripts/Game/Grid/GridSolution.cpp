@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Level/LevelData.h"
@@ -50,8 +51,7 @@ void Grid::CheckLevelSolution() {
   while (!IsLevelSolvable()) {
     if (++_solutionCheckLimiter2 > MaxRecolourings) {
       // Play goes on: boosts and the in-level settings still work on a stuck board.
-      BoardServices::Report(LevelBreadcrumb("CheckLevelSolution"),
-                            std::runtime_error("CheckLevelSolution: No solution"));
+      MF::Report(LevelBreadcrumb("CheckLevelSolution"), std::runtime_error("CheckLevelSolution: No solution"));
       Engine::Debug::LogWarning("Something went wrong: CheckLevelSolution");
       return;
     }
@@ -75,7 +75,7 @@ bool Grid::IsLevelSolvable() {
   SolutionVisited visited;
   for (int c = 0; c < _width; ++c) {
     if (++_solutionCheckLimiter > MaxColumns) {
-      BoardServices::Report(LevelBreadcrumb("IsLevelSolvable"), std::runtime_error("IsLevelSolvable: No solution"));
+      MF::Report(LevelBreadcrumb("IsLevelSolvable"), std::runtime_error("IsLevelSolvable: No solution"));
       Engine::Debug::LogWarning("Something went wrong: IsLevelSolvable");
       return false;
     }

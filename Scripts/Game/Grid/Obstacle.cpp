@@ -2,6 +2,7 @@
 
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/BreakAnimation.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 
 namespace MF {
 
@@ -32,20 +33,20 @@ void Obstacle::ClearAtOnce() {
 void Obstacle::Pop() {
   switch (_obstacleType) {
     case Type::Bubble:
-      BoardServices::PlaySound(AudioNames::BubblePop);
+      MF::PlaySound(AudioNames::BubblePop);
       PlayBreakAnimation();
       break;
     case Type::Ice:
-      BoardServices::PlaySound(AudioNames::IceBreak);
+      MF::PlaySound(AudioNames::IceBreak);
       PlayBreakAnimation();
       break;
     case Type::Grass:
-      BoardServices::PlaySound(AudioNames::GrassPop);
+      MF::PlaySound(AudioNames::GrassPop);
       PlayBreakAnimation();
       break;
     case Type::Chain: ClearAtOnce(); break;
     case Type::Totem:
-      BoardServices::PlaySound(AudioNames::GrassPop);
+      MF::PlaySound(AudioNames::GrassPop);
       ClearAtOnce();
       break;
     default: PlayBreakAnimation(); break;

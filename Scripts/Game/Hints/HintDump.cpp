@@ -1,5 +1,6 @@
 #include "Scripts/Game/Hints/HintDump.h"
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "engine/log/Debug.h"
@@ -32,7 +33,7 @@ HintDump& HintDump::PathLines(std::size_t count) {
 
 void HintDump::Send(const std::exception& e) const {
   Engine::Debug::LogError(_text);
-  BoardServices::Report(_text, e);
+  MF::Report(_text, e);
 }
 
 }  // namespace MF

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
@@ -79,8 +80,8 @@ void HintManager::PrepareAllSolutions() {
     }
     if (!complete) {
       const auto level = BoardServices::CurrentLevel();
-      BoardServices::Report(Engine::Format("IsLevelSolvable\nlevel: {0}\n", level ? level->LevelID : 0),
-                            std::runtime_error("IsLevelSolvable: No solution"));
+      Report(Engine::Format("IsLevelSolvable\nlevel: {0}\n", level ? level->LevelID : 0),
+             std::runtime_error("IsLevelSolvable: No solution"));
       Engine::Debug::LogWarning("Something went wrong: IsLevelSolvable");
     }
   } catch (const std::exception& e) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Level/GoalSprites.h"
 #include "Scripts/Game/Level/LevelFileParser.h"
@@ -20,11 +20,6 @@ namespace {
 
 std::string RelativePath(int levelID) { return "MF/" + std::to_string(levelID) + ".txt"; }
 
-// A non-fatal crash report with the given message.
-void Report(const std::string& message) {
-  if (auto* firebase = FirebaseController::Instance()) firebase->SendException(std::runtime_error(message));
-}
-
 }  // namespace
 
 std::string LevelGenerator::ReadLevel(int levelID) {
@@ -40,7 +35,7 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateLevel(int levelID) {
 
   auto fail = [&key](const std::string& message, bool logError) -> std::shared_ptr<LevelData> {
     if (logError) Engine::Debug::LogError(message);
-    Report(message);
+    MF::Report(std::runtime_error(message));
     _failedLevels.insert(key);
     return nullptr;
   };

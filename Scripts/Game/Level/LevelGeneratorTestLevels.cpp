@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Level/LevelGenerator.h"
 #include "Scripts/Game/Level/TestLevel.h"
@@ -54,11 +54,6 @@ bool IsChainPiece(const SlotMakeParams& cell) {
     for (Obstacle o : *cell.Obstacles)
       if (o == Obstacle::Chain || o == Obstacle::Ice) return false;
   return true;
-}
-
-// A non-fatal crash report with the given message.
-void Report(const std::string& message) {
-  if (auto* firebase = FirebaseController::Instance()) firebase->SendException(std::runtime_error(message));
 }
 
 bool HasBranch(const SlotMakeParams& cell) {
@@ -349,7 +344,7 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateTestLevels(int levelId) {
         Engine::Format("GenerateTestLevels: there is no test level {0} among {1}; level {2} is built from its file",
                        levelId, available, levelID);
     Engine::Debug::LogError(message);
-    Report(message);
+    MF::Report(std::runtime_error(message));
     return GenerateLevel(levelID);
   }
   auto almanac = Configs::VazuvadavorConfiguration();
@@ -364,13 +359,13 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateTestLevels(int levelId) {
       const std::string message = Engine::Format("Undefined block type: {0} in level: {1}", std::string(1, e.character),
                                                  save ? save->GameData().LevelID : 0);
       Engine::Debug::LogError(message);
-      Report(message);
+      MF::Report(std::runtime_error(message));
       return nullptr;
     }
     const std::string message = Engine::Format(
         "GenerateTestLevels: test level {0} is refused ({1}); level {0} is built from its file", levelID, e.what());
     Engine::Debug::LogError(message);
-    Report(message);
+    MF::Report(std::runtime_error(message));
     return GenerateLevel(levelID);
   }
   if (!level->IsValid())
@@ -381,7 +376,7 @@ std::shared_ptr<LevelData> LevelGenerator::GenerateTestLevels(int levelId) {
         "GenerateTestLevels: test level {0} is refused (its board has no first move); level {0} is built from its file",
         levelID);
     Engine::Debug::LogError(message);
-    Report(message);
+    MF::Report(std::runtime_error(message));
     return GenerateLevel(levelID);
   }
   if (auto* save = Save::SaveGame::Instance()) save->SetLevelData(level);

@@ -6,6 +6,7 @@
 
 #include "GrimletLevels/Scripts/Canon.h"
 #include "GrimletLevels/Scripts/MiniRocket.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/BoardServices.h"
@@ -15,6 +16,7 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/Visitors/BlockQuestions.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LightningBoltScript.h"
 
@@ -170,7 +172,7 @@ void DrawChain::PointToBlock(Block* block) {
   Block* head = Head();
   RemoveBlocksToPop(head);
   _chain.pop_back();
-  BoardServices::PlaySound(AudioNames::Chain);
+  PlaySound(AudioNames::Chain);
   RaiseChainChanged();
   if (head) head->Dehighlight();
   block->Select();
@@ -224,7 +226,7 @@ void DrawChain::AddBlock(Block* block) {
     }
     AddToBlocksToPop(adding, true);
     _chain.emplace_back(adding);
-    BoardServices::PlaySound(AudioNames::Chain);
+    PlaySound(AudioNames::Chain);
     RaiseChainChanged();
     adding->Select();
     if (previous) previous->Deselect();
@@ -285,7 +287,7 @@ void DrawChain::Complete() {
     if (Block* b = key.get()) b->SetHighlightedAnim(false);
   Block* head = Head();
   if (bigEnough) {
-    BoardServices::PlaySound(AudioNames::Pop);
+    PlaySound(AudioNames::Pop);
     const bool noReward = BoardServices::HexlingsLevelTest();
     for (const auto& key : _blockDict.Keys()) {
       Block* b = key.get();
@@ -420,7 +422,7 @@ void DrawChain::GatherCombo(const std::string& breadcrumb) {
     for (size_t i = 0; i < _chain.size(); ++i) AddToBlocksToPop(_chain[i].get(), false);
     GetEffectedBlocks();
   } catch (const std::exception& e) {
-    BoardServices::Report(breadcrumb + ComboState() + "ex: " + e.what(), e);
+    Report(breadcrumb + ComboState() + "ex: " + e.what(), e);
   }
 }
 
@@ -431,9 +433,9 @@ void DrawChain::FinishCombo(const std::string& breadcrumb) {
     PopAll();
     Reset();
   } catch (const std::exception& e) {
-    BoardServices::Report(breadcrumb + "_bolts: True\n_bolts.Len: " + std::to_string(_bolts.size()) + "\n" +
-                              ComboState() + "ex: " + e.what(),
-                          e);
+    Report(breadcrumb + "_bolts: True\n_bolts.Len: " + std::to_string(_bolts.size()) + "\n" + ComboState() +
+               "ex: " + e.what(),
+           e);
   }
 }
 
@@ -445,10 +447,10 @@ Engine::Coroutine DrawChain::MagnetMagnetPop(std::vector<Engine::Ref<Block>> blo
       MakeBolt(starter.get(), block);
       _chain.emplace_back(block);
     } catch (const std::exception& e) {
-      BoardServices::Report("MagnetMagnetPop 1\nstarterBlock: " + Presence(starter.get() != nullptr) +
-                                "\ncount: " + std::to_string(_chain.size()) + "\ni: " + std::to_string(i) +
-                                "\nblocksToPop.Len: " + std::to_string(blocks.size()) + "\nex: " + e.what(),
-                            e);
+      Report("MagnetMagnetPop 1\nstarterBlock: " + Presence(starter.get() != nullptr) +
+                 "\ncount: " + std::to_string(_chain.size()) + "\ni: " + std::to_string(i) +
+                 "\nblocksToPop.Len: " + std::to_string(blocks.size()) + "\nex: " + e.what(),
+             e);
     }
     co_await Engine::WaitForSeconds(0.1);
   }
@@ -468,15 +470,14 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
       continue;
     }
     try {
-      BoardServices::PlaySound(AudioNames::Pop);
+      PlaySound(AudioNames::Pop);
       MakeBolt(magnet.get(), block);
       if (rocketType != Rocket::Type::Bilinear) rocket = {BlockMakeType::Rocket, Rocket::GetRandomSmallRocket()};
       block->Replace(rocket, true, true);
     } catch (const std::exception& e) {
-      BoardServices::Report("MagnetRocketPop 1\nmagnetBlock: " + Presence(magnet.get() != nullptr) +
-                                "\ni: " + std::to_string(k) +
-                                "\nblocksToReplace.Len: " + std::to_string(blocks.size()) + "\nex: " + e.what(),
-                            e);
+      Report("MagnetRocketPop 1\nmagnetBlock: " + Presence(magnet.get() != nullptr) + "\ni: " + std::to_string(k) +
+                 "\nblocksToReplace.Len: " + std::to_string(blocks.size()) + "\nex: " + e.what(),
+             e);
     }
     co_await Engine::WaitForSeconds(0.1);
   }
@@ -486,10 +487,9 @@ Engine::Coroutine DrawChain::MagnetRocketPop(std::vector<Engine::Ref<Slot>> slot
     for (const auto& slot : slots)
       if (slot && slot->Block()) _chain.emplace_back(slot->Block());
   } catch (const std::exception& e) {
-    BoardServices::Report("MagnetRocketPop 2\nmagnetBlock: " + Presence(magnet.get() != nullptr) +
-                              "\nslotsToPop: True\nslotsToPop.Len: " + std::to_string(slots.size()) +
-                              "\nex: " + e.what(),
-                          e);
+    Report("MagnetRocketPop 2\nmagnetBlock: " + Presence(magnet.get() != nullptr) +
+               "\nslotsToPop: True\nslotsToPop.Len: " + std::to_string(slots.size()) + "\nex: " + e.what(),
+           e);
   }
   GatherCombo("MagnetRocketPop 3\n");
   FinishCombo("MagnetRocketPop 4\n");

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Boosts/Boost.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Grid/BoardServices.h"
@@ -219,10 +220,6 @@ class GameManager : public Engine::Component {
   void RefreshMovesText();
   void BeginGoalIntro(std::function<void()> onComplete);
 
-  // Runs a handler; an exception is written to the crash log under the breadcrumb and reported.
-  template <class F>
-  static void Guarded(const std::string& breadcrumb, F&& body);
-
   static inline Engine::Ref<GameManager> s_instance;
   int _initialStateType = 0;  // State::Type::None: a scene that started elsewhere could never start a level
   std::unique_ptr<State> _state;
@@ -249,15 +246,6 @@ class GameManager::EventParam : public GameManager::EventParam<void> {
   explicit EventParam(T value) : param(std::move(value)) {}
   T param;
 };
-
-template <class F>
-void GameManager::Guarded(const std::string& breadcrumb, F&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    BoardServices::Report(breadcrumb, e);
-  }
-}
 
 }  // namespace MF
 

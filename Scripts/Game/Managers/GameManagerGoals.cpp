@@ -1,5 +1,6 @@
 // Goal progress: popped and replaced pieces, popped obstacles and killed zombies count for the
 // level's goals.
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Characters/Zombie.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Managers/GameManager.h"
@@ -33,7 +34,7 @@ bool IsGoalCombo(const GoalData& goal, const Factory::BlockMakeParams& params) {
 
 void GameManager::BlockPopBeganHandler(Block* sender, const Block::PoppedEventArgs& args) {
   (void)sender;
-  Guarded("GM BlockPopBeganHandler", [&] {
+  RunGuarded("GM BlockPopBeganHandler", [&] {
     auto level = BoardServices::CurrentLevel();
     Block* block = args.Block();
     if (!level || !block) return;
@@ -74,13 +75,13 @@ void GameManager::BlockReplaceHandler(Block* sender, const Block::ReplacedEventA
       for (size_t i = 0; i < level->Goals.size(); ++i)
         text += Engine::Format("GoalsType_{0}: {1}\n", i, level->Goals[i] ? level->Goals[i]->ToString() : "null");
     }
-    BoardServices::Report(text, e);
+    Report(text, e);
   }
 }
 
 void GameManager::SlotPopHandler(Slot* sender, const Slot::PoppedEventArgs& args) {
   (void)sender;
-  Guarded("GM SlotPopHandler", [&] {
+  RunGuarded("GM SlotPopHandler", [&] {
     auto level = BoardServices::CurrentLevel();
     if (!level) return;
     for (const auto& goal : level->Goals)
@@ -93,7 +94,7 @@ void GameManager::SlotPopHandler(Slot* sender, const Slot::PoppedEventArgs& args
 void GameManager::ZombieKillHandler(Zombie* zombie) {
   // A thrown Z7 counts for nothing and decides nothing.
   if (zombie && zombie->Type() == Factory::ZombieType::Z7) return;
-  Guarded("GM ZombieKillHandler", [&] {
+  RunGuarded("GM ZombieKillHandler", [&] {
     auto level = BoardServices::CurrentLevel();
     if (!level) return;
     for (const auto& goal : level->Goals)

@@ -51,7 +51,7 @@ bool GameManager::CheckGameEnd() {
 }
 
 void GameManager::HeroKillHandler() {
-  Guarded("GM HeroKillHandler", [&] {
+  RunGuarded("GM HeroKillHandler", [&] {
     // The combo check has no way to the level's end: the death waits for the check to finish.
     if (CurrentState() == Type::ComboCheck) {
       _heroDeathPending = true;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/Arena/ArenaController.h"
@@ -18,6 +19,7 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/ui/Image.h"
@@ -87,8 +89,7 @@ void GameManager::GenerateLevel() {
     if (!level) throw std::runtime_error(Engine::Format("Level {0} could not be built.", game.LevelID));
     int zombies = 0;
     for (const auto& wave : level->Waves) zombies += static_cast<int>(wave.Zombies.size());
-    if (auto* firebase = FirebaseController::Instance())
-      firebase->SetCrashlyticsKeyValue("Remaining_Zombie_Count", std::to_string(zombies));
+    CrashKey("Remaining_Zombie_Count", std::to_string(zombies));
   }
   auto level = save->LevelData();
   if (!level) throw std::runtime_error(Engine::Format("Level {0} could not be built.", game.LevelID));
@@ -162,7 +163,7 @@ void GameManager::SetPreCombos() {
     save->PlayerData().*combo.Counter -= 1;
     if (SimpleBlock* block = _grid ? _grid->GetRandomSimpleBlock() : nullptr) {
       block->Replace(PreComboBlock(combo.Currency), true, true);
-      BoardServices::PlaySound(AudioNames::Pop);
+      PlaySound(AudioNames::Pop);
     }
     if (auto* firebase = FirebaseController::Instance())
       firebase->SendMoneySpendEvent(3, FirebaseController::ItemTypes::combo, combo.Currency, 1);
@@ -173,19 +174,18 @@ void GameManager::SetPreCombos() {
 }
 
 void GameManager::SetCrashKeys() const {
-  auto* firebase = FirebaseController::Instance();
   auto* save = Save::SaveGame::Instance();
-  if (!firebase || !save) return;
-  firebase->SetCrashlyticsKeyValue("Game_Level", std::to_string(save->GameData().LevelID));
-  firebase->SetCrashlyticsKeyValue("Current_Level", std::to_string(save->GameData().CurrentLevelID));
+  if (!save) return;
+  CrashKey("Game_Level", std::to_string(save->GameData().LevelID));
+  CrashKey("Current_Level", std::to_string(save->GameData().CurrentLevelID));
   auto f = Configs::FeatureConfiguration();
   if (!f) return;
-  firebase->SetCrashlyticsKeyValue("Feature_Hint", Engine::ToText(f->Hint));
-  firebase->SetCrashlyticsKeyValue("Feature_EndOfLevelButtons", Engine::ToText(f->EndOfLevelButtons));
-  firebase->SetCrashlyticsKeyValue("Feature_Map", Engine::ToText(f->Map));
-  firebase->SetCrashlyticsKeyValue("Feature_AnimationWait", Engine::ToText(f->AnimationWait));
-  firebase->SetCrashlyticsKeyValue("Feature_HexlingsLevelTest", Engine::ToText(f->HexlingsLevelTest));
-  firebase->SetCrashlyticsKeyValue("Feature_BlockSpill", Engine::ToText(f->BlockSpill));
+  CrashKey("Feature_Hint", Engine::ToText(f->Hint));
+  CrashKey("Feature_EndOfLevelButtons", Engine::ToText(f->EndOfLevelButtons));
+  CrashKey("Feature_Map", Engine::ToText(f->Map));
+  CrashKey("Feature_AnimationWait", Engine::ToText(f->AnimationWait));
+  CrashKey("Feature_HexlingsLevelTest", Engine::ToText(f->HexlingsLevelTest));
+  CrashKey("Feature_BlockSpill", Engine::ToText(f->BlockSpill));
 }
 
 }  // namespace MF

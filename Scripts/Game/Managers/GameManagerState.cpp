@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "engine/core/StringFormat.h"
 #include "engine/log/Debug.h"
 
@@ -77,7 +77,7 @@ bool GameManager::State::SetState(Type target) {
 void GameManager::State::SetOldStates(Type newState) {
   if (_lastStates.size() > 9) _lastStates.pop_front();
   _lastStates.push_back(newState);
-  if (auto* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsKeyValue("State", GetLastStateInfo());
+  CrashKey("State", GetLastStateInfo());
 }
 
 std::string GameManager::State::GetLastStateInfo() const {
@@ -88,14 +88,11 @@ std::string GameManager::State::GetLastStateInfo() const {
 }
 
 void GameManager::State::ReportRefusal(Type target) {
-  auto* firebase = FirebaseController::Instance();
-  if (!firebase) return;
   std::string log = "TransitionTo | GameManager\n";
   log += Engine::Format("currentState: {0}\n", Name(_type));
   log += Engine::Format("targetStateType: {0}\n", Name(target));
   log += GetLastStateInfo();
-  firebase->SetCrashlyticsLog(log);
-  firebase->SendException(std::runtime_error("No valid state transition"));
+  Report(log, std::runtime_error("No valid state transition"));
 }
 
 }  // namespace MF

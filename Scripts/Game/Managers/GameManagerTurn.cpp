@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Hints/HintManager.h"
 #include "Scripts/Game/Managers/GameManager.h"
@@ -58,24 +59,24 @@ void GameManager::DrawCompletedHandler(DrawChain* sender, const DrawChain::DrawC
     // Every release restarts the idle countdown, a given-up chain too: the player was not idle.
     RestartHintCountdown();
   } catch (const std::exception& e) {
-    BoardServices::Breadcrumb("GM DrawCompletedHandler");
-    BoardServices::Report(Engine::Format("RealChainLength: {0}", args.RealChainLength), e);
+    Breadcrumb("GM DrawCompletedHandler");
+    Report(Engine::Format("RealChainLength: {0}", args.RealChainLength), e);
   }
 }
 
 void GameManager::BoostUsedHandler(const Dictionary::NeighbourPopDict& effectedBlocksDict) {
-  Guarded("GM BoostUsedHandler", [&] {
+  RunGuarded("GM BoostUsedHandler", [&] {
     _state->SetOldStates(Type::BoostUsed);
     PassNeighbourHits(effectedBlocksDict);
   });
 }
 
 void GameManager::Match3EndHandler() {
-  Guarded("GM Match3EndHandler", [&] { _state->TransitionTo(Type::Math3ToArena); });
+  RunGuarded("GM Match3EndHandler", [&] { _state->TransitionTo(Type::Math3ToArena); });
 }
 
 void GameManager::OnMatch3ToArena() {
-  Guarded("GM OnMatch3ToArena", [&] {
+  RunGuarded("GM OnMatch3ToArena", [&] {
     if (EndLevelForPendingHeroDeath()) return;
     ShowGridBlocker(true);
     SetGridBlockerAlpha(0);
@@ -88,22 +89,22 @@ void GameManager::OnMatch3ToArena() {
 
 void GameManager::ArenaBeginHandler(PhaseSwitcher* sender, const PhaseSwitcher::ArenaBeginArgs& args) {
   (void)sender;
-  Guarded("GM ArenaBeginHandler", [&] { _state->TransitionTo(Type::ArenaPlaying, args); });
+  RunGuarded("GM ArenaBeginHandler", [&] { _state->TransitionTo(Type::ArenaPlaying, args); });
 }
 
 void GameManager::OnArenaStart(EventParam<>& param) {
-  Guarded("GM OnArenaStart", [&] {
+  RunGuarded("GM OnArenaStart", [&] {
     auto& args = dynamic_cast<EventParam<PhaseSwitcher::ArenaBeginArgs>&>(param).param;
     ArenaPhase.Invoke(this, ArenaPhaseArgs(args.Chain, args.RealChainLength, args.BoostType));
   });
 }
 
 void GameManager::ArenaFinishedHandler() {
-  Guarded("GM ArenaFinishedHandler", [&] { _state->TransitionTo(Type::ComboCheck); });
+  RunGuarded("GM ArenaFinishedHandler", [&] { _state->TransitionTo(Type::ComboCheck); });
 }
 
 void GameManager::OnComboCheck() {
-  Guarded("GM OnComboCheck", [&] {
+  RunGuarded("GM OnComboCheck", [&] {
     SetCanPlay(false);
     _tween1.Kill();
     // A missing overlay is simply not written: the fade still ends and the check still starts.
@@ -114,7 +115,7 @@ void GameManager::OnComboCheck() {
 }
 
 void GameManager::StartComboCheck() {
-  Guarded("GM OnComboCheck", [&] {
+  RunGuarded("GM OnComboCheck", [&] {
     ShowGridBlocker(false);
     if (Grid* grid = _grid.get()) grid->ComboCheck();
   });
@@ -123,7 +124,7 @@ void GameManager::StartComboCheck() {
 void GameManager::ComboCheckCompleted(bool isComboFound) {
   // A merge found: its pops end the puzzle phase again and the cycle repeats without a move.
   if (isComboFound) return;
-  Guarded("GM ComboCheckCompleted", [&] {
+  RunGuarded("GM ComboCheckCompleted", [&] {
     auto level = BoardServices::CurrentLevel();
     if (!level) return;
     level->RemainingMoves -= 1;
@@ -134,7 +135,7 @@ void GameManager::ComboCheckCompleted(bool isComboFound) {
 }
 
 void GameManager::OnMatch3Start() {
-  Guarded("GM OnMatch3Start", [&] {
+  RunGuarded("GM OnMatch3Start", [&] {
     if (EndLevelForPendingHeroDeath()) return;
     if (CheckGameEnd()) return;
     Match3Started.Invoke();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Managers/StateChecker.h"
 #include "Scripts/Game/Visitors/BlockQuestions.h"
@@ -76,7 +77,7 @@ void PhaseSwitcher::DrawCompleted(DrawChain* sender, const DrawChain::DrawComple
     Match3Ended.Invoke();
     if (_blockCountInChain == 0) _handOver = StartCoroutine(BeginArenaWithoutFlights());
   } catch (const std::exception& e) {
-    BoardServices::Report("PS DrawCompleted\n" + Engine::Format("_arenaBeginLock: {0}", _arenaBeginLock), e);
+    Report("PS DrawCompleted\n" + Engine::Format("_arenaBeginLock: {0}", _arenaBeginLock), e);
     Match3Ended.Invoke();
   }
 }
@@ -113,7 +114,7 @@ void PhaseSwitcher::BoostUsedHandler(Boost* sender, const Boost::BoostUsedArgs& 
       _handOver = StartCoroutine(BeginArenaWithoutFlights(std::move(struck)));
     }
   } catch (const std::exception& e) {
-    BoardServices::Report("PS BoostUsedHandler", e);
+    Report("PS BoostUsedHandler", e);
     Match3Ended.Invoke();
     if (args.RealChainLength == 0) ArenaBegin.Invoke(this, ArenaBeginArgs(_chainDict, 0, _boostType));
   }
@@ -159,7 +160,7 @@ void PhaseSwitcher::PopBegan(Block* sender, const Block::PoppedEventArgs& args) 
       default: break;  // the other kinds end their pops themselves
     }
   } catch (const std::exception& e) {
-    BoardServices::Report("PS PopBegan", e);
+    Report("PS PopBegan", e);
     RecoverTurn(blockObject);
   }
 }
@@ -184,7 +185,7 @@ void PhaseSwitcher::EndFlight(const Engine::Ref<Block>& block) {
     if (Block* b = block.get()) FinishAndDestroy(b);
     CountDown();
   } catch (const std::exception& e) {
-    BoardServices::Report("PS PopBegan 2", e);
+    Report("PS PopBegan 2", e);
     RecoverTurn(blockObject);
   }
 }

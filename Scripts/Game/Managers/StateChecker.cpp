@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Factory/BlockFactory.h"
 #include "Scripts/Game/Factory/FactoryErrors.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
@@ -115,17 +115,14 @@ Engine::Coroutine StateChecker::Countdown(int limit) {
 Engine::Coroutine StateChecker::Countdown2(int seconds) {
   for (int i = 0; i < seconds; ++i) co_await Engine::WaitForSeconds(_waitSec);
   const std::string text = "Likely Error\n" + GetErrorLog();
-  if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(text);
-    firebase->SendException(std::runtime_error("Likely Error"));
-  }
+  Report(text, std::runtime_error("Likely Error"));
   Engine::Debug::LogWarning(text);
   Invoke("TryToFixTheGame", SecondRepairDelay);
   _countdown2 = {};
 }
 
 void StateChecker::TryToFixTheGame() {
-  try {
+  RunGuarded("TryToFixTheGame", [&] {
     if (Grid* grid = References::Grid()) {
       for (const auto& column : grid->Slots()) {
         for (const auto& slot : column) {
@@ -152,12 +149,7 @@ void StateChecker::TryToFixTheGame() {
 
     GameManager* manager = References::GameManager();
     if (manager && IsWatched(manager->CurrentState())) SetState.Invoke(this, SetStateArgs{Type::Match3Playing});
-  } catch (const std::exception& e) {
-    if (auto* firebase = FirebaseController::Instance()) {
-      firebase->SetCrashlyticsLog("TryToFixTheGame");
-      firebase->SendException(e);
-    }
-  }
+  });
 }
 
 }  // namespace MF

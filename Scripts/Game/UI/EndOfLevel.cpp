@@ -98,7 +98,7 @@ void EndOfLevel::CreateStarEffect() {
               const auto kind = Engine::Random::value() < 0.5f ? Kinds::Rocket::Horizontal : Kinds::Rocket::Vertical;
               b->Replace({Factory::BlockMakeType::Rocket, Factory::BlockMakeSubType(kind)}, true, true);
             }
-            if (auto* sounds = SoundController::Instance()) sounds->Play(AudioNames::Rocket);
+            PlaySound(AudioNames::Rocket);
             if (Save::SaveGame::Instance()->GameData().LevelID <= LastThreeStarLevel) level->StarCount = 3;
           }));
 }

@@ -11,9 +11,7 @@ namespace MF::UI {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
-}
+using Localization::Text;
 
 }  // namespace
 
@@ -33,9 +31,9 @@ void EndOfLevel::OpenOutOfMoves(bool isOutOfMoves) {
     OpenLevelEndsScreen(false);
     return;
   }
-  offer->SetTitle(Localized(isOutOfMoves ? "outOfMoves" : "youDied"));
-  offer->SetExplanation(Localized("outOfMovesExplanation"));
-  offer->SetPlayOnButtonText(Localized(free ? "playOnFree" : (cost == 1 ? "playOn1" : "playOn2")));
+  offer->SetTitle(Text(isOutOfMoves ? "outOfMoves" : "youDied"));
+  offer->SetExplanation(Text("outOfMovesExplanation"));
+  offer->SetPlayOnButtonText(Text(free ? "playOnFree" : (cost == 1 ? "playOn1" : "playOn2")));
   if (free) offer->SetListener(0, [this] { PlayOnCostFree(); });
   else if (cost == 1) offer->SetListener(0, [this] { PlayOnCost1(); });
   else offer->SetListener(0, [this] { PlayOnCost2(); });

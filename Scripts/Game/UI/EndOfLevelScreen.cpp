@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/3rdParty/RateController.h"
 #include "Scripts/Configuration/Configs.h"
@@ -34,10 +35,6 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 bool EndOfLevelButtons() {
   const auto features = Configs::FeatureConfiguration();
   return features && features->EndOfLevelButtons;
-}
-
-void Play(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
 }
 
 // A hero tutorial waits in the menu: the first upgrade from level 5 on, or the purchase of hero 1
@@ -155,10 +152,7 @@ void EndOfLevel::RecordStars(int stars) {
         log << "LevelData: LevelData\n"
             << "StarCount: " << level->StarCount << "\n";
     }
-    if (auto* firebase = FirebaseController::Instance()) {
-      firebase->SetCrashlyticsLog(log.str());
-      firebase->SendException(e);
-    }
+    Report(log.str(), e);
   }
 }
 
@@ -168,7 +162,7 @@ void EndOfLevel::OpenWonPopUp() {
   auto level = save->LevelData();
   // The level id was already moved on to the next level when the level ended.
   if (game.LevelID <= LastThreeStarLevel) level->StarCount = 3;
-  Play(AudioNames::Win);
+  PlaySound(AudioNames::Win);
   if (ArenaController* arena = References::ArenaController()) arena->KillAllZombies();
   save->EnergyData().AddEnergy(1);
   CreditEarnedStars();
@@ -197,7 +191,7 @@ void EndOfLevel::OpenWonPopUp() {
 }
 
 void EndOfLevel::OpenLostPopUp() {
-  Play(AudioNames::Lose);
+  PlaySound(AudioNames::Lose);
   // The wins in a row end here, with or without a popup to show.
   if (::RateController* rate = References::RateController()) rate->GameLost();
   PopUp* lost = _gameLostPopUp.get();

@@ -2,7 +2,7 @@
 // level advance when a level ends.
 #include <string>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Game/UI/EndOfLevel.h"
 #include "Scripts/Game/UI/HudManager.h"
@@ -14,9 +14,7 @@ namespace MF {
 
 namespace {
 
-void SetKey(const std::string& key, int value) {
-  if (auto* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsKeyValue(key, std::to_string(value));
-}
+void SetKey(const std::string& key, int value) { CrashKey(key, std::to_string(value)); }
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void HudManager::RevealStar(float value) {
     Engine::GameObject* star = _stars[m.star].get();
     if (value < m.ratio || !star || star->activeSelf()) continue;
     star->SetActive(true);
-    if (auto* sounds = SoundController::Instance()) sounds->Play(m.sound);
+    PlaySound(m.sound);
     return;
   }
 }

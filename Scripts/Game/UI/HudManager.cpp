@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Tutorial/TutorialController.h"
@@ -23,10 +23,6 @@ constexpr float IntroSlide = 1300;
 constexpr float IntroDimAlpha = 0.65f;
 
 Save::SaveGame* SaveGame() { return Save::SaveGame::Instance(); }
-
-void Play(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
-}
 
 }  // namespace
 
@@ -75,9 +71,7 @@ void HudManager::InitializeHud() {
 void HudManager::SetRemainingMoves(bool endOfLevel) {
   const int moves = SaveGame()->LevelData()->RemainingMoves;
   if (_remainingMovesText)
-    _remainingMovesText->text = Engine::Format("<size=80>{0}</size>\n{1}", moves,
-                                               Localization::LocalizationManager::GetLocalizedText(
-                                                   "moves", Localization::LocalizationManager::TextType::NORMAL));
+    _remainingMovesText->text = Engine::Format("<size=80>{0}</size>\n{1}", moves, Localization::Text("moves"));
   if (moves == WarningMoves && !endOfLevel && _last5MovesAnim) _last5MovesAnim->Play("Enter");
 }
 
@@ -152,7 +146,7 @@ Engine::Coroutine HudManager::BossAnimRoutine() {
   };
   while (_initialGoalsActive || tutorialPopUpOpen()) co_await Engine::WaitForNextFrame();
   if (_bossAnim) _bossAnim->Play("Enter");
-  Play(AudioNames::Boss);
+  PlaySound(AudioNames::Boss);
 }
 
 void HudManager::SetBullets(const InfNumber& amount) {
@@ -178,13 +172,9 @@ void HudManager::SetGridBg() {
     if (_gridBg) _gridBg->sprite = sprites[static_cast<size_t>(n)];
     return;
   }
-  if (auto* firebase = FirebaseController::Instance()) {
-    firebase->SetCrashlyticsLog(Engine::Format("MapNumber: {0}\n", n) +
-                                Engine::Format("Level: {0}\n", SaveGame()->GameData().LevelID) +
-                                Engine::Format("Length: {0}\n", sprites.size()));
-    firebase->SendException(std::runtime_error("Grid bg could not be initialized"));
-    firebase->SetCrashlyticsLog("");
-  }
+  Report(Engine::Format("MapNumber: {0}\n", n) + Engine::Format("Level: {0}\n", SaveGame()->GameData().LevelID) +
+             Engine::Format("Length: {0}\n", sprites.size()),
+         std::runtime_error("Grid bg could not be initialized"), AfterReport::ClearBreadcrumb);
   // Without any background sprite the image keeps what it shows.
   if (_gridBg && !sprites.empty()) _gridBg->sprite = sprites[0];
 }

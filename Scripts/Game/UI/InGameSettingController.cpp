@@ -97,7 +97,7 @@ void InGameSettingController::MusicButtonClicked() {
 void InGameSettingController::ToggleVolume(float Save::SettingsData::*level, void (Save::SettingsData::*change)(float),
                                            void (SoundController::*apply)(float),
                                            const Engine::Ref<Engine::Animator>& shown) {
-  BoardServices::PlaySound(AudioNames::ButtonClick);
+  PlaySound(AudioNames::ButtonClick);
   Save::SaveGame* save = Save::SaveGame::Instance();
   if (!save) return;
   Save::SettingsData& settings = save->SettingsData();
@@ -109,7 +109,7 @@ void InGameSettingController::ToggleVolume(float Save::SettingsData::*level, voi
 }
 
 void InGameSettingController::HintButtonClicked() {
-  BoardServices::PlaySound(AudioNames::ButtonClick);
+  PlaySound(AudioNames::ButtonClick);
   Save::SaveGame* save = Save::SaveGame::Instance();
   if (!save) return;
   Save::SettingsData& settings = save->SettingsData();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Visitors/AllBlockKinds.h"
@@ -27,7 +28,7 @@ void CanBeInDrawChainVisitor::Include(Block& block, Kinds::Simple colour, const 
     log += Engine::Format("Slot: {0}", block.GetSlot() != nullptr);
     log += Engine::Format("scene: {0}", BoardServices::ActiveSceneIndex());
     log += std::string("ex: ") + e.what() + " \n";
-    BoardServices::Report(log, std::runtime_error(reportName));
+    Report(log, std::runtime_error(reportName));
     _canBeIncluded = false;
   }
 }

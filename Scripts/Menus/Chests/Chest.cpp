@@ -40,8 +40,7 @@ void Chest::CheckChestProgress() {
     if (_starCountText) _starCountText->text = ready ? std::string("20/20") : Engine::Format("{0}/20", stars);
     if (_starFillImage) _starFillImage->fillAmount = ready ? 1.0f : static_cast<float>(stars) / StarChestPrice;
   } else if (_levelText) {
-    const std::string format = Localization::LocalizationManager::GetLocalizedText(
-        "reachLevel", Localization::LocalizationManager::TextType::NORMAL);
+    const std::string format = Localization::Text("reachLevel");
     _levelText->text = Engine::Format(format, NextZombieChestLevel(save->PlayerData()));
   }
   if (_button) _button->interactable = ready;

@@ -28,18 +28,11 @@ constexpr double kClaimButtonDelay = 0.1;
 constexpr float kTweenTime = 0.3f;
 
 std::string CardName(const std::string& key, int amount) {
-  return Engine::Format(
-      "{0} {1}",
-      Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER),
-      amount);
+  return Engine::Format("{0} {1}", Localization::Upper(key), amount);
 }
 
 void ReportEarned(Currency currency, const std::string& resource, int amount) {
   ReportRewardEarned(currency, resource, amount, "ChestReward");
-}
-
-void PlaySound(AudioNames sound) {
-  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
 }
 
 }  // namespace

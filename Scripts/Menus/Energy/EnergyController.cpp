@@ -143,8 +143,7 @@ void EnergyController::WriteGiftText() {
     if (!_isInGame) Show(_timeLeftText2, "");
     return;
   }
-  const std::string freeFor = Localization::LocalizationManager::GetLocalizedText(
-      "freeFor", Localization::LocalizationManager::TextType::NORMAL);
+  const std::string freeFor = Localization::Text("freeFor");
   Show(_timeLeftText, freeFor + ": " + timer);
   if (!_isInGame) Show(_timeLeftText2, timer);
 }

@@ -64,8 +64,7 @@ void EnergyPopUp::Open(bool fromMenuPop) {
     _canvasGroup->alpha = 0;
     _tween1 = Engine::Tweens::Fade(_canvasGroup.get(), 1, FadeTime);
   }
-  _waitForLocalized = Localization::LocalizationManager::GetLocalizedText(
-      "waitFor", Localization::LocalizationManager::TextType::NORMAL);
+  _waitForLocalized = Localization::Text("waitFor");
 }
 
 void EnergyPopUp::Close() {

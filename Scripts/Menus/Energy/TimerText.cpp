@@ -11,9 +11,7 @@ namespace MF {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
-}
+using Localization::Text;
 
 }  // namespace
 
@@ -26,9 +24,9 @@ std::string TimerText::Of(double seconds) {
   const std::int64_t h = total / 3600;
   const std::int64_t m = total / 60 % 60;
   const std::int64_t s = total % 60;
-  if (h > 0) return Engine::Format(Localized("timerBase"), h, m, s);
-  if (m > 0) return Engine::Format(Localized("timerBase2"), m, s);
-  return Engine::Format(Localized("timerBase3"), s);
+  if (h > 0) return Engine::Format(Text("timerBase"), h, m, s);
+  if (m > 0) return Engine::Format(Text("timerBase2"), m, s);
+  return Engine::Format(Text("timerBase3"), s);
 }
 
 }  // namespace MF

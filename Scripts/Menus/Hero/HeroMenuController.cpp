@@ -1,10 +1,10 @@
 // The hero screen's set-up and the stats of the hero in the middle.
 #include "Scripts/Menus/Hero/HeroMenuController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 
 #include <cstddef>
 #include <exception>
 
-#include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Menus/Hero/MenuHero.h"
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
@@ -21,9 +21,7 @@ namespace MF {
 
 namespace {
 
-std::string Upper(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::UPPER);
-}
+using Localization::Upper;
 
 void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -165,8 +163,6 @@ void HeroMenuController::FillHeroUI() {
 }
 
 void HeroMenuController::ReportUIError(const std::exception& e) const {
-  auto* firebase = FirebaseController::Instance();
-  if (!firebase) return;
   const auto* config = _configuration.get();
   const std::size_t heroCount = config ? config->Heroes.size() : 0;
   auto* save = Save::SaveGame::Instance();
@@ -182,9 +178,7 @@ void HeroMenuController::ReportUIError(const std::exception& e) const {
       text += Engine::Format("heroLevel: {0}\n", levels[static_cast<std::size_t>(_currentHero)]);
   }
   text += Engine::Format("Heroes.Count: {0}\n", _heroes.size()) + "ex: " + e.what() + "\n";
-  firebase->SetCrashlyticsLog(text);
-  firebase->SendException(e);
-  firebase->SetCrashlyticsLog("");
+  Report(text, e, AfterReport::ClearBreadcrumb);
 }
 
 }  // namespace MF

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/3rdParty/FirebaseController.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Menus/Hero/HeroMenuController.h"
@@ -57,7 +58,7 @@ void HeroMenuController::SelectButtonClicked() {
   _selectedHero = _currentHero;
   heroes.SelectedHeroIndex = _selectedHero;
   Save::SaveGame::SaveProgress();
-  if (firebase) firebase->SetCrashlyticsKeyValue("Current_Hero", std::to_string(_selectedHero));
+  CrashKey("Current_Hero", std::to_string(_selectedHero));
   UpdateHeroUI();
   HeroChanged.Invoke();
   if (firebase) firebase->SendCustomEvent("hero_selected", "hero_index", std::to_string(_selectedHero));
@@ -75,7 +76,7 @@ void HeroMenuController::UpgradeButtonClicked() {
   if (!IsFreeUpgrade(_currentHero, level) && save->PlayerData().Bullets.CompareTo(cost) < 0) return;
   if (!save->HeroData().UpgradeHero(_currentHero, MaxHeroLevel(), cost)) return;
   Save::SaveGame::SaveProgress();
-  if (auto* sound = SoundController::Instance()) sound->Play(AudioNames::HeroUpgrade);
+  PlaySound(AudioNames::HeroUpgrade);
   if (_heroUpgradeAnim) {
     _heroUpgradeAnim->SetActive(true);
     Invoke(kDisableUpgradeAnimation, kUpgradeAnimationTime);

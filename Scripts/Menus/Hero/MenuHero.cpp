@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "engine/core/StringFormat.h"
 
 namespace MF {
@@ -22,12 +22,9 @@ void MenuHero::InitializeHero(int heroIndex, int heroLevel) {
   try {
     if (_spine) _spine->SetSkin(SkinName(heroIndex, heroLevel));
   } catch (const std::exception& e) {
-    if (auto* firebase = FirebaseController::Instance()) {
-      firebase->SetCrashlyticsLog("InitializeHero\n" + Engine::Format("heroIndex: {0}\n", heroIndex) +
-                                  Engine::Format("heroLevel: {0}\n", heroLevel) + "ex: " + e.what() + "\n");
-      firebase->SendException(e);
-      firebase->SetCrashlyticsLog("");
-    }
+    Report("InitializeHero\n" + Engine::Format("heroIndex: {0}\n", heroIndex) +
+               Engine::Format("heroLevel: {0}\n", heroLevel) + "ex: " + e.what() + "\n",
+           e, AfterReport::ClearBreadcrumb);
   }
 }
 

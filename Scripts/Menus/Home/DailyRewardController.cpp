@@ -24,9 +24,7 @@ namespace {
 constexpr int kRewardKinds = 5;
 constexpr float kDealInterval = 0.05f;
 
-std::string Text(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedText(key, Localization::LocalizationManager::TextType::NORMAL);
-}
+using Localization::Text;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void DailyRewardController::RewardClaimed() {
 
 void DailyRewardController::ClaimRewardClicked() {
   if (_dailyRewardScreen) _dailyRewardScreen->SetActive(false);
-  if (auto* sounds = SoundController::Instance()) sounds->Play(AudioNames::DailyReward);
+  PlaySound(AudioNames::DailyReward);
 }
 
 void DailyRewardController::StartCountdown() {

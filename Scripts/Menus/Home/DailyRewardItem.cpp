@@ -51,7 +51,7 @@ void DailyRewardItem::Grant() const {
       Report(Currency::bullet, "Bullet", _rewardAmount);
       break;
     case DailyRewardTypes::Antidote:
-      if (auto* sounds = SoundController::Instance()) sounds->Play(AudioNames::CollectAntidote);
+      PlaySound(AudioNames::CollectAntidote);
       player.ChangeAntidotes(_rewardAmount);
       Report(Currency::antidote, "Antidote", _rewardAmount);
       break;

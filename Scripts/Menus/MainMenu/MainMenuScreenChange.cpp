@@ -1,5 +1,5 @@
 // Sliding the strip from screen to screen.
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/tween/Tweens.h"
@@ -28,8 +28,7 @@ void MainMenuController::ChangeMenu(MenuTypes newMenuType) {
   if (newIndex < 0 || newIndex >= kMenuCount) return;
   _swipeInAction = true;
   _menuSwitchInProgress = true;
-  if (auto* sound = SoundController::Instance())
-    sound->Play(_currentMenuIndex < newIndex ? AudioNames::MenuSlideRight : AudioNames::MenuSlideLeft);
+  PlaySound(_currentMenuIndex < newIndex ? AudioNames::MenuSlideRight : AudioNames::MenuSlideLeft);
   if (auto& button = _subMenuButtons.at(newIndex)) button->interactable = false;
   if (auto& button = _subMenuButtons.at(_currentMenuIndex)) button->interactable = true;
   // The screens passed over stay visible during the slide.
@@ -55,8 +54,7 @@ void MainMenuController::FinishChangeMenu(int newIndex) {
   _swipeInAction = false;
   _menuSwitchInProgress = false;
   _isHomeMenuOpen = newIndex == static_cast<int>(MenuTypes::Home);
-  if (auto* firebase = FirebaseController::Instance())
-    firebase->SetCrashlyticsKeyValue("State", MenuTypeName(static_cast<MenuTypes>(newIndex)));
+  CrashKey("State", MenuTypeName(static_cast<MenuTypes>(newIndex)));
 }
 
 void MainMenuController::ShowOnlyCurrent() {

@@ -113,8 +113,7 @@ void MainMenuController::CheckFreeEnergyGift() {
 
 void MainMenuController::SetPlayButtonText() {
   if (!_playButtonText) return;
-  const std::string level =
-      Localization::LocalizationManager::GetLocalizedText("level", Localization::LocalizationManager::TextType::UPPER);
+  const std::string level = Localization::Upper("level");
   _playButtonText->text = Engine::Format("{0} {1}", level, SaveState()->GameData().LevelID);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Scripts/3rdParty/AnalyticsController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/Energy/EnergyPopUp.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
-#include "Scripts/Menus/Map/MapErrorGuard.h"
 #include "Scripts/Menus/PopUps/PopUp.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
@@ -33,20 +33,19 @@ int RecordedStars(const Save::StarData& stars, int id) {
 void ShowLevelOnPlayButton(int levelID) {
   MainMenuController* menu = ReferencesMenu::MainMenuController();
   if (!menu || !menu->_playButtonText) return;
-  menu->_playButtonText->text = Engine::Format(
-      "{0} {1}",
-      Localization::LocalizationManager::GetLocalizedText("level", Localization::LocalizationManager::TextType::UPPER),
-      levelID);
+  menu->_playButtonText->text = Engine::Format("{0} {1}", Localization::Upper("level"), levelID);
 }
 
 }  // namespace
 
 void MapLevel::OpenLevel() {
-  RunMapGuarded("MapLevel | OpenLevel", [this] { DrawLevel(); });
+  RunGuarded(
+      "MapLevel | OpenLevel", [this] { DrawLevel(); }, GuardLog::LogError);
 }
 
 void MapLevel::OnLevelClicked() {
-  RunMapGuarded("MapLevel | OnLevelClicked", [this] { ChooseLevel(); });
+  RunGuarded(
+      "MapLevel | OnLevelClicked", [this] { ChooseLevel(); }, GuardLog::LogError);
 }
 
 void MapLevel::DrawLevel() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Configuration/ConfigurationAssets.h"
 #include "Scripts/Configuration/FeatureConfiguration.h"
-#include "Scripts/Menus/Map/MapErrorGuard.h"
 #include "Scripts/Menus/Map/MapItem.h"
 #include "Scripts/Menus/Map/MapLevel.h"
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
@@ -36,14 +36,17 @@ void MapMenuController::OnScrollIndexChanged(UI::ScrollSnap* sender, int index) 
 }
 
 void MapMenuController::InitializeMap() {
-  RunMapGuarded("InitializeMap | InitializeMap", [this] {
-    if (!_isInitialized) {
-      _isInitialized = true;
-      Initialize();
-    }
-    gameObject()->SetActive(true);
-    if (UsesNewMap()) DrawProgress();
-  });
+  RunGuarded(
+      "InitializeMap | InitializeMap",
+      [this] {
+        if (!_isInitialized) {
+          _isInitialized = true;
+          Initialize();
+        }
+        gameObject()->SetActive(true);
+        if (UsesNewMap()) DrawProgress();
+      },
+      GuardLog::LogError);
 }
 
 void MapMenuController::Initialize() {

@@ -26,12 +26,7 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 
 }  // namespace
 
-std::string PopUp::LevelTitle(int levelID) {
-  return Engine::Format(
-      "{0} {1}",
-      Localization::LocalizationManager::GetLocalizedText("level", Localization::LocalizationManager::TextType::NORMAL),
-      levelID);
-}
+std::string PopUp::LevelTitle(int levelID) { return Engine::Format("{0} {1}", Localization::Text("level"), levelID); }
 
 void PopUp::Open() {
   gameObject()->SetActive(true);

@@ -1,6 +1,6 @@
 #include "Scripts/Menus/SceneLoading/SceneLoader.h"
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/Configuration/FeatureConfiguration.h"
 #include "Scripts/Configuration/SceneConfiguration.h"
@@ -31,9 +31,7 @@ Configuration::SceneConfiguration Scenes() {
   return shipped;
 }
 
-void SetSceneKey(const std::string& scene) {
-  if (FirebaseController* firebase = FirebaseController::Instance()) firebase->SetCrashlyticsKeyValue("Scene", scene);
-}
+void SetSceneKey(const std::string& scene) { CrashKey("Scene", scene); }
 
 }  // namespace
 

@@ -9,9 +9,7 @@ namespace MF {
 
 namespace {
 
-void PlayClick() {
-  if (auto* sound = SoundController::Instance()) sound->Play(AudioNames::ButtonClick);
-}
+void PlayClick() { PlaySound(AudioNames::ButtonClick); }
 
 Engine::Vector3 AtY(Engine::Transform* t, float y) {
   Engine::Vector3 p = t->localPosition;

@@ -24,13 +24,10 @@ Engine::Vector3 PositionOf(const Engine::Ref<ShopElement>& element) {
 }  // namespace
 
 void ShopItemBundle::Initialize(const Configuration::BundleItem& conf) {
-  if (_nameText)
-    _nameText->text = LocalizationManager::GetLocalizedText(conf.BundleName, LocalizationManager::TextType::NORMAL);
+  if (_nameText) _nameText->text = Localization::Text(conf.BundleName);
   const bool hasBadge = conf.BundleValue != Configuration::BundleValue::None;
   if (_valueObject) _valueObject->SetActive(hasBadge);
-  if (hasBadge && _valueText)
-    _valueText->text = LocalizationManager::GetLocalizedText(Configuration::BundleValueKey(conf.BundleValue),
-                                                             LocalizationManager::TextType::NORMAL);
+  if (hasBadge && _valueText) _valueText->text = Localization::Text(Configuration::BundleValueKey(conf.BundleValue));
   SetElement(_bulletElement, conf.BulletIcon, Engine::Format("{0}", conf.BulletAmount));
   SetElement(_antidoteElement, conf.AntidoteIcon, Engine::Format("{0}", conf.AntidoteAmount));
   SetElement(_rocketElement, "", Engine::Format("x{0}", conf.RocketAmount));

@@ -19,9 +19,7 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
 
-std::string Upper(const std::string& key) {
-  return LocalizationManager::GetLocalizedText(key, LocalizationManager::TextType::UPPER);
-}
+using Localization::Upper;
 
 template <typename Entry>
 std::vector<std::string> SliderPictures(const std::vector<Entry>& entries) {
@@ -75,9 +73,7 @@ void AlmanacZombie::SetItem(int index) {
   SetText(_lifeText, Engine::Format("{0}", zombie->Life));
   Save::SaveGame* save = Save::SaveGame::Instance();
   const int kills = save ? StatAt(save->StatsData().ZombieKillCount, zombie->ZombieId) : 0;
-  SetText(_killText,
-          Engine::Format("{0}: {1}",
-                         LocalizationManager::GetLocalizedText("kills", LocalizationManager::TextType::NORMAL), kills));
+  SetText(_killText, Engine::Format("{0}: {1}", Localization::Text("kills"), kills));
 }
 
 void AlmanacItem::Initialize(const std::vector<Configuration::Items>& items) {

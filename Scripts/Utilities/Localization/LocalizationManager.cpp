@@ -101,4 +101,10 @@ std::string LocalizationManager::GetLocalizedText(const std::string& key, TextTy
   return text;
 }
 
+std::string Text(const std::string& key, LocalizationManager::TextType type) {
+  return LocalizationManager::GetLocalizedText(key, type);
+}
+
+std::string Upper(const std::string& key) { return Text(key, LocalizationManager::TextType::UPPER); }
+
 }  // namespace MF::Localization

@@ -46,6 +46,11 @@ class LocalizationManager {
   static inline TextInfo s_currentTextInfo{};
 };
 
+// The shown text of a key, cased as asked (as written unless told otherwise).
+std::string Text(const std::string& key, LocalizationManager::TextType type = LocalizationManager::TextType::NORMAL);
+// The shown text of a key in capitals, as titles and buttons show it.
+std::string Upper(const std::string& key);
+
 // Reads a table's JSON form; "items" must be an object of texts.
 void from_json(const nlohmann::json& j, LocalizationManager::LocalizationData& data);
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "Scripts/3rdParty/FirebaseController.h"
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Configuration/Configs.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/_Sound/ChainSoundSource.h"
@@ -105,11 +105,8 @@ void SoundController::Play(AudioNames audioName) {
     }
     player->PlayOneShot(clip);
   } catch (const std::exception& e) {
-    if (FirebaseController* firebase = FirebaseController::Instance()) {
-      firebase->SetCrashlyticsLog("Play | SoundController");
-      firebase->SetCrashlyticsLog("audioName:\u00A0" + ToString(audioName));
-      firebase->SendException(e);
-    }
+    Breadcrumb("Play | SoundController");
+    Report("audioName:\u00A0" + ToString(audioName), e);
     Engine::Debug::LogError(e.what());
   }
 }
@@ -232,6 +229,10 @@ void SoundController::OnLevelFinishedLoadingHandler(Engine::Scene scene, Engine:
   } else if (scene.buildIndex == 2) {
     PlayGameMusic();
   }
+}
+
+void PlaySound(AudioNames sound) {
+  if (auto* sounds = SoundController::Instance()) sounds->Play(sound);
 }
 
 }  // namespace MF

@@ -76,4 +76,8 @@ class SoundController : public Engine::Component {
   Engine::Subscription _sceneLoaded;
 };
 
+// Plays one effect through the sound service; silent while there is none (tests, tools, the
+// first frames of a run).
+void PlaySound(AudioNames sound);
+
 }  // namespace MF

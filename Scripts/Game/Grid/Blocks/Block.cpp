@@ -1,5 +1,6 @@
 #include "Scripts/Game/Grid/Blocks/Block.h"
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "Scripts/Game/Grid/Grid.h"
 #include "Scripts/Game/Grid/Slot.h"
@@ -66,7 +67,7 @@ void Block::FlyEffect(Engine::GameObject* half, Engine::Vector3 by, float length
   tween = Tweens::MoveBy(half->transform(), by, length).SetEase(Engine::Ease::Linear);
 }
 
-void Block::Report(const std::string& breadcrumb, const std::exception& e) { BoardServices::Report(breadcrumb, e); }
+void Block::Report(const std::string& breadcrumb, const std::exception& e) { MF::Report(breadcrumb, e); }
 
 // ---- movement ----
 
@@ -145,7 +146,7 @@ void Block::Dehighlight() {
     log += Engine::Format("_rotateTweenSprite: {0}\n", _rotateTweenSprite.IsActive());
     log += Engine::Format("Sprite: {0}\n", static_cast<bool>(Sprite));
     Report(log, e);
-    BoardServices::Breadcrumb("");
+    MF::Breadcrumb("");
   }
 }
 
@@ -194,7 +195,7 @@ void Block::PopWithNoEffectThen(bool destroyBlock, const char* diagnosticHeader,
     if (slot) log += Engine::Format("_slot.Block: {0}\n", slot->Block() != nullptr);
     log += Engine::Format("LevelData: {0}\n", BoardServices::CurrentLevel() != nullptr);
     Report(log + "ex: " + e.what() + " \n", e);
-    BoardServices::Breadcrumb("");
+    MF::Breadcrumb("");
     SetHasPopped(true);
     if (!IsDestroyed() && destroyBlock) {
       (this->*finish)();

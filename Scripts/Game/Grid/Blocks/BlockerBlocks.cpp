@@ -16,6 +16,7 @@
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
 
 namespace MF {
@@ -69,7 +70,7 @@ void ShowStage(Block& block, const std::vector<std::shared_ptr<const Engine::Spr
 void BreakRock(Block& rock, SpineController* spine) {
   if (rock.HasPopped()) return;
   rock.SetHasPopped(true);
-  BoardServices::PlaySound(AudioNames::StoneBreak);
+  MF::PlaySound(AudioNames::StoneBreak);
   rock.OnPopBegin();
   PlayPieceBreak(rock, spine, "animation", nullptr);
 }

@@ -1,5 +1,6 @@
 // The selection looks that rockets and mini rockets share: they work on the sprite, so the
 // piece's own transform (and the cell it sits in) never moves.
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/Blocks/Block.h"
 #include "Scripts/Game/Grid/BoardServices.h"
 #include "engine/core/GameObject.h"
@@ -61,7 +62,7 @@ void Block::DehighlightSprite(Engine::Vector3 restRotation) {
     log += Engine::Format("_rotateTween: {0}\n", _rotateTween.IsActive());
     log += Engine::Format("Sprite: {0}\n", static_cast<bool>(Sprite));
     Report(log, e);
-    BoardServices::Breadcrumb("");
+    MF::Breadcrumb("");
   }
 }
 

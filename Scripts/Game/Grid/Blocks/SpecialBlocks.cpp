@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Scripts/3rdParty/CrashReports.h"
 #include "Scripts/Game/Grid/Blocks/Magnet.h"
 #include "Scripts/Game/Grid/Blocks/Rocket.h"
 #include "Scripts/Game/Grid/BoardServices.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Game/Grid/Slot.h"
 #include "Scripts/Game/Managers/DrawChain.h"
 #include "Scripts/Game/Visitors/BlockVisitor.h"
+#include "Scripts/Utilities/_Sound/SoundController.h"
 #include "engine/core/Random.h"
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
@@ -25,7 +27,7 @@ Rocket::Type Rocket::GetRandomSmallRocket() { return static_cast<Type>(Engine::R
 void RocketBlock::Pop() {
   if (HasPopped()) return;
   SetHasPopped(true);
-  BoardServices::PlaySound(AudioNames::Rocket);
+  MF::PlaySound(AudioNames::Rocket);
   OnPopBegin();
   PlayPopEffect();
 }
@@ -132,7 +134,7 @@ void Magnet::Pop() {
   // pop. Popping now would destroy the magnet and its routine, leaving its targets armed for good.
   if (_striking) return;
   if (Fires()) {
-    BoardServices::PlaySound(AudioNames::Boost);
+    MF::PlaySound(AudioNames::Boost);
     if (!_animCor.IsRunning()) _animCor = StartCoroutine(PopAnim());
     return;
   }
@@ -211,11 +213,10 @@ Engine::Coroutine Magnet::PopAnim() {
     // wait for it for the rest of the level. The routine goes on with those pieces (below) and
     // ends with the magnet's own pop.
     targets.clear();
-    BoardServices::Report(
-        Engine::Format("Magnet PopAnim 1\nHasPopped: {0}_animCor: {1}\n_isAnimPlayed: "
-                       "{2}PopFromMagnet: {3}ex: {4} \n",
-                       HasPopped(), static_cast<bool>(_animCor), _isAnimPlayed, PopFromMagnet(), e.what()),
-        e);
+    MF::Report(Engine::Format("Magnet PopAnim 1\nHasPopped: {0}_animCor: {1}\n_isAnimPlayed: "
+                              "{2}PopFromMagnet: {3}ex: {4} \n",
+                              HasPopped(), static_cast<bool>(_animCor), _isAnimPlayed, PopFromMagnet(), e.what()),
+               e);
   }
   // Pieces armed when the magnet joined the pop set wait for it (and the turn counts their
   // flights), even when it no longer finds them now: a combo may have moved it off its cell.
@@ -234,8 +235,7 @@ Engine::Coroutine Magnet::PopAnim() {
       StrikeWithBolt(i, *target);
     } catch (const std::exception& e) {
       // Not popped either (see above): the next target's wait follows.
-      BoardServices::Report("Magnet PopAnim 2\n" + RoutineState(i + 1, i, targets.size()) + "ex: " + e.what() + " \n",
-                            e);
+      MF::Report("Magnet PopAnim 2\n" + RoutineState(i + 1, i, targets.size()) + "ex: " + e.what() + " \n", e);
     }
     co_await Engine::WaitForSeconds(wait);
   }
@@ -247,8 +247,7 @@ Engine::Coroutine Magnet::PopAnim() {
     SetPopFromMagnet(false);
     Pop();
   } catch (const std::exception& e) {
-    BoardServices::Report(
-        "Magnet PopAnim 3\n" + RoutineState(_bolts.size(), i, targets.size()) + "ex: " + e.what() + " \n", e);
+    MF::Report("Magnet PopAnim 3\n" + RoutineState(_bolts.size(), i, targets.size()) + "ex: " + e.what() + " \n", e);
     // The routine ends here, so the magnet's plain pop no longer cuts anything short.
     if (!HasPopped()) PlainPop(nullptr);
   }

@@ -77,6 +77,14 @@ TEST_F(LocalizationManagerTest, CasesFollowTheCulture) {
   }
 }
 
+TEST_F(LocalizationManagerTest, TheShortFormsAnswerAsTheManagerDoes) {
+  UseLanguage(SystemLanguage::Turkish);
+  EXPECT_EQ(Localization::Text("hero"), "kahraman iyi");
+  EXPECT_EQ(Localization::Upper("hero"), "KAHRAMAN İYİ");  // the culture's capitals, not ASCII's
+  EXPECT_EQ(Localization::Text("hero", TT::TITLE), "Kahraman İyi");
+  EXPECT_EQ(Localization::Upper("nothing"), "YOK");  // the table's own placeholder, cased
+}
+
 TEST_F(LocalizationManagerTest, MissingOrBrokenTableFallsBackToEnglishThenToTheKey) {
   std::filesystem::remove(_dir / "Localization" / "tr-TR.json");
   UseLanguage(SystemLanguage::Turkish);

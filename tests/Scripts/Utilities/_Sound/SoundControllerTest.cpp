@@ -198,6 +198,17 @@ TEST_F(SoundControllerTest, FirstEffectUsesPlayerOneAndThePoolWrapsOnEveryReques
   for (const auto& p : played()) EXPECT_TRUE(p.oneShot);
 }
 
+TEST_F(SoundControllerTest, TheFreePlayGoesThroughTheServiceAndIsSilentWithoutOne) {
+  MakeRegistries();
+  PlaySound(AudioNames::Pop);  // no service yet: nothing, and no crash
+  EXPECT_TRUE(played().empty());
+  SoundController* service = MakeService(3);
+  MarkPlayers(*service);
+  PlaySound(AudioNames::Pop);
+  ASSERT_EQ(played().size(), 1u);
+  EXPECT_EQ(PlayerOf(played()[0]), 1);
+}
+
 TEST_F(SoundControllerTest, APoolOfOneAlwaysUsesItsOnlyPlayer) {
   MakeRegistries();
   SoundController* service = MakeService(1);
