@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {

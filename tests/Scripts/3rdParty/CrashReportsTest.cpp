@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {

@@ -19,7 +19,7 @@
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/skeletal/SkeletonData.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {

@@ -8,7 +8,7 @@
 #include "Scripts/Game/Grid/Blocks/SimpleBlock.h"
 #include "Scripts/Game/Level/LevelData.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {

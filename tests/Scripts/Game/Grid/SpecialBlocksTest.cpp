@@ -18,7 +18,7 @@
 #include "engine/render/LightningBoltScript.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {

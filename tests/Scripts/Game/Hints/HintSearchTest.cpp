@@ -14,7 +14,7 @@
 #include "Scripts/Game/Hints/HintSearch.h"
 #include "Scripts/Game/Hints/HintTreeSearch.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace {
 

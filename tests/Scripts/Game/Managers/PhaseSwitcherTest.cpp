@@ -10,7 +10,7 @@
 #include "Scripts/Game/Managers/StateChecker.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
 
 namespace MF::Test {

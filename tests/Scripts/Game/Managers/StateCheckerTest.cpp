@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Scripts/Game/Misc/References.h"
 #include "Scripts/Game/UI/HudManager.h"
 #include "Scripts/SaveGame/SaveGame.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 #include "tests/support/TestWorld.h"
 
 namespace MF::Test {

@@ -18,7 +18,7 @@
 #include "Scripts/Game/Visitors/CanBlockMoveVisitor.h"
 #include "engine/core/StringFormat.h"
 #include "tests/Scripts/Game/Grid/BoardFixture.h"
-#include "tests/Scripts/Game/Grid/BoardReports.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {
