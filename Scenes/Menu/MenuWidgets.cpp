@@ -1,6 +1,7 @@
 #include "Scenes/Menu/MenuWidgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,8 @@ Engine::RectTransform* Fill(const std::string& name, Engine::Transform* parent, 
 Engine::Image* Picture(Engine::RectTransform* rect, const std::string& sprite, Engine::Color tint, bool clickable) {
   auto* image = rect->gameObject()->AddComponent<Engine::Image>();
   if (!sprite.empty()) image->sprite = Engine::SpriteLibrary::Get(sprite);
+  // Frames, panels and buttons keep their corners crisp at any size.
+  if (image->sprite && image->sprite->hasBorder()) image->type = Engine::Image::Type::Sliced;
   image->color = tint;
   image->raycastTarget = clickable;
   return image;
