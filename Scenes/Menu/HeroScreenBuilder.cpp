@@ -53,7 +53,6 @@ constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kCardTint = {0.3f, 0.33f, 0.45f, 1};
 constexpr Engine::Color kGainColour = {0.55f, 0.95f, 0.45f, 1};
 constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
-constexpr Engine::Color kDisabledTint = {0.5f, 0.5f, 0.55f, 1};
 constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
 
 std::string Upper(const std::string& key) {
@@ -70,21 +69,9 @@ class ScrollPressNotifier : public Engine::Component, public Engine::IPointerDow
   }
 };
 
-// Greys a button's picture while it cannot be pressed, so a price the player cannot pay reads as such.
-class DisabledButtonLook : public Engine::Component {
- public:
-  Engine::Ref<Engine::Button> _button;
-  Engine::Ref<Engine::Image> _image;
-  void LateUpdate() override {
-    if (_button && _image) _image->color = _button->IsInteractable() ? Engine::Color::white() : kDisabledTint;
-  }
-};
-
 Engine::Button* PriceButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
   Engine::Button* button = MakeButton(rect, sprite, std::move(onClick));
-  auto* look = rect->gameObject()->AddComponent<DisabledButtonLook>();
-  look->_button = button;
-  look->_image = rect->gameObject()->GetComponent<Engine::Image>();
+  GreyWhenUnavailable(button);
   return button;
 }
 

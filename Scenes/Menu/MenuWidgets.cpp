@@ -1,6 +1,8 @@
 #include "Scenes/Menu/MenuWidgets.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,36 @@
 #include "engine/ui/Text.h"
 
 namespace MF::Scenes::MenuWidgets {
+
+namespace {
+
+// Keeps a button's picture in step with whether it can be pressed: greyed, or for tabs the
+// selected sprite, each frame (the scripts only flip the button's flag).
+class ButtonStateLook : public Engine::Component {
+ public:
+  Engine::Ref<Engine::Button> _button;
+  Engine::Ref<Engine::Image> _image;
+  std::shared_ptr<const Engine::Sprite> _normal, _selected;
+  void LateUpdate() override {
+    if (!_button || !_image) return;
+    const bool on = _button->IsInteractable();
+    if (!_selected) {
+      _image->color = on ? Engine::Color::white() : UnavailableTint;
+      return;
+    }
+    _image->sprite = on ? _normal : _selected;
+  }
+};
+
+ButtonStateLook* AddLook(Engine::Button* button) {
+  auto* look = button->gameObject()->AddComponent<ButtonStateLook>();
+  look->_button = button;
+  look->_image = dynamic_cast<Engine::Image*>(button->targetGraphic.get());
+  if (look->_image) look->_normal = look->_image->sprite;
+  return look;
+}
+
+}  // namespace
 
 Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                             Engine::Vector2 anchorMax, Engine::Vector2 position, Engine::Vector2 size) {
@@ -56,6 +88,12 @@ Engine::Button* MakeButton(Engine::RectTransform* rect, const std::string& sprit
   button->targetGraphic = image;
   button->onClick.AddListener(std::move(onClick));
   return button;
+}
+
+void GreyWhenUnavailable(Engine::Button* button) { AddLook(button); }
+
+void ShowSelectedWhenUnavailable(Engine::Button* button, const std::string& selectedSprite) {
+  AddLook(button)->_selected = Engine::SpriteLibrary::Get(selectedSprite);
 }
 
 }  // namespace MF::Scenes::MenuWidgets

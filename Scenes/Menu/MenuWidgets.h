@@ -37,4 +37,12 @@ Engine::Text* Label(Engine::RectTransform* rect, float size, const std::string& 
 // A button with a background picture and an optional centred label, calling onClick.
 Engine::Button* MakeButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick);
 
+// The grey a control is tinted while pressing it would do nothing.
+inline constexpr Engine::Color UnavailableTint = {0.5f, 0.5f, 0.55f, 1};
+// Greys the button's picture while it cannot be pressed, so a control that would do nothing
+// does not invite a tap.
+void GreyWhenUnavailable(Engine::Button* button);
+// Shows the selected sprite on a tab while it is the open one (the open tab is not pressable).
+void ShowSelectedWhenUnavailable(Engine::Button* button, const std::string& selectedSprite);
+
 }  // namespace MF::Scenes::MenuWidgets

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Scenes/SceneRegistry.h"
+#include "Scripts/General/ProjectLayers.h"
+#include "Scripts/Menus/Common/ReferencesMenu.h"
+#include "Scripts/Menus/MainMenu/MainMenuController.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "platform/services/FakeServices.h"
+#include "platform/services/Services.h"
+#include "tests/support/MenuSceneSupport.h"
+#include "tests/support/TestWorld.h"
+
+namespace MF::Test {
+namespace {
+
+// How the menu's controls show their state and how large they are to a finger.
+class MenuControlLookTest : public ::testing::Test {
+ protected:
+  MenuControlLookTest() {
+    ProjectLayers::Apply();
+    fakes.Install();
+    Scenes::RegisterAll();
+    Engine::UISystem::Current().SetScreenSize({540, 960});
+    menu = LoadMenuPastHeroTutorials(tw, true);
+  }
+  ~MenuControlLookTest() override { Platform::Services::Reset(); }
+
+  Engine::Transform* Find(const std::string& path) const { return menu->transform()->Find(path); }
+  std::string SpriteOf(const std::string& path) const {
+    auto* image = Find(path)->gameObject()->GetComponent<Engine::Image>();
+    return image && image->sprite ? image->sprite->name : "";
+  }
+  void Tap(const std::string& path) { TapAt(tw, time, Engine::Vector2(Find(path)->position()), 1); }
+
+  TestWorld tw;
+  Platform::FakeServices fakes;
+  MainMenuController* menu = nullptr;
+  double time = 0;
+};
+
+TEST_F(MenuControlLookTest, TheOpenScreensButtonAndTheOpenAlmanacTabShowAsSelected) {
+  const std::vector<std::string> bar = {"ShopMenuButton", "HeroMenuButton", "HomeMenuButton", "MapMenuButton",
+                                        "VazuvadavorMenuButton"};
+  auto selected = [&] {
+    std::vector<std::string> out;
+    for (const auto& name : bar)
+      if (SpriteOf("BottomMenu/" + name) == "UI/TabSelected") out.push_back(name);
+    return out;
+  };
+  EXPECT_EQ(selected(), std::vector<std::string>{"HomeMenuButton"});
+  Tap("BottomMenu/VazuvadavorMenuButton");
+  EXPECT_EQ(selected(), std::vector<std::string>{"VazuvadavorMenuButton"});
+
+  const std::string tabs = "SubMenus/VazuvadavorMenu/SubMenuButtons/SubMenuButton";
+  EXPECT_EQ(SpriteOf(tabs + "0"), "UI/TabSelected");
+  EXPECT_EQ(SpriteOf(tabs + "1"), "UI/Tab");
+  Tap(tabs + "1");
+  EXPECT_EQ(SpriteOf(tabs + "0"), "UI/Tab");
+  EXPECT_EQ(SpriteOf(tabs + "1"), "UI/TabSelected");
+  // The locked tab is never selected: it is greyed under its lock.
+  auto* locked = Find(tabs + "3")->gameObject()->GetComponent<Engine::Image>();
+  EXPECT_EQ(locked->sprite->name, "UI/Tab");
+  EXPECT_LT(locked->color.r, 0.6f);
+}
+
+TEST_F(MenuControlLookTest, EveryButtonOfTheMenuIsAFingersSize) {
+  // 48 dp on a 1080-wide phone; the canvas is laid out in those reference units.
+  constexpr float kFinger = 144;
+  std::vector<Engine::Button*> buttons;
+  for (auto* b : menu->gameObject()->GetComponentsInChildren<Engine::Button>(true)) buttons.push_back(b);
+  ASSERT_GT(buttons.size(), 10u);
+  for (auto* b : buttons) {
+    auto* rt = dynamic_cast<Engine::RectTransform*>(b->transform());
+    ASSERT_NE(rt, nullptr);
+    const Engine::Rect r = rt->rect();
+    EXPECT_GE(std::min(r.width, r.height), kFinger) << b->gameObject()->name << " " << r.width << "x" << r.height;
+  }
+}
+
+}  // namespace
+}  // namespace MF::Test
