@@ -72,6 +72,18 @@ TEST_F(MenuControlLookTest, TheOpenScreensButtonAndTheOpenAlmanacTabShowAsSelect
   EXPECT_LT(locked->color.r, 0.6f);
 }
 
+TEST_F(MenuControlLookTest, TheHeroCarouselShowsNoArrowPastItsEnds) {
+  Tap("BottomMenu/HeroMenuButton");
+  auto shown = [&](const char* arrow) {
+    return Find(std::string("SubMenus/HeroMenu/") + arrow)->gameObject()->activeSelf();
+  };
+  // The first hero: nothing lies to its left.
+  EXPECT_FALSE(shown("ArrowLeft"));
+  EXPECT_TRUE(shown("ArrowRight"));
+  Tap("SubMenus/HeroMenu/ArrowRight");
+  EXPECT_TRUE(shown("ArrowLeft"));
+}
+
 TEST_F(MenuControlLookTest, EveryButtonOfTheMenuIsAFingersSize) {
   // 48 dp on a 1080-wide phone; the canvas is laid out in those reference units.
   constexpr float kFinger = 144;
