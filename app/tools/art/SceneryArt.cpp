@@ -211,23 +211,44 @@ void DrawArenaBackgrounds(SpriteCatalog& catalog) {
   }
 }
 
+// Each area's picture is its own island, drawn in what its name says: the town's roofs on grass,
+// the forest's dark pines, the desert's cacti on sand and dunes, the peaks' snowy pines on ice.
+// No level marks or numbers: the map's buttons and labels carry those.
 void DrawMaps(SpriteCatalog& catalog) {
-  const uint32_t land[4] = {0x8BC34A, 0xC5A15A, 0x4CAF50, 0xE0E0E0};
+  struct Area {
+    uint32_t seaTop, seaBottom, land, shore;
+    ArenaTheme props;
+  };
+  const Area areas[4] = {
+      {0x4FC3F7, 0x0277BD, 0x8BC34A, 0xFFF3C4, {0x81D4FA, 0xE1F5FE, 0x7CB342, 0x9E9E9E, Prop::Houses, false}},
+      {0x26A69A, 0x004D40, 0x558B2F, 0x6D4C41, {0x4DB6AC, 0xB2DFDB, 0x1B5E20, 0x3E2723, Prop::Pines, false}},
+      {0x4DD0E1, 0x00838F, 0xE6C27A, 0xFFF3C4, {0xFFB74D, 0xFFF3E0, 0xC8A25A, 0xE0B36A, Prop::Cacti, false}},
+      {0x90CAF9, 0x1565C0, 0xEEF5FB, 0xB3E5FC, {0xB3E5FC, 0xFFFFFF, 0xB0BEC5, 0xF5F5F5, Prop::SnowPines, false}},
+  };
   for (int k = 0; k < 4; ++k) {
+    const Area& a = areas[k];
     Canvas c(256, 256);
-    c.Fill(RoundRect({128, 128}, {124, 124}, 24), VerticalGradient(0, Hex(0x4FC3F7), 256, Hex(0x0277BD)));
+    c.Fill(RoundRect({128, 128}, {124, 124}, 24), VerticalGradient(0, Hex(a.seaTop), 256, Hex(a.seaBottom)));
     Dice dice(static_cast<uint32_t>(k) + 40);
     std::vector<Vec2> island;
     for (int i = 0; i < 14; ++i)
-      island.push_back(Polar({128, 130}, dice.Range(70, 100), 2 * Pi * static_cast<float>(i) / 14));
-    Shape shape = Grow(Polygon(island), 10);
-    c.FillOutlined(shape, Hex(land[k]), Hex(0xFFF3C4), 6);
-    for (int i = 0; i < 6; ++i) {
-      float t = static_cast<float>(i) / 5;
-      Vec2 p{70 + t * 116, 180 - t * 100 + 20 * std::sin(t * 6)};
-      c.FillOutlined(Circle(p, 7), Hex(0xFFFFFF), Hex(0x5D4037), 2);
+      island.push_back(Polar({128, 130}, dice.Range(80, 100), 2 * Pi * static_cast<float>(i) / 14));
+    const Shape shape = Grow(Polygon(island), 10);
+    c.FillOutlined(shape, VerticalGradient(30, Shade(Hex(a.land), 1.1f), 230, Shade(Hex(a.land), 0.85f)), Hex(a.shore),
+                   6);
+    if (a.props.prop == Prop::Cacti)
+      for (int d = 0; d < 3; ++d)  // dunes: pale ridges across the sand
+        c.Fill(Ellipse({80 + 50 * static_cast<float>(d), 90 + 45 * static_cast<float>(d)}, 44, 9),
+               Color{1, 0.95f, 0.8f, 0.45f});
+    // Rows of props from the back to the front, so nearer ones overlap those behind.
+    for (int row = 0; row < 5; ++row) {
+      const float y = 82 + 32 * static_cast<float>(row);
+      const int count = row == 0 || row == 4 ? 3 : 4;
+      for (int i = 0; i < count; ++i) {
+        const float x = 128 + (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 38 + dice.Range(-6, 6);
+        DrawProp(c, a.props.prop, x, y + dice.Range(-4, 4), dice.Range(0.6f, 0.75f), a.props, false);
+      }
     }
-    DrawText(c, std::to_string(k + 1), {128, 128}, 60, Hex(0xFFFFFF), Hex(0x263238), 4);
     catalog.Add("Maps/map" + std::to_string(k), c, UiSprite());
   }
   const char* states[3] = {"LevelButton", "LevelButton_Locked", "LevelButton_Current"};
