@@ -136,7 +136,12 @@ Engine::Template MapPageTemplate() {
   return Engine::Template("Menu/MapPage", [](Engine::GameObject& root) {
     auto* page = Rect("Page", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPageWidth, 1300});
     auto* item = root.AddComponent<MapItem>();
-    item->_mapImage = Picture(At("Picture", page, {0.5f, 0.5f}, {0, 0}, {900, 900}), "");
+    auto* picture = At("Picture", page, {0.5f, 0.5f}, {0, 0}, {900, 900});
+    item->_mapImage = Picture(picture, "");
+    auto* lock = At("Lock", picture, {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(lock, "Icons/Lock");
+    lock->gameObject()->SetActive(false);
+    item->_lockObjects.emplace_back(lock->gameObject());
     // The carousel leaves the pages at full colour: they are not tinted.
     root.AddComponent<UI::ScrollItem>();
     auto* name = At("Name", page, {0.5f, 1}, {0, -110}, {900, 200});

@@ -8,6 +8,7 @@
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
+#include "Scripts/Menus/Shop/ShopMenuController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -82,6 +83,23 @@ TEST_F(MenuControlLookTest, TheHeroCarouselShowsNoArrowPastItsEnds) {
   EXPECT_TRUE(shown("ArrowRight"));
   Tap("SubMenus/HeroMenu/ArrowRight");
   EXPECT_TRUE(shown("ArrowLeft"));
+}
+
+TEST_F(MenuControlLookTest, EachCounterOpensTheShopAtItsOwnPacks) {
+  // The screen is 960 high; a title in view lies between the header and the bottom bar.
+  auto* shop = Find("SubMenus/ShopMenu")->gameObject()->GetComponentInChildren<ShopMenuController>(true);
+  ASSERT_NE(shop, nullptr);
+  auto inView = [](Engine::RectTransform* title) {
+    const float y = title->position().y;
+    return y > 100 && y < 860;
+  };
+  Tap("Header/BulletCounter");
+  ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(inView(shop->_bulletsTitle.get()));
+  EXPECT_FALSE(inView(shop->_antidotesTitle.get()));
+  Tap("BottomMenu/HomeMenuButton");
+  Tap("Header/AntidoteCounter");
+  EXPECT_TRUE(inView(shop->_antidotesTitle.get()));
 }
 
 TEST_F(MenuControlLookTest, EveryButtonOfTheMenuIsAFingersSize) {
