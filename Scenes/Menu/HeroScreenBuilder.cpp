@@ -69,19 +69,6 @@ class ScrollPressNotifier : public Engine::Component, public Engine::IPointerDow
   }
 };
 
-// Hides an arrow that has no hero further its way (the carousel does not wrap round).
-class ArrowsAtTheEnds : public Engine::Component {
- public:
-  Engine::Ref<UI::ScrollSnap> _snap;
-  Engine::Ref<Engine::GameObject> _left, _right;
-  void LateUpdate() override {
-    if (!_snap || _snap->_isInfinity) return;
-    const int at = _snap->CurrentScreen(), count = _snap->ItemCount();
-    if (_left && _left->activeSelf() != (at > 0)) _left->SetActive(at > 0);
-    if (_right && _right->activeSelf() != (at + 1 < count)) _right->SetActive(at + 1 < count);
-  }
-};
-
 Engine::Button* PriceButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
   Engine::Button* button = MakeButton(rect, sprite, std::move(onClick));
   GreyWhenUnavailable(button);
@@ -149,10 +136,7 @@ UI::ScrollSnap* BuildCarousel(Engine::RectTransform* screen, HeroMenuController&
                            "Icons/ArrowRight", [snapRef] {
                              if (snapRef) snapRef->ArrowPressed(false);
                            });
-  auto* ends = screen->gameObject()->AddComponent<ArrowsAtTheEnds>();
-  ends->_snap = snap;
-  ends->_left = left->gameObject();
-  ends->_right = right->gameObject();
+  HideArrowsAtTheEnds(snap, left->gameObject(), right->gameObject());
   auto* arrow = At("SelectedArrow", screen, {0.5f, 0.5f}, {0, kCarouselY + kItemSize.y / 2 + 20}, {96, 96});
   Picture(arrow, "Icons/SelectedArrow");
   heroes._selectedArrowIcon = arrow->gameObject();

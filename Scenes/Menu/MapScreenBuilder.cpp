@@ -173,9 +173,11 @@ void BuildOldMap(Engine::RectTransform* screen, MapMenuController& controller) {
   auto arrow = [&](const char* name, float anchorX, float x, const char* icon, bool isLeft) {
     auto* rect = At(name, root, {anchorX, 0.5f}, {x, 0}, {144, 144});
     MakeButton(rect, icon, [snap, isLeft] { snap->ArrowPressed(isLeft); });
+    return rect->gameObject();
   };
-  arrow("LeftArrow", 0, SafeMargin + 72, "Icons/ArrowLeft", true);
-  arrow("RightArrow", 1, -SafeMargin - 72, "Icons/ArrowRight", false);
+  Engine::GameObject* left = arrow("LeftArrow", 0, SafeMargin + 72, "Icons/ArrowLeft", true);
+  Engine::GameObject* right = arrow("RightArrow", 1, -SafeMargin - 72, "Icons/ArrowRight", false);
+  HideArrowsAtTheEnds(snap, left, right);
   root->gameObject()->SetActive(false);
 }
 

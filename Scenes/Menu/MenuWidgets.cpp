@@ -1,5 +1,6 @@
 #include "Scenes/Menu/MenuWidgets.h"
 
+#include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,18 @@ class ButtonStateLook : public Engine::Component {
       return;
     }
     _image->sprite = on ? _normal : _selected;
+  }
+};
+
+class ArrowsAtTheEnds : public Engine::Component {
+ public:
+  Engine::Ref<UI::ScrollSnap> _snap;
+  Engine::Ref<Engine::GameObject> _left, _right;
+  void LateUpdate() override {
+    if (!_snap || _snap->_isInfinity) return;
+    const int at = _snap->CurrentScreen(), count = _snap->ItemCount();
+    if (_left && _left->activeSelf() != (at > 0)) _left->SetActive(at > 0);
+    if (_right && _right->activeSelf() != (at + 1 < count)) _right->SetActive(at + 1 < count);
   }
 };
 
@@ -88,6 +101,14 @@ Engine::Button* MakeButton(Engine::RectTransform* rect, const std::string& sprit
   button->targetGraphic = image;
   button->onClick.AddListener(std::move(onClick));
   return button;
+}
+
+void HideArrowsAtTheEnds(UI::ScrollSnap* snap, Engine::GameObject* left, Engine::GameObject* right) {
+  // The arrows' parent stays active while they hide, so it carries the watcher.
+  auto* ends = snap->gameObject()->AddComponent<ArrowsAtTheEnds>();
+  ends->_snap = snap;
+  ends->_left = left;
+  ends->_right = right;
 }
 
 void GreyWhenUnavailable(Engine::Button* button) { AddLook(button); }
