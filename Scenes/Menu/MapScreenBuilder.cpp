@@ -44,7 +44,7 @@ constexpr Engine::Color kLabelPanel = {0.07f, 0.08f, 0.12f, 0.85f};
 constexpr float kPageWidth = Width;
 constexpr float kPageTextSize = 72;
 
-const char* const kAreaSprites[kAreaCount] = {"Maps/map0", "Maps/map1", "Maps/map2", "Maps/map3"};
+const char* const kAreaSprites[kAreaCount] = {"Maps/area0", "Maps/area1", "Maps/area2", "Maps/area3"};
 
 // The winding path: levels swing left and right across the piece.
 float LevelX(int indexInArea) {
