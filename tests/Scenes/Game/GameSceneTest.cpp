@@ -189,6 +189,14 @@ TEST_F(GameSceneTest, AFiredBoostStrikesEveryBlockOfItsColourAndTheGearTakesTheI
   EXPECT_FALSE(References::PlayerController()->CanPlay());
   gear->Press();
   EXPECT_TRUE(References::PlayerController()->CanPlay());
+  // The panel's own close button does what the gear does.
+  Engine::Transform* close = Engine::GameObject::Find("InGameSettingsCanvas")->transform()->Find("Panel/CloseButton");
+  ASSERT_NE(close, nullptr);
+  gear->Press();
+  ASSERT_FALSE(References::PlayerController()->CanPlay());
+  tw.Step(10);  // the panel slides in
+  close->gameObject()->GetComponent<Engine::Button>()->Press();
+  EXPECT_TRUE(References::PlayerController()->CanPlay());
 }
 
 TEST_F(GameSceneTest, TheStartLevelOverridesTheSavedLevel) {
