@@ -32,13 +32,14 @@ using namespace MenuWidgets;
 
 namespace {
 
-// The carousel: items 500 apart in a band across the screen, the middle one at full size.
+// The carousel: items 520 apart in a band across the screen, the middle one at full size. The
+// arrows stand in the gaps between the middle card and its neighbours, over neither.
 constexpr float kCarouselY = 290;
 constexpr Engine::Vector2 kCarouselSize = {Width, 660};
 constexpr Engine::Vector2 kItemSize = {440, 600};
-constexpr float kItemDistance = 500;
-constexpr float kArrowX = 450;
+constexpr float kItemDistance = 520;
 constexpr float kArrowSize = 144;
+constexpr float kArrowX = kItemSize.x / 2 + kArrowSize / 2;
 // The stats panel under the carousel.
 constexpr float kPanelY = -350;
 constexpr Engine::Vector2 kPanelSize = {Width - 2 * SafeMargin, 580};
