@@ -194,8 +194,9 @@ TEST_F(GameSceneTest, AFiredBoostStrikesEveryBlockOfItsColourAndTheGearTakesTheI
   ASSERT_NE(close, nullptr);
   gear->Press();
   ASSERT_FALSE(References::PlayerController()->CanPlay());
-  tw.Step(10);  // the panel slides in
-  close->gameObject()->GetComponent<Engine::Button>()->Press();
+  auto* closeButton = close->gameObject()->GetComponent<Engine::Button>();
+  ASSERT_TRUE(tw.RunUntil([&] { return closeButton->IsInteractable(); }, 120));  // the panel slides in
+  closeButton->Press();
   EXPECT_TRUE(References::PlayerController()->CanPlay());
 }
 
