@@ -10,10 +10,12 @@
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
 #include "Scripts/Menus/Shop/ShopMenuController.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
@@ -100,6 +102,21 @@ TEST_F(MenuControlLookTest, EachCounterOpensTheShopAtItsOwnPacks) {
   Tap("BottomMenu/HomeMenuButton");
   Tap("Header/AntidoteCounter");
   EXPECT_TRUE(inView(shop->_antidotesTitle.get()));
+}
+
+TEST_F(MenuControlLookTest, ThePrivacyPolicyButtonShowsTheAddressItOpened) {
+  Engine::Transform* popUp = menu->_privacyPolicyPopUp->transform();
+  menu->_privacyPolicyPopUp->gameObject()->SetActive(true);
+  tw.Step(30);
+  Engine::Transform* address = popUp->Find("Panel/PolicyAddress");
+  ASSERT_NE(address, nullptr);
+  EXPECT_FALSE(address->gameObject()->activeSelf());
+  Engine::Transform* policy = popUp->Find("Panel/Policy");
+  ASSERT_NE(policy, nullptr);
+  TapAt(tw, time, Engine::Vector2(policy->position()), 0.5);
+  EXPECT_TRUE(address->gameObject()->activeSelf());
+  EXPECT_EQ(address->gameObject()->GetComponent<Engine::Text>()->text, Engine::Application::LastOpenedURL());
+  EXPECT_FALSE(Engine::Application::LastOpenedURL().empty());
 }
 
 TEST_F(MenuControlLookTest, EveryButtonOfTheMenuIsAFingersSize) {
