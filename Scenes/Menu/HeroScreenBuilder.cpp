@@ -12,6 +12,7 @@
 #include "Scripts/Menus/MainMenu/MenuSwipeScrollHelper.h"
 #include "Scripts/Menus/ScrollSnap/ScrollItem.h"
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
+#include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,7 @@ constexpr Engine::Vector2 kButtonSize = {440, 160};
 
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kCardTint = {0.3f, 0.33f, 0.45f, 1};
+constexpr Engine::Color kLockedCardTint = {0.16f, 0.17f, 0.22f, 1};
 constexpr Engine::Color kGainColour = {0.55f, 0.95f, 0.45f, 1};
 constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
 constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
@@ -70,6 +72,22 @@ class ScrollPressNotifier : public Engine::Component, public Engine::IPointerDow
   }
 };
 
+// A hero the player has not reached yet: its card dimmed, under a lock.
+class LockedHeroCard : public Engine::Component {
+ public:
+  int _heroIndex = 0;
+  Engine::Ref<Engine::Image> _card;
+  Engine::Ref<Engine::GameObject> _lock;
+  void LateUpdate() override {
+    const auto config = Configs::HeroConfiguration();
+    Save::SaveGame* save = Save::SaveGame::Instance();
+    if (!config || !save || static_cast<std::size_t>(_heroIndex) >= config->Heroes.size()) return;
+    const bool locked = save->GameData().LevelID < config->Heroes[static_cast<std::size_t>(_heroIndex)].UnlockLevel;
+    if (_card) _card->color = locked ? kLockedCardTint : kCardTint;
+    if (_lock && _lock->activeSelf() != locked) _lock->SetActive(locked);
+  }
+};
+
 Engine::Button* PriceButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
   Engine::Button* button = MakeButton(rect, sprite, std::move(onClick));
   GreyWhenUnavailable(button);
@@ -83,13 +101,21 @@ Engine::Template HeroItem(int heroIndex) {
     rect->sizeDelta = kItemSize;
     auto* item = root.AddComponent<UI::ScrollItem>();
     // The card keeps its calm colour; the figure on it fades with the carousel.
-    Picture(Fill("Card", rect), "UI/Card", kCardTint);
+    Engine::Image* card = Picture(Fill("Card", rect), "UI/Card", kCardTint);
     auto* figureRect = At("Figure", rect, {0.5f, 0.5f}, {0, 10}, {420, 420});
     auto* skeleton = figureRect->gameObject()->AddComponent<Engine::SkeletonGraphic>();
     skeleton->skeletonDataName = "Hero_" + std::to_string(heroIndex);
     item->_spineAnims.emplace_back(skeleton);
     auto* spine = figureRect->gameObject()->AddComponent<SpineController>();
     root.AddComponent<MenuHero>()->_spine = spine;
+    // Drawn over the figure, so a locked hero reads as such at a glance.
+    auto* lock = At("Lock", rect, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    Picture(lock, "Icons/Lock");
+    lock->gameObject()->SetActive(false);
+    auto* locked = root.AddComponent<LockedHeroCard>();
+    locked->_heroIndex = heroIndex;
+    locked->_card = card;
+    locked->_lock = lock->gameObject();
   });
 }
 
