@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Scenes/SceneRegistry.h"
+#include "Scripts/Configuration/Configs.h"
+#include "Scripts/Configuration/HeroConfiguration.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/ReferencesMenu.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
@@ -85,6 +87,16 @@ TEST_F(MenuControlLookTest, TheHeroCarouselShowsNoArrowPastItsEnds) {
   EXPECT_TRUE(shown("ArrowRight"));
   Tap("SubMenus/HeroMenu/ArrowRight");
   EXPECT_TRUE(shown("ArrowLeft"));
+
+  // Every hero the player has not reached shows a lock on its card, and only those.
+  int expected = 0, locks = 0;
+  for (const auto& hero : Configs::HeroConfiguration()->Heroes)
+    if (hero.UnlockLevel > Save::SaveGame::Instance()->GameData().LevelID) ++expected;
+  for (auto* t :
+       Find("SubMenus/HeroMenu/HeroScroll")->gameObject()->GetComponentsInChildren<Engine::RectTransform>(true))
+    if (t->gameObject()->name == "Lock" && t->gameObject()->activeSelf()) ++locks;
+  EXPECT_GT(expected, 0);
+  EXPECT_EQ(locks, expected);
 }
 
 TEST_F(MenuControlLookTest, EachCounterOpensTheShopAtItsOwnPacks) {
