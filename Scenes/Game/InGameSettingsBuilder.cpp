@@ -37,7 +37,7 @@ constexpr float kGearSize = IconButton;
 constexpr Vector2 kGearAt = {HudLayout::Width / 2 - HudLayout::SafeMargin - kGearSize / 2,
                              HudLayout::SafeMargin + kGearSize / 2};
 constexpr Vector2 kBottom = {0.5f, 0};
-constexpr Vector2 kPanelSize = {760, 620};
+constexpr Vector2 kPanelSize = {760, 820};
 constexpr float kToggleSize = 170;
 constexpr float kDimAlpha = 0.55f;
 
@@ -134,11 +134,17 @@ void BuildInGameSettings(References&, HudManager&) {
   const Vector2 panelAt = {0, kGearAt.y + kGearSize / 2 + 60 + kPanelSize.y / 2};
   Engine::RectTransform* panel = Rect("Panel", root, panelAt, kPanelSize, kBottom);
   Picture(panel, "UI/Popup");
-  Engine::RectTransform* ribbon = Rect("TitleRibbon", panel, {0, -20}, {kPanelSize.x - 100, 120}, {0.5f, 1});
+  // The ribbon leaves the top right corner to the close button.
+  Engine::RectTransform* ribbon = Rect("TitleRibbon", panel, {-40, -20}, {kPanelSize.x - 300, 120}, {0.5f, 1});
   Picture(ribbon, "UI/PanelDark", {0.16f, 0.12f, 0.2f, 1});
-  Localized(Rect("Title", ribbon, {0, 0}, {kPanelSize.x - 140, 100}), "settings", TitleSize);
+  Localized(Rect("Title", ribbon, {0, 0}, {kPanelSize.x - 330, 100}), "settings", TitleSize);
+  // Closing the panel also from the panel itself: the gear below is easy to miss.
+  const float closeInset = IconButton / 2 + 24;
+  OnClick(
+      IconButtonAt("CloseButton", panel, {kPanelSize.x / 2 - closeInset, kPanelSize.y / 2 - closeInset}, "Icons/Close"),
+      controller, &InGameSettingController::SettingButtonClicked);
 
-  const float toggleY = 40;
+  const float toggleY = 90;
   const float pitch = kToggleSize + 60;
   controller->_soundButtonAnim = Toggle("Sound", panel, {-pitch, toggleY}, "Icons/Sound", "Icons/SoundOff", controller,
                                         &InGameSettingController::SoundButtonClicked);
@@ -147,11 +153,24 @@ void BuildInGameSettings(References&, HudManager&) {
   controller->_hintButtonAnim = Toggle("Hint", panel, {pitch, toggleY}, "Icons/Hint", "", controller,
                                        &InGameSettingController::HintButtonClicked);
 
-  const float actionY = -kPanelSize.y / 2 + 130;
+  const float actionY = -kPanelSize.y / 2 + 210;
   OnClick(RoundButton("ReportBug", panel, {-pitch / 2, actionY}, "Icons/Bug", {0.25f, 0.45f, 0.8f, 1}), controller,
           &InGameSettingController::ReportBugButtonCliced);
   OnClick(RoundButton("BackToMenu", panel, {pitch / 2, actionY}, "Icons/Home", {0.85f, 0.35f, 0.25f, 1}), controller,
           &InGameSettingController::BackToMainMenuClicked);
+  // Every round button says what it does under it.
+  struct Caption {
+    const char* name;
+    const char* key;
+    Vector2 at;
+  };
+  for (const Caption& c : {Caption{"Sound", "sound", {-pitch, toggleY}}, Caption{"Music", "music", {0, toggleY}},
+                           Caption{"Hint", "settingsHints", {pitch, toggleY}},
+                           Caption{"ReportBug", "settingsReportBug", {-pitch / 2, actionY}},
+                           Caption{"BackToMenu", "popUpMenu", {pitch / 2, actionY}}})
+    Localized(Rect(std::string(c.name) + "Label", panel, {c.at.x, c.at.y - kToggleSize / 2 - 44}, {pitch - 8, 80}),
+              c.key, 36, DarkTextColour)
+        ->wordWrapping = true;
 
   // The animator and the motion live on the controller's object, which stays active.
   auto* animator = controller->gameObject()->AddComponent<Engine::Animator>();

@@ -191,6 +191,15 @@ TEST_F(GameSceneTest, AFiredBoostStrikesEveryBlockOfItsColourAndTheGearTakesTheI
   EXPECT_FALSE(References::PlayerController()->CanPlay());
   gear->Press();
   EXPECT_TRUE(References::PlayerController()->CanPlay());
+  // The panel's own close button does what the gear does.
+  Engine::Transform* close = Engine::GameObject::Find("InGameSettingsCanvas")->transform()->Find("Panel/CloseButton");
+  ASSERT_NE(close, nullptr);
+  gear->Press();
+  ASSERT_FALSE(References::PlayerController()->CanPlay());
+  auto* closeButton = close->gameObject()->GetComponent<Engine::Button>();
+  ASSERT_TRUE(tw.RunUntil([&] { return closeButton->IsInteractable(); }, 120));  // the panel slides in
+  closeButton->Press();
+  EXPECT_TRUE(References::PlayerController()->CanPlay());
 }
 
 TEST_F(GameSceneTest, TheStartLevelOverridesTheSavedLevel) {
