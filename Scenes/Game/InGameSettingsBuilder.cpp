@@ -145,7 +145,7 @@ void BuildInGameSettings(References&, HudManager&) {
       controller, &InGameSettingController::SettingButtonClicked);
 
   const float toggleY = 90;
-  const float pitch = kToggleSize + 60;
+  constexpr float pitch = kToggleSize + 60;
   controller->_soundButtonAnim = Toggle("Sound", panel, {-pitch, toggleY}, "Icons/Sound", "Icons/SoundOff", controller,
                                         &InGameSettingController::SoundButtonClicked);
   controller->_musicButtonAnim = Toggle("Music", panel, {0, toggleY}, "Icons/Music", "Icons/MusicOff", controller,
@@ -158,7 +158,9 @@ void BuildInGameSettings(References&, HudManager&) {
           &InGameSettingController::ReportBugButtonCliced);
   OnClick(RoundButton("BackToMenu", panel, {pitch / 2, actionY}, "Icons/Home", {0.85f, 0.35f, 0.25f, 1}), controller,
           &InGameSettingController::BackToMainMenuClicked);
-  // Every round button says what it does under it.
+  // Every round button says what it does under it, on up to two lines (the longer translations
+  // of "report a bug" need both).
+  constexpr Vector2 kCaptionSize = {pitch - 8, 96};
   struct Caption {
     const char* name;
     const char* key;
@@ -168,7 +170,8 @@ void BuildInGameSettings(References&, HudManager&) {
                            Caption{"Hint", "settingsHints", {pitch, toggleY}},
                            Caption{"ReportBug", "settingsReportBug", {-pitch / 2, actionY}},
                            Caption{"BackToMenu", "popUpMenu", {pitch / 2, actionY}}})
-    Localized(Rect(std::string(c.name) + "Label", panel, {c.at.x, c.at.y - kToggleSize / 2 - 44}, {pitch - 8, 80}),
+    Localized(Rect(std::string(c.name) + "Label", panel, {c.at.x, c.at.y - kToggleSize / 2 - 8 - kCaptionSize.y / 2},
+                   kCaptionSize),
               c.key, 36, DarkTextColour)
         ->wordWrapping = true;
 

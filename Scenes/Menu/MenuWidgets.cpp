@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <utility>
+#include <vector>
+
 namespace MF::Scenes::MenuWidgets {
 
 namespace {
@@ -30,7 +33,21 @@ class ButtonStateLook : public Engine::Component {
       return;
     }
     _image->sprite = on ? _normal : _selected;
+    // The lit tab is bright, so the labels right on it turn dark while it shows (a badge keeps
+    // its own colours). They are gathered on the first frame: the builder adds them after this.
+    if (!_labelsFound) FindLabels();
+    for (auto& [label, normal] : _labels)
+      if (label) label->color = on ? normal : SelectedLabelColour;
   }
+
+ private:
+  void FindLabels() {
+    _labelsFound = true;
+    for (Engine::Transform* child : transform()->children())
+      if (auto* label = child->gameObject()->GetComponent<Engine::Text>()) _labels.emplace_back(label, label->color);
+  }
+  bool _labelsFound = false;
+  std::vector<std::pair<Engine::Ref<Engine::Text>, Engine::Color>> _labels;
 };
 
 class ArrowsAtTheEnds : public Engine::Component {

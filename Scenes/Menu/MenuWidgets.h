@@ -49,7 +49,10 @@ inline constexpr Engine::Color UnavailableTint = {0.5f, 0.5f, 0.55f, 1};
 void GreyWhenUnavailable(Engine::Button* button);
 // Hides a carousel's arrow while no item lies further its way (a carousel that does not wrap).
 void HideArrowsAtTheEnds(UI::ScrollSnap* snap, Engine::GameObject* left, Engine::GameObject* right);
-// Shows the selected sprite on a tab while it is the open one (the open tab is not pressable).
+// The colour of a label on a selected (bright) tab.
+inline constexpr Engine::Color SelectedLabelColour = {0.1f, 0.11f, 0.15f, 1};
+// Shows the selected sprite on a tab while it is the open one (the open tab is not pressable),
+// with the labels right on it in the selected label colour.
 void ShowSelectedWhenUnavailable(Engine::Button* button, const std::string& selectedSprite);
 
 }  // namespace MF::Scenes::MenuWidgets
