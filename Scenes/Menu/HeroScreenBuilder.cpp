@@ -54,6 +54,7 @@ constexpr Engine::Vector2 kButtonSize = {440, 160};
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kCardTint = {0.3f, 0.33f, 0.45f, 1};
 constexpr Engine::Color kLockedCardTint = {0.16f, 0.17f, 0.22f, 1};
+constexpr Engine::Color kLockedShade = {0.08f, 0.08f, 0.11f, 0.65f};
 constexpr Engine::Color kGainColour = {0.55f, 0.95f, 0.45f, 1};
 constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
 constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
@@ -77,14 +78,15 @@ class LockedHeroCard : public Engine::Component {
  public:
   int _heroIndex = 0;
   Engine::Ref<Engine::Image> _card;
-  Engine::Ref<Engine::GameObject> _lock;
+  Engine::Ref<Engine::GameObject> _lock, _shade;
   void LateUpdate() override {
     const auto config = Configs::HeroConfiguration();
     Save::SaveGame* save = Save::SaveGame::Instance();
     if (!config || !save || static_cast<std::size_t>(_heroIndex) >= config->Heroes.size()) return;
     const bool locked = save->GameData().LevelID < config->Heroes[static_cast<std::size_t>(_heroIndex)].UnlockLevel;
     if (_card) _card->color = locked ? kLockedCardTint : kCardTint;
-    if (_lock && _lock->activeSelf() != locked) _lock->SetActive(locked);
+    for (const auto& object : {_lock, _shade})
+      if (object && object->activeSelf() != locked) object->SetActive(locked);
   }
 };
 
@@ -108,7 +110,11 @@ Engine::Template HeroItem(int heroIndex) {
     item->_spineAnims.emplace_back(skeleton);
     auto* spine = figureRect->gameObject()->AddComponent<SpineController>();
     root.AddComponent<MenuHero>()->_spine = spine;
-    // Drawn over the figure, so a locked hero reads as such at a glance.
+    // Drawn over the figure, so a locked hero reads as such at a glance: the figure in shadow
+    // (the carousel owns the figure's own tint), the lock on top.
+    auto* shade = Fill("Shade", rect);
+    Picture(shade, "UI/Card", kLockedShade);
+    shade->gameObject()->SetActive(false);
     auto* lock = At("Lock", rect, {0.5f, 0.5f}, {0, 0}, {160, 160});
     Picture(lock, "Icons/Lock");
     lock->gameObject()->SetActive(false);
@@ -116,6 +122,7 @@ Engine::Template HeroItem(int heroIndex) {
     locked->_heroIndex = heroIndex;
     locked->_card = card;
     locked->_lock = lock->gameObject();
+    locked->_shade = shade->gameObject();
   });
 }
 
@@ -178,9 +185,10 @@ void BuildStats(Engine::RectTransform* screen, HeroMenuController& heroes, Refer
   Picture(panel, "UI/Panel", kPanelTint);
   heroes._heroNameText = Label(At("Name", panel, {0.5f, 0.5f}, {-170, kNameY}, {560, 90}), 68);
   heroes._heroNameText->alignment = Engine::TextAnchor::MiddleLeft;
-  Label(At("LevelTitle", panel, {0.5f, 0.5f}, {250, kNameY}, {260, 80}), 44, Upper("level"))->alignment =
-      Engine::TextAnchor::MiddleRight;
   heroes._heroLevelText = Label(At("Level", panel, {0.5f, 0.5f}, {420, kNameY}, {100, 90}), 68);
+  // The caption goes with the number: both hide while the hero is locked.
+  Label(At("LevelTitle", heroes._heroLevelText->transform(), {0.5f, 0.5f}, {-170, 0}, {260, 80}), 44, Upper("level"))
+      ->alignment = Engine::TextAnchor::MiddleRight;
   StatRow(heroes, panel, kHealthY, "Icons/Heart", true);
   StatRow(heroes, panel, kAttackY, "Icons/Sword", false);
 
