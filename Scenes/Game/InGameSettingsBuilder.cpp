@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,31 @@ class SettingToggleLook : public Engine::Component {
     icon->color = active ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.75f, 0.75f, 0.78f, 1};
     background->color = active ? Engine::Color{0.3f, 0.7f, 0.35f, 1} : Engine::Color{0.4f, 0.4f, 0.45f, 1};
   }
+};
+
+// The report is made in a moment, so the note while it is made only flashes: once it goes, a
+// "sent" note stays a while longer and fades, so the tap on the bug button is seen to be taken.
+class ReportSentNote : public Engine::Component {
+ public:
+  static constexpr float ShowSeconds = 1.5f;
+  Engine::Ref<Engine::GameObject> reportPanel;
+  Engine::Ref<Engine::GameObject> note;
+  Engine::Ref<Engine::CanvasGroup> noteGroup;
+
+  void LateUpdate() override {
+    if (!reportPanel || !note || !noteGroup) return;
+    const bool making = reportPanel->activeSelf();
+    if (_wasMaking && !making) _left = ShowSeconds;
+    _wasMaking = making;
+    if (_left > 0) _left = std::max(0.0f, _left - Engine::Time::unscaledDeltaTime());
+    const bool shown = _left > 0;
+    if (note->activeSelf() != shown) note->SetActive(shown);
+    noteGroup->alpha = std::min(1.0f, 3 * _left / ShowSeconds);
+  }
+
+ private:
+  bool _wasMaking = false;
+  float _left = 0;
 };
 
 template <class F>
@@ -201,6 +227,15 @@ void BuildInGameSettings(References&, HudManager&) {
   report->gameObject()->SetActive(false);
   controller->_reportPanel = report->gameObject();
   controller->_userReporting = report->gameObject()->AddComponent<UserReporting>();
+  Engine::RectTransform* sent = Rect("ReportSent", root, {0, 0}, {520, 260});
+  Picture(sent, "UI/PanelDark", {0.16f, 0.12f, 0.2f, 0.95f});
+  Picture(Rect("Icon", sent, {-70, 0}, {150, 150}), "Icons/Bug");
+  Picture(Rect("Check", sent, {100, 0}, {130, 130}), "Icons/Check");
+  auto* sentNote = root->gameObject()->AddComponent<ReportSentNote>();
+  sentNote->reportPanel = report->gameObject();
+  sentNote->note = sent->gameObject();
+  sentNote->noteGroup = sent->gameObject()->AddComponent<Engine::CanvasGroup>();
+  sent->gameObject()->SetActive(false);
 
   // The confirmation's buttons in the order the controller binds them: stay, then leave.
   PopUp* exit = BuildExitPopUp(root);
