@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,7 +38,7 @@ constexpr float kGearSize = IconButton;
 constexpr Vector2 kGearAt = {HudLayout::Width / 2 - HudLayout::SafeMargin - kGearSize / 2,
                              HudLayout::SafeMargin + kGearSize / 2};
 constexpr Vector2 kBottom = {0.5f, 0};
-constexpr Vector2 kPanelSize = {760, 620};
+constexpr Vector2 kPanelSize = {760, 820};
 constexpr float kToggleSize = 170;
 constexpr float kDimAlpha = 0.55f;
 
@@ -78,6 +79,31 @@ class SettingToggleLook : public Engine::Component {
     icon->color = active ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.75f, 0.75f, 0.78f, 1};
     background->color = active ? Engine::Color{0.3f, 0.7f, 0.35f, 1} : Engine::Color{0.4f, 0.4f, 0.45f, 1};
   }
+};
+
+// The report is made in a moment, so the note while it is made only flashes: once it goes, a
+// "sent" note stays a while longer and fades, so the tap on the bug button is seen to be taken.
+class ReportSentNote : public Engine::Component {
+ public:
+  static constexpr float ShowSeconds = 1.5f;
+  Engine::Ref<Engine::GameObject> reportPanel;
+  Engine::Ref<Engine::GameObject> note;
+  Engine::Ref<Engine::CanvasGroup> noteGroup;
+
+  void LateUpdate() override {
+    if (!reportPanel || !note || !noteGroup) return;
+    const bool making = reportPanel->activeSelf();
+    if (_wasMaking && !making) _left = ShowSeconds;
+    _wasMaking = making;
+    if (_left > 0) _left = std::max(0.0f, _left - Engine::Time::unscaledDeltaTime());
+    const bool shown = _left > 0;
+    if (note->activeSelf() != shown) note->SetActive(shown);
+    noteGroup->alpha = std::min(1.0f, 3 * _left / ShowSeconds);
+  }
+
+ private:
+  bool _wasMaking = false;
+  float _left = 0;
 };
 
 template <class F>
@@ -134,12 +160,18 @@ void BuildInGameSettings(References&, HudManager&) {
   const Vector2 panelAt = {0, kGearAt.y + kGearSize / 2 + 60 + kPanelSize.y / 2};
   Engine::RectTransform* panel = Rect("Panel", root, panelAt, kPanelSize, kBottom);
   Picture(panel, "UI/Popup");
-  Engine::RectTransform* ribbon = Rect("TitleRibbon", panel, {0, -20}, {kPanelSize.x - 100, 120}, {0.5f, 1});
+  // The ribbon leaves the top right corner to the close button.
+  Engine::RectTransform* ribbon = Rect("TitleRibbon", panel, {-40, -20}, {kPanelSize.x - 300, 120}, {0.5f, 1});
   Picture(ribbon, "UI/PanelDark", {0.16f, 0.12f, 0.2f, 1});
-  Localized(Rect("Title", ribbon, {0, 0}, {kPanelSize.x - 140, 100}), "settings", TitleSize);
+  Localized(Rect("Title", ribbon, {0, 0}, {kPanelSize.x - 330, 100}), "settings", TitleSize);
+  // Closing the panel also from the panel itself: the gear below is easy to miss.
+  const float closeInset = IconButton / 2 + 24;
+  OnClick(
+      IconButtonAt("CloseButton", panel, {kPanelSize.x / 2 - closeInset, kPanelSize.y / 2 - closeInset}, "Icons/Close"),
+      controller, &InGameSettingController::SettingButtonClicked);
 
-  const float toggleY = 40;
-  const float pitch = kToggleSize + 60;
+  const float toggleY = 90;
+  constexpr float pitch = kToggleSize + 60;
   controller->_soundButtonAnim = Toggle("Sound", panel, {-pitch, toggleY}, "Icons/Sound", "Icons/SoundOff", controller,
                                         &InGameSettingController::SoundButtonClicked);
   controller->_musicButtonAnim = Toggle("Music", panel, {0, toggleY}, "Icons/Music", "Icons/MusicOff", controller,
@@ -147,11 +179,27 @@ void BuildInGameSettings(References&, HudManager&) {
   controller->_hintButtonAnim = Toggle("Hint", panel, {pitch, toggleY}, "Icons/Hint", "", controller,
                                        &InGameSettingController::HintButtonClicked);
 
-  const float actionY = -kPanelSize.y / 2 + 130;
+  const float actionY = -kPanelSize.y / 2 + 210;
   OnClick(RoundButton("ReportBug", panel, {-pitch / 2, actionY}, "Icons/Bug", {0.25f, 0.45f, 0.8f, 1}), controller,
           &InGameSettingController::ReportBugButtonCliced);
   OnClick(RoundButton("BackToMenu", panel, {pitch / 2, actionY}, "Icons/Home", {0.85f, 0.35f, 0.25f, 1}), controller,
           &InGameSettingController::BackToMainMenuClicked);
+  // Every round button says what it does under it, on up to two lines (the longer translations
+  // of "report a bug" need both).
+  constexpr Vector2 kCaptionSize = {pitch - 8, 96};
+  struct Caption {
+    const char* name;
+    const char* key;
+    Vector2 at;
+  };
+  for (const Caption& c : {Caption{"Sound", "sound", {-pitch, toggleY}}, Caption{"Music", "music", {0, toggleY}},
+                           Caption{"Hint", "settingsHints", {pitch, toggleY}},
+                           Caption{"ReportBug", "settingsReportBug", {-pitch / 2, actionY}},
+                           Caption{"BackToMenu", "popUpMenu", {pitch / 2, actionY}}})
+    Localized(Rect(std::string(c.name) + "Label", panel, {c.at.x, c.at.y - kToggleSize / 2 - 8 - kCaptionSize.y / 2},
+                   kCaptionSize),
+              c.key, 36, DarkTextColour)
+        ->wordWrapping = true;
 
   // The animator and the motion live on the controller's object, which stays active.
   auto* animator = controller->gameObject()->AddComponent<Engine::Animator>();
@@ -179,6 +227,15 @@ void BuildInGameSettings(References&, HudManager&) {
   report->gameObject()->SetActive(false);
   controller->_reportPanel = report->gameObject();
   controller->_userReporting = report->gameObject()->AddComponent<UserReporting>();
+  Engine::RectTransform* sent = Rect("ReportSent", root, {0, 0}, {520, 260});
+  Picture(sent, "UI/PanelDark", {0.16f, 0.12f, 0.2f, 0.95f});
+  Picture(Rect("Icon", sent, {-70, 0}, {150, 150}), "Icons/Bug");
+  Picture(Rect("Check", sent, {100, 0}, {130, 130}), "Icons/Check");
+  auto* sentNote = root->gameObject()->AddComponent<ReportSentNote>();
+  sentNote->reportPanel = report->gameObject();
+  sentNote->note = sent->gameObject();
+  sentNote->noteGroup = sent->gameObject()->AddComponent<Engine::CanvasGroup>();
+  sent->gameObject()->SetActive(false);
 
   // The confirmation's buttons in the order the controller binds them: stay, then leave.
   PopUp* exit = BuildExitPopUp(root);

@@ -160,8 +160,11 @@ void SubMenuButtons(Engine::RectTransform* screen, VazuvadavorMenuController& co
     button->_subMenu = static_cast<ZombieSubMenu>(i);
     button->_button = MakeButton(rect, "UI/Tab", [button] { button->ButtonClicked(); });
     if (i < static_cast<int>(kTabKeys.size())) {
+      ShowSelectedWhenUnavailable(button->_button.get(), "UI/TabSelected");
       Label(Fill("Label", rect, 8), kTabTextSize, Upper(kTabKeys[static_cast<size_t>(i)]));
     } else {
+      // The locked tab does nothing when pressed: greyed under its lock, never selected.
+      GreyWhenUnavailable(button->_button.get());
       // The fourth card is still to come: its button only shows a lock.
       auto* lock = At("Lock", rect, {0.5f, 0.5f}, {0, 0}, {96, 96});
       Picture(lock, "Icons/Lock");

@@ -12,6 +12,7 @@
 #include "Scripts/Menus/MainMenu/MenuSwipeScrollHelper.h"
 #include "Scripts/Menus/ScrollSnap/ScrollItem.h"
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
+#include "Scripts/SaveGame/SaveGame.h"
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
@@ -32,13 +33,14 @@ using namespace MenuWidgets;
 
 namespace {
 
-// The carousel: items 500 apart in a band across the screen, the middle one at full size.
+// The carousel: items 520 apart in a band across the screen, the middle one at full size. The
+// arrows stand in the gaps between the middle card and its neighbours, over neither.
 constexpr float kCarouselY = 290;
 constexpr Engine::Vector2 kCarouselSize = {Width, 660};
 constexpr Engine::Vector2 kItemSize = {440, 600};
-constexpr float kItemDistance = 500;
-constexpr float kArrowX = 450;
+constexpr float kItemDistance = 520;
 constexpr float kArrowSize = 144;
+constexpr float kArrowX = kItemSize.x / 2 + kArrowSize / 2;
 // The stats panel under the carousel.
 constexpr float kPanelY = -350;
 constexpr Engine::Vector2 kPanelSize = {Width - 2 * SafeMargin, 580};
@@ -51,9 +53,10 @@ constexpr Engine::Vector2 kButtonSize = {440, 160};
 
 constexpr Engine::Color kPanelTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kCardTint = {0.3f, 0.33f, 0.45f, 1};
+constexpr Engine::Color kLockedCardTint = {0.16f, 0.17f, 0.22f, 1};
+constexpr Engine::Color kLockedShade = {0.08f, 0.08f, 0.11f, 0.65f};
 constexpr Engine::Color kGainColour = {0.55f, 0.95f, 0.45f, 1};
 constexpr Engine::Color kSmallItemColour = {0.55f, 0.57f, 0.65f, 1};
-constexpr Engine::Color kDisabledTint = {0.5f, 0.5f, 0.55f, 1};
 constexpr Engine::Color kGlow = {1, 0.85f, 0.3f, 0.8f};
 
 using Localization::Upper;
@@ -68,21 +71,26 @@ class ScrollPressNotifier : public Engine::Component, public Engine::IPointerDow
   }
 };
 
-// Greys a button's picture while it cannot be pressed, so a price the player cannot pay reads as such.
-class DisabledButtonLook : public Engine::Component {
+// A hero the player has not reached yet: its card dimmed, under a lock.
+class LockedHeroCard : public Engine::Component {
  public:
-  Engine::Ref<Engine::Button> _button;
-  Engine::Ref<Engine::Image> _image;
+  int _heroIndex = 0;
+  Engine::Ref<Engine::Image> _card;
+  Engine::Ref<Engine::GameObject> _lock, _shade;
   void LateUpdate() override {
-    if (_button && _image) _image->color = _button->IsInteractable() ? Engine::Color::white() : kDisabledTint;
+    const auto config = Configs::HeroConfiguration();
+    Save::SaveGame* save = Save::SaveGame::Instance();
+    if (!config || !save || static_cast<std::size_t>(_heroIndex) >= config->Heroes.size()) return;
+    const bool locked = save->GameData().LevelID < config->Heroes[static_cast<std::size_t>(_heroIndex)].UnlockLevel;
+    if (_card) _card->color = locked ? kLockedCardTint : kCardTint;
+    for (const auto& object : {_lock, _shade})
+      if (object && object->activeSelf() != locked) object->SetActive(locked);
   }
 };
 
 Engine::Button* PriceButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
   Engine::Button* button = MakeButton(rect, sprite, std::move(onClick));
-  auto* look = rect->gameObject()->AddComponent<DisabledButtonLook>();
-  look->_button = button;
-  look->_image = rect->gameObject()->GetComponent<Engine::Image>();
+  GreyWhenUnavailable(button);
   return button;
 }
 
@@ -93,13 +101,26 @@ Engine::Template HeroItem(int heroIndex) {
     rect->sizeDelta = kItemSize;
     auto* item = root.AddComponent<UI::ScrollItem>();
     // The card keeps its calm colour; the figure on it fades with the carousel.
-    Picture(Fill("Card", rect), "UI/Card", kCardTint);
+    Engine::Image* card = Picture(Fill("Card", rect), "UI/Card", kCardTint);
     auto* figureRect = At("Figure", rect, {0.5f, 0.5f}, {0, 10}, {420, 420});
     auto* skeleton = figureRect->gameObject()->AddComponent<Engine::SkeletonGraphic>();
     skeleton->skeletonDataName = "Hero_" + std::to_string(heroIndex);
     item->_spineAnims.emplace_back(skeleton);
     auto* spine = figureRect->gameObject()->AddComponent<SpineController>();
     root.AddComponent<MenuHero>()->_spine = spine;
+    // Drawn over the figure, so a locked hero reads as such at a glance: the figure in shadow
+    // (the carousel owns the figure's own tint), the lock on top.
+    auto* shade = Fill("Shade", rect);
+    Picture(shade, "UI/Card", kLockedShade);
+    shade->gameObject()->SetActive(false);
+    auto* lock = At("Lock", rect, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    Picture(lock, "Icons/Lock");
+    lock->gameObject()->SetActive(false);
+    auto* locked = root.AddComponent<LockedHeroCard>();
+    locked->_heroIndex = heroIndex;
+    locked->_card = card;
+    locked->_lock = lock->gameObject();
+    locked->_shade = shade->gameObject();
   });
 }
 
@@ -139,14 +160,15 @@ UI::ScrollSnap* BuildCarousel(Engine::RectTransform* screen, HeroMenuController&
   });
   menu._menuSwipeScrollHelpers.emplace_back(helper);
   Engine::Ref<UI::ScrollSnap> snapRef(snap);
-  MakeButton(At("ArrowLeft", screen, {0.5f, 0.5f}, {-kArrowX, kCarouselY}, {kArrowSize, kArrowSize}), "Icons/ArrowLeft",
-             [snapRef] {
-               if (snapRef) snapRef->ArrowPressed(true);
-             });
-  MakeButton(At("ArrowRight", screen, {0.5f, 0.5f}, {kArrowX, kCarouselY}, {kArrowSize, kArrowSize}),
-             "Icons/ArrowRight", [snapRef] {
-               if (snapRef) snapRef->ArrowPressed(false);
-             });
+  auto* left = MakeButton(At("ArrowLeft", screen, {0.5f, 0.5f}, {-kArrowX, kCarouselY}, {kArrowSize, kArrowSize}),
+                          "Icons/ArrowLeft", [snapRef] {
+                            if (snapRef) snapRef->ArrowPressed(true);
+                          });
+  auto* right = MakeButton(At("ArrowRight", screen, {0.5f, 0.5f}, {kArrowX, kCarouselY}, {kArrowSize, kArrowSize}),
+                           "Icons/ArrowRight", [snapRef] {
+                             if (snapRef) snapRef->ArrowPressed(false);
+                           });
+  HideArrowsAtTheEnds(snap, left->gameObject(), right->gameObject());
   auto* arrow = At("SelectedArrow", screen, {0.5f, 0.5f}, {0, kCarouselY + kItemSize.y / 2 + 20}, {96, 96});
   Picture(arrow, "Icons/SelectedArrow");
   heroes._selectedArrowIcon = arrow->gameObject();
@@ -161,9 +183,10 @@ void BuildStats(Engine::RectTransform* screen, HeroMenuController& heroes, Refer
   Picture(panel, "UI/Panel", kPanelTint);
   heroes._heroNameText = Label(At("Name", panel, {0.5f, 0.5f}, {-170, kNameY}, {560, 90}), 68);
   heroes._heroNameText->alignment = Engine::TextAnchor::MiddleLeft;
-  Label(At("LevelTitle", panel, {0.5f, 0.5f}, {250, kNameY}, {260, 80}), 44, Upper("level"))->alignment =
-      Engine::TextAnchor::MiddleRight;
   heroes._heroLevelText = Label(At("Level", panel, {0.5f, 0.5f}, {420, kNameY}, {100, 90}), 68);
+  // The caption goes with the number: both hide while the hero is locked.
+  Label(At("LevelTitle", heroes._heroLevelText->transform(), {0.5f, 0.5f}, {-170, 0}, {260, 80}), 44, Upper("level"))
+      ->alignment = Engine::TextAnchor::MiddleRight;
   StatRow(heroes, panel, kHealthY, "Icons/Heart", true);
   StatRow(heroes, panel, kAttackY, "Icons/Sword", false);
 

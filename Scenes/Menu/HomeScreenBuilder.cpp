@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "Scenes/Menu/MenuScreenBody.h"
 #include "Scenes/Menu/MenuScreens.h"
 #include "Scenes/Menu/MenuWidgets.h"
 #include "Scripts/Menus/Chests/Chest.h"
@@ -22,12 +24,22 @@ using namespace MenuWidgets;
 namespace {
 
 constexpr float kBottomBarHeight = 216;
-constexpr float kPlayY = kBottomBarHeight + 260;
-// The chests sit midway between the header and the play button.
-constexpr float kChestY = kPlayY + 600;
-constexpr float kChestWidth = 420, kChestHeight = 500;
-constexpr float kChestX = 240;
-constexpr float kChestPicture = 280;
+// The play button and the chests above it share the body between the bar and the header: the
+// button at the foot, the chests as tall as the rest allows, with even gaps around them.
+constexpr float kGap = 80;
+constexpr Engine::Vector2 kPlaySize = {720, 240};
+constexpr float kPlayY = kBottomBarHeight + kGap + kPlaySize.y / 2;
+constexpr float kChestWidth = 460, kChestLeast = 500, kChestMost = 900;
+constexpr float kChestX = 250;
+constexpr float kChestPicture = 380;
+// The foot of a chest card that holds its counter.
+constexpr float kCounterRoom = 220;
+
+// The chest cards' height: what the body leaves above the play button.
+float ChestHeight() {
+  const float room = ScreenBodyHeight() - kPlaySize.y - 3 * kGap;
+  return std::clamp(room, kChestLeast, kChestMost);
+}
 constexpr float kCounterTextSize = 56;
 constexpr Engine::Color kCardTint = {0.2f, 0.22f, 0.31f, 1};
 constexpr Engine::Color kBarTint = {0.1f, 0.1f, 0.14f, 1};
@@ -50,11 +62,14 @@ class ChestMotion : public Engine::Component {
 
 // One chest card: the chest picture as its button, and under it the counter.
 Chest* BuildChest(const std::string& name, Engine::RectTransform* screen, float x, ChestType type) {
-  auto* card = At(name, screen, {0.5f, 0}, {x, kChestY}, {kChestWidth, kChestHeight});
+  const float height = ChestHeight();
+  const float y = kPlayY + kPlaySize.y / 2 + kGap + height / 2;
+  auto* card = At(name, screen, {0.5f, 0}, {x, y}, {kChestWidth, height});
   Picture(card, "UI/Panel", kCardTint);
   auto* chest = card->gameObject()->AddComponent<Chest>();
   chest->_type = type;
-  auto* button = At("Button", card, {0.5f, 1}, {0, -kChestPicture / 2 - 30}, {kChestPicture, kChestPicture});
+  // The chest stands in the middle of the room above its counter.
+  auto* button = At("Button", card, {0.5f, 0.5f}, {0, kCounterRoom / 2}, {kChestPicture, kChestPicture});
   chest->_button = MakeButton(button, "", [chest] { chest->ChestClicked(); });
   chest->_button->targetGraphic->color = {0, 0, 0, 0};
   auto* picture = Picture(Fill("Picture", button), type == ChestType::Star ? "Chests/Star" : "Chests/Zombie");
@@ -87,9 +102,9 @@ Chest* BuildChest(const std::string& name, Engine::RectTransform* screen, float 
 
 // The home screen: the two chests above the play button with the level to play.
 void BuildHomeScreen(Engine::RectTransform* screen, MainMenuController& menu, ReferencesMenu& registry) {
-  auto* play = At("PlayButton", screen, {0.5f, 0}, {0, kPlayY}, {640, 200});
+  auto* play = At("PlayButton", screen, {0.5f, 0}, {0, kPlayY}, kPlaySize);
   MakeButton(play, "UI/Button_Green", [&menu] { menu.PlayClicked(); });
-  menu._playButtonText = Label(Fill("Text", play), 80);
+  menu._playButtonText = Label(Fill("Text", play), 88);
   auto* home = screen->gameObject()->AddComponent<HomeMenuController>();
   home->_zombieChest = BuildChest("ZombieChest", screen, -kChestX, ChestType::Zombie);
   home->_starChest = BuildChest("StarChest", screen, kChestX, ChestType::Star);

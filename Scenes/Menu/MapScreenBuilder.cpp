@@ -45,7 +45,7 @@ constexpr float kPageWidth = Width;
 constexpr float kPageTextSize = 72;
 constexpr float kNameScale = 1.5f;
 
-const char* const kAreaSprites[kAreaCount] = {"Maps/map0", "Maps/map1", "Maps/map2", "Maps/map3"};
+const char* const kAreaSprites[kAreaCount] = {"Maps/area0", "Maps/area1", "Maps/area2", "Maps/area3"};
 
 // The winding path: levels swing left and right across the piece.
 float LevelX(int indexInArea) {
@@ -138,7 +138,12 @@ Engine::Template MapPageTemplate() {
   return Engine::Template("Menu/MapPage", [](Engine::GameObject& root) {
     auto* page = Rect("Page", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPageWidth, 1300});
     auto* item = root.AddComponent<MapItem>();
-    item->_mapImage = Picture(At("Picture", page, {0.5f, 0.5f}, {0, 0}, {900, 900}), "");
+    auto* picture = At("Picture", page, {0.5f, 0.5f}, {0, 0}, {900, 900});
+    item->_mapImage = Picture(picture, "");
+    auto* lock = At("Lock", picture, {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(lock, "Icons/Lock");
+    lock->gameObject()->SetActive(false);
+    item->_lockObjects.emplace_back(lock->gameObject());
     // The carousel leaves the pages at full colour: they are not tinted.
     root.AddComponent<UI::ScrollItem>();
     auto* name = At("Name", page, {0.5f, 1}, {0, -110}, {900, 200});
@@ -174,9 +179,11 @@ void BuildOldMap(Engine::RectTransform* screen, MapMenuController& controller) {
   auto arrow = [&](const char* name, float anchorX, float x, const char* icon, bool isLeft) {
     auto* rect = At(name, root, {anchorX, 0.5f}, {x, 0}, {144, 144});
     MakeButton(rect, icon, [snap, isLeft] { snap->ArrowPressed(isLeft); });
+    return rect->gameObject();
   };
-  arrow("LeftArrow", 0, SafeMargin + 72, "Icons/ArrowLeft", true);
-  arrow("RightArrow", 1, -SafeMargin - 72, "Icons/ArrowRight", false);
+  Engine::GameObject* left = arrow("LeftArrow", 0, SafeMargin + 72, "Icons/ArrowLeft", true);
+  Engine::GameObject* right = arrow("RightArrow", 1, -SafeMargin - 72, "Icons/ArrowRight", false);
+  HideArrowsAtTheEnds(snap, left, right);
   root->gameObject()->SetActive(false);
 }
 

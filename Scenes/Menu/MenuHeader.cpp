@@ -6,7 +6,9 @@
 #include "Scenes/Menu/MenuWidgets.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
 #include "Scripts/Menus/MainMenu/MainMenuController.h"
+#include "Scripts/Menus/Shop/ShopMenuController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,12 +41,18 @@ constexpr Engine::Color kCounterTint = {0.16f, 0.18f, 0.26f, 1};
 constexpr int kRewardIcons = 8;
 constexpr float kRewardIconSize = 88;
 
-// A currency counter: the whole pill is the button that opens the shop.
+// A currency counter: the whole pill is the button that opens the shop, at the packs of its
+// currency.
 Engine::Text* Counter(const std::string& name, Engine::Transform* bar, float x, const std::string& icon,
-                      MainMenuController& menu, int moneyType) {
+                      MainMenuController& menu, int moneyType, ShopMenuController::ShopStartingSubMenu section) {
   auto* pill = At(name, bar, {0, 0.5f}, {x, 0}, {kCounterWidth, kCounterHeight});
-  MakeButton(pill, "UI/PanelDark", [&menu, moneyType] { menu.MoneyClicked(moneyType); })->targetGraphic->color =
-      kCounterTint;
+  Engine::Transform* shopScreen = bar->parent() ? bar->parent()->Find("SubMenus/ShopMenu") : nullptr;
+  Engine::Ref<ShopMenuController> shop(
+      shopScreen ? shopScreen->gameObject()->GetComponentInChildren<ShopMenuController>(true) : nullptr);
+  MakeButton(pill, "UI/PanelDark", [&menu, moneyType, shop, section] {
+    if (shop) shop->SetStartingSubMenu(section);
+    menu.MoneyClicked(moneyType);
+  })->targetGraphic->color = kCounterTint;
   Picture(At("Icon", pill, {0, 0.5f}, {8 + kIconSize / 2, 0}, {kIconSize, kIconSize}), icon);
   auto* text = Label(At("Amount", pill, {0, 0.5f}, {kAmountLeft + kAmountWidth / 2, 0}, {kAmountWidth, kCounterHeight}),
                      kCounterTextSize);
@@ -67,9 +75,10 @@ void BuildMenuHeader(Engine::Transform* canvas, MainMenuController& menu) {
   menu._heroLevelText = Label(levelBadge, 44);
   menu._heroLevelText->color = {0.15f, 0.1f, 0.05f, 1};
 
-  menu._bulletText = Counter("BulletCounter", bar, kCounterLeft + kCounterWidth / 2, "Icons/Bullet", menu, 0);
-  menu._antidoteText =
-      Counter("AntidoteCounter", bar, kCounterLeft + kCounterWidth * 1.5f + kCounterGap, "Icons/Antidote", menu, 1);
+  menu._bulletText = Counter("BulletCounter", bar, kCounterLeft + kCounterWidth / 2, "Icons/Bullet", menu, 0,
+                             ShopMenuController::ShopStartingSubMenu::Bullets);
+  menu._antidoteText = Counter("AntidoteCounter", bar, kCounterLeft + kCounterWidth * 1.5f + kCounterGap,
+                               "Icons/Antidote", menu, 1, ShopMenuController::ShopStartingSubMenu::Antidotes);
 
   MakeButton(At("SettingsButton", bar, {1, 0.5f}, {-SafeMargin - 72, 0}, {144, 144}), "UI/Button_Blue",
              [&menu] { menu.SettingsClicked(); });

@@ -91,6 +91,8 @@ void BuildBottomMenu(Engine::Transform* canvas, MainMenuController& menu) {
     auto* item = slot->gameObject()->AddComponent<BottomMenuItem>();
     item->_menuType = info.type;
     Engine::Button* button = MakeButton(slot, "UI/Tab", [item] { item->ButtonClicked(); });
+    // The open screen's button is the one that cannot be pressed: it shows as selected.
+    ShowSelectedWhenUnavailable(button, "UI/TabSelected");
     Engine::Image* icon = Picture(At("Icon", slot, {0.5f, 1}, {0, -60}, {96, 96}), info.icon);
     // The label may reach into the gaps between the buttons: long translations need the room.
     Label(At("Label", slot, {0.5f, 0}, {0, 30}, {Width / kMenuCount, 48}), kButtonLabelSize, Text(info.titleKey));

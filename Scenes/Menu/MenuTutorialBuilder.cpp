@@ -33,7 +33,6 @@ float BarButtonX(MenuTypes type) { return (static_cast<float>(type) + 0.5f) * Wi
 
 using Localization::Text;
 
-constexpr Engine::Color DarkLabel = {0.1f, 0.11f, 0.15f, 1};
 // The bottom bar's labels, whose longest translations fill the bar's fifth of the width.
 constexpr float BarLabelSize = 36;
 
@@ -45,7 +44,7 @@ Engine::GameObject* ButtonCopy(const std::string& name, Engine::RectTransform* r
   auto* labelRect = Rect("Label", button->transform(), {0, 0}, {1, 1}, {0, 0}, {8, -24});
   auto* label = Label(labelRect, labelSize, Text(labelKey, Type::UPPER));
   // The lit tab is bright: its label is dark, as on the real bar's selected button.
-  if (sprite == "UI/TabSelected") label->color = DarkLabel;
+  if (sprite == "UI/TabSelected") label->color = SelectedLabelColour;
   button->gameObject()->name = name;
   button->gameObject()->SetActive(false);
   return button->gameObject();

@@ -8,11 +8,16 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
 class Transform;
 }  // namespace Engine
+
+namespace MF::UI {
+class ScrollSnap;
+}  // namespace MF::UI
 
 namespace MF::Scenes::MenuWidgets {
 
@@ -36,5 +41,18 @@ Engine::Image* Picture(Engine::RectTransform* rect, const std::string& sprite, E
 Engine::Text* Label(Engine::RectTransform* rect, float size, const std::string& text = "");
 // A button with a background picture and an optional centred label, calling onClick.
 Engine::Button* MakeButton(Engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick);
+
+// The grey a control is tinted while pressing it would do nothing.
+inline constexpr Engine::Color UnavailableTint = {0.5f, 0.5f, 0.55f, 1};
+// Greys the button's picture while it cannot be pressed, so a control that would do nothing
+// does not invite a tap.
+void GreyWhenUnavailable(Engine::Button* button);
+// Hides a carousel's arrow while no item lies further its way (a carousel that does not wrap).
+void HideArrowsAtTheEnds(UI::ScrollSnap* snap, Engine::GameObject* left, Engine::GameObject* right);
+// The colour of a label on a selected (bright) tab.
+inline constexpr Engine::Color SelectedLabelColour = {0.1f, 0.11f, 0.15f, 1};
+// Shows the selected sprite on a tab while it is the open one (the open tab is not pressable),
+// with the labels right on it in the selected label colour.
+void ShowSelectedWhenUnavailable(Engine::Button* button, const std::string& selectedSprite);
 
 }  // namespace MF::Scenes::MenuWidgets

@@ -92,7 +92,7 @@ Engine::Template BundleCard() {
     // Four small rewards in a row, a touch-target gap apart, within the face.
     item->_rocketElement =
         Element("Rockets", card, {-300, -170}, 90, 100, kSmallAmountSize, "Blocks/Rocket_Horizontal");
-    item->_magnetElement = Element("Magnets", card, {-100, -170}, 90, 100, kSmallAmountSize, "Blocks/Magnet_Blue");
+    item->_magnetElement = Element("Magnets", card, {-100, -170}, 90, 100, kSmallAmountSize, "Blocks/Magnet_Red");
     item->_bigRocketElement =
         Element("BigRockets", card, {100, -170}, 90, 100, kSmallAmountSize, "Blocks/Rocket_Bilinear");
     item->_energyElement = Element("Energy", card, {300, -170}, 90, 100, kSmallAmountSize, "Icons/EnergyFull");

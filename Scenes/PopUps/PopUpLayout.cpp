@@ -6,6 +6,7 @@
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "engine/render/AnimationEvent.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,6 +70,8 @@ Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, 
 Engine::Image* Picture(Engine::RectTransform* rt, const std::string& sprite, Engine::Color tint) {
   auto* image = rt->gameObject()->AddComponent<Engine::Image>();
   image->sprite = Engine::SpriteLibrary::Get(sprite);
+  // Frames, panels and buttons keep their corners crisp at any size.
+  if (image->sprite && image->sprite->hasBorder()) image->type = Engine::Image::Type::Sliced;
   image->color = tint;
   image->raycastTarget = false;
   return image;

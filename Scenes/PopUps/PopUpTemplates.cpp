@@ -10,10 +10,13 @@
 #include "Scripts/Utilities/Localization/LocalizationManager.h"
 #include "Scripts/Utilities/SpineController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/io/Application.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace MF::Scenes {
 
@@ -280,10 +283,18 @@ PopUp* BuildPrivacyPolicyPopUp(Engine::Transform* canvas) {
   });
   AddButton(d, "Decline", d.panel, {-240, y}, {380, 150}, "UI/Button_Grey", "popUpDecline")
       ->onClick.AddListener([popUp] { popUp->PolicyDeclineClicked(); });
-  // On the light card, wide enough for "Privacy policy" on one line in every language.
-  AddButton(d, "Policy", d.panel, {0, -60}, {720, 144}, kSecond, "popUpPrivacyPolicy")->onClick.AddListener([popUp] {
-    popUp->OpenPrivacyPolicyURL();
-  });
+  // On the light card, wide enough for "Privacy policy" on one line in every language. The page opens
+  // outside the game; the address under the button shows the tap was taken.
+  Engine::Text* address = Label(Rect("PolicyAddress", d.panel, {0, -175}, {PanelWidth - 160, 60}), 34, DarkTextColour);
+  address->gameObject()->SetActive(false);
+  Engine::Ref<Engine::Text> addressRef(address);
+  AddButton(d, "Policy", d.panel, {0, -60}, {720, 144}, kSecond, "popUpPrivacyPolicy")
+      ->onClick.AddListener([popUp, addressRef] {
+        popUp->OpenPrivacyPolicyURL();
+        if (!addressRef || Engine::Application::LastOpenedURL().empty()) return;
+        addressRef->text = Engine::Application::LastOpenedURL();
+        addressRef->gameObject()->SetActive(true);
+      });
   return Finish(d);
 }
 

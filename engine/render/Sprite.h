@@ -26,6 +26,14 @@ class Sprite {
   Vector2 pivot = {0.5f, 0.5f};
   // How many texture pixels make one world unit.
   float pixelsPerUnit = 100.0f;
+  // Widths in pixels of the edges a sliced picture keeps unstretched (its corners and frame).
+  struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  };
+  Border border;
+
+  // True when the sprite has edges to keep (it can be drawn sliced).
+  bool hasBorder() const { return border.left > 0 || border.bottom > 0 || border.right > 0 || border.top > 0; }
 
   // Size in world units (region size / pixels per unit).
   Vector2 worldSize() const;

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -47,7 +48,14 @@ void Load(Library& lib) {
       if (s.contains("pivot") && s["pivot"].is_array() && s["pivot"].size() == 2)
         pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
       const float ppu = s.value("pixelsPerUnit", 100.0f);
-      lib.sprites[name] = Sprite::Create(file, Rect(0, 0, w, h), pivot, ppu > 0 ? ppu : 100.0f, name);
+      auto sprite = std::const_pointer_cast<Sprite>(Sprite::Create(file, Rect(0, 0, w, h), pivot, ppu, name));
+      const auto& border = s.contains("border") ? s["border"] : nlohmann::json();
+      if (border.is_array() && border.size() == 4) {
+        // Left, bottom, right, top; an edge past the picture's half would overlap its opposite.
+        auto edge = [&](size_t i, float size) { return std::clamp(border[i].get<float>(), 0.0f, size / 2); };
+        sprite->border = {edge(0, w), edge(1, h), edge(2, w), edge(3, h)};
+      }
+      lib.sprites[name] = std::move(sprite);
     } catch (const nlohmann::json::exception&) {
       Debug::LogWarning("SpriteLibrary: skipped a malformed manifest entry");
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -50,6 +51,37 @@ std::vector<Vector2> Sector(Vector2 c, float start, float sweep) {
   return fan;
 }
 
+// The nine pieces of a sliced picture over r: its border widths in the rect's units, shrunk
+// evenly where the rect is narrower than both edges together.
+std::vector<Image::Vertex> SlicedTriangles(const Rect& r, const Sprite& sprite, float multiplier) {
+  const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+  const float toUnits = 100.0f / ppu / (multiplier > 0 ? multiplier : 1.0f);
+  const float w = sprite.rect.width > 0 ? sprite.rect.width : 1, h = sprite.rect.height > 0 ? sprite.rect.height : 1;
+  float left = sprite.border.left * toUnits, right = sprite.border.right * toUnits;
+  float bottom = sprite.border.bottom * toUnits, top = sprite.border.top * toUnits;
+  if (left + right > r.width && left + right > 0) {
+    const float k = r.width / (left + right);
+    left *= k, right *= k;
+  }
+  if (bottom + top > r.height && bottom + top > 0) {
+    const float k = r.height / (bottom + top);
+    bottom *= k, top *= k;
+  }
+  const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+  const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+  const float us[4] = {0, sprite.border.left / w, 1 - sprite.border.right / w, 1};
+  const float vs[4] = {0, sprite.border.bottom / h, 1 - sprite.border.top / h, 1};
+  std::vector<Image::Vertex> out;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      const Image::Vertex a{{xs[i], ys[j]}, {us[i], vs[j]}}, b{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}},
+          c{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}}, d{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}};
+      out.insert(out.end(), {a, b, c, a, c, d});
+    }
+  return out;
+}
+
 }  // namespace
 
 float Image::clampedFillAmount() const {
@@ -65,6 +97,9 @@ std::vector<Image::Vertex> Image::BuildTriangles() const {
     const Vertex a = vertex(lo), b = vertex({hi.x, lo.y}), c = vertex(hi), d = vertex({lo.x, hi.y});
     return std::vector<Vertex>{a, b, c, a, c, d};
   };
+
+  if (type == Type::Sliced && sprite && sprite->hasBorder())
+    return SlicedTriangles(r, *sprite, pixelsPerUnitMultiplier);
 
   const float amount = type == Type::Filled ? clampedFillAmount() : 1.0f;
   if (amount <= 0) return {};

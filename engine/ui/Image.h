@@ -1,7 +1,9 @@
 #pragma once
 // A UI picture: a sprite (or a plain colour quad without one) stretched over its rect transform.
 // A Filled image shows only part of the sprite: fillAmount (clamped to 0..1 when used) of its
-// width or height from the origin edge, or of a sweep around a centre (radial fills).
+// width or height from the origin edge, or of a sweep around a centre (radial fills). A Sliced
+// image keeps the sprite's border (corners and frame) at its own size and stretches only the
+// middle, so one small frame picture makes panels of any shape without blurring its edges.
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,7 @@ class Sprite;
 class Image : public Graphic {
  public:
   // Whole picture or a part of it.
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
   // How a Filled image is cut.
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // Origins by fill method (the value of fillOrigin).
@@ -35,6 +37,8 @@ class Image : public Graphic {
   int fillOrigin = 0;
   // Radial fills sweep clockwise (else counter-clockwise).
   bool fillClockwise = true;
+  // Sliced: how many sprite pixels make one unit of the rect's border (larger = thinner frame).
+  float pixelsPerUnitMultiplier = 1;
 
   // fillAmount clamped to 0..1 (a NaN counts as 0).
   float clampedFillAmount() const;

@@ -129,7 +129,10 @@ void HeroMenuController::FillHeroUI() {
   SetText(_upgradeText, Engine::Format("Level {0} Upgrade", level + 1));
   SetText(_upgradeCostText, Engine::Format("{0}<sprite=0>", hero->GetHeroCost(level)));
 
-  if (IsLocked(*hero)) {
+  // A hero not reached yet has no level to speak of: its unlock text says all there is.
+  const bool locked = IsLocked(*hero);
+  if (_heroLevelText) _heroLevelText->gameObject()->SetActive(!locked);
+  if (locked) {
     Show(_selectedArrowIcon, false);
     if (_selectButton) _selectButton->gameObject()->SetActive(false);
     ShowUpgradeControls(false);

@@ -11,6 +11,7 @@
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
 #include "Scripts/SaveGame/SaveGame.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InstantiateRect.h"
 
 namespace MF {
@@ -92,6 +93,12 @@ void MapMenuController::DrawProgress() {
   if (!save) return;
   const int levelID = save->GameData().LevelID;
   const int shown = std::min({MaxMapLevels, levelID, static_cast<int>(_levels.size())});
+  // An area whose first level is not reached yet is dimmed, as its locked buttons are.
+  const int perArea = _areas.empty() ? 0 : static_cast<int>(_levels.size() / _areas.size());
+  for (std::size_t a = 0; a < _areas.size(); ++a)
+    if (Engine::Transform* area = _areas[a].get())
+      if (levelID <= static_cast<int>(a) * perArea)
+        if (auto* picture = area->gameObject()->GetComponent<Engine::Image>()) picture->color = LockedAreaTint;
   for (int index = 0; index < shown; ++index) {
     MapLevel* level = _levels[static_cast<size_t>(index)].get();
     if (!level) continue;

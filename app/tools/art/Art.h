@@ -32,6 +32,9 @@ void DrawColorTile(Canvas& canvas, int colorIndex, Vec2 c, float s);
 void DrawRocket(Canvas& canvas, Vec2 c, float l, float angle, Color body, Color fins);
 // Draws a horseshoe magnet centred on c, size s, in the given colour.
 void DrawMagnet(Canvas& canvas, Vec2 c, float s, Color color);
+// Draws the magnet piece of board colour index i over a whole 128 x 128 canvas: the one look of
+// a magnet wherever the game shows one.
+void DrawMagnetPiece(Canvas& canvas, int colorIndex);
 // Draws a five-pointed star (filled or empty outline) centred on c with outer radius r.
 void DrawStar(Canvas& canvas, Vec2 c, float r, bool filled);
 // Draws a skull centred on c, size s across, in the given bone colour.

@@ -74,14 +74,9 @@ void DrawRockets(SpriteCatalog& catalog) {
 
 void DrawMagnets(SpriteCatalog& catalog) {
   for (int i = 0; i < 5; ++i) {
-    const BoardColor& bc = BoardColors()[static_cast<size_t>(i)];
     Canvas c = Cell();
-    c.FillOutlined(Circle(Mid, 58), RadialGradient({64, 50}, 70, Hex(0x3A3F55), Hex(0x181A26)), Shade(bc.base, 0.9f),
-                   4);
-    DrawMagnet(c, {64, 70}, 96, bc.base);
-    DrawColorSymbol(c, i, {64, 60}, 34);
-    for (float a : {-1.0f, 1.0f}) DrawBolt(c, Polar({64, 64}, 47, a * 0.75f), 20, Hex(0xFFF176));
-    catalog.Add(std::string("Blocks/Magnet_") + bc.name, c, BoardSprite());
+    DrawMagnetPiece(c, i);
+    catalog.Add(std::string("Blocks/Magnet_") + BoardColors()[static_cast<size_t>(i)].name, c, BoardSprite());
   }
 }
 
@@ -394,6 +389,14 @@ void DrawCanons(SpriteCatalog& catalog) {
   catalog.Add("Blocks/CanonBall", ball, BoardSprite());
 }
 }  // namespace
+
+void DrawMagnetPiece(Canvas& c, int colorIndex) {
+  const BoardColor& bc = BoardColors()[static_cast<size_t>(colorIndex)];
+  c.FillOutlined(Circle(Mid, 58), RadialGradient({64, 50}, 70, Hex(0x3A3F55), Hex(0x181A26)), Shade(bc.base, 0.9f), 4);
+  DrawMagnet(c, {64, 70}, 96, bc.base);
+  DrawColorSymbol(c, colorIndex, {64, 60}, 34);
+  for (float a : {-1.0f, 1.0f}) DrawBolt(c, Polar({64, 64}, 47, a * 0.75f), 20, Hex(0xFFF176));
+}
 
 void DrawBlocks(SpriteCatalog& catalog) {
   DrawSimple(catalog);

@@ -192,6 +192,10 @@ void DrawHeroes(SpriteCatalog& catalog) {
       DrawHero(c, h, s);
       catalog.Add("Heroes/Hero" + std::to_string(i) + "_Skin" + std::to_string(s), c, CharacterSprite());
     }
+    // The header's avatar: the first skin, centred in its circle rather than standing on its feet.
+    SpriteSettings avatar = CharacterSprite();
+    avatar.pivot = {0.5f, 0.5f};
+    catalog.Alias("HeroAvatars/Hero" + std::to_string(i), "Heroes/Hero" + std::to_string(i) + "_Skin0", avatar);
   }
 }
 

@@ -215,24 +215,60 @@ void DrawArenaBackgrounds(SpriteCatalog& catalog) {
   }
 }
 
-void DrawMaps(SpriteCatalog& catalog) {
-  const uint32_t land[4] = {0x8BC34A, 0xC5A15A, 0x4CAF50, 0xE0E0E0};
-  for (int k = 0; k < 4; ++k) {
-    Canvas c(256, 256);
-    c.Fill(RoundRect({128, 128}, {124, 124}, 24), VerticalGradient(0, Hex(0x4FC3F7), 256, Hex(0x0277BD)));
-    Dice dice(static_cast<uint32_t>(k) + 40);
-    std::vector<Vec2> island;
-    for (int i = 0; i < 14; ++i)
-      island.push_back(Polar({128, 130}, dice.Range(70, 100), 2 * Pi * static_cast<float>(i) / 14));
-    Shape shape = Grow(Polygon(island), 10);
-    c.FillOutlined(shape, Hex(land[k]), Hex(0xFFF3C4), 6);
-    for (int i = 0; i < 6; ++i) {
-      float t = static_cast<float>(i) / 5;
-      Vec2 p{70 + t * 116, 180 - t * 100 + 20 * std::sin(t * 6)};
-      c.FillOutlined(Circle(p, 7), Hex(0xFFFFFF), Hex(0x5D4037), 2);
+// Each area's picture is its own island, drawn in what its name says: the town's roofs on grass,
+// the forest's dark pines, the desert's cacti on sand and dunes, the peaks' snowy pines on ice.
+// No level marks or numbers: the map's buttons and labels carry those.
+struct MapArea {
+  uint32_t seaTop, seaBottom, land, shore;
+  ArenaTheme props;
+};
+
+void DrawMapArea(Canvas& c, const MapArea& a, uint32_t seed) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const Vec2 mid{w / 2, h / 2};
+  c.Fill(RoundRect(mid, {w / 2 - 4, h / 2 - 4}, 24), VerticalGradient(0, Hex(a.seaTop), h, Hex(a.seaBottom)));
+  Dice dice(seed);
+  std::vector<Vec2> island;
+  for (int i = 0; i < 14; ++i) {
+    const float angle = 2 * Pi * static_cast<float>(i) / 14, reach = dice.Range(0.8f, 1.0f);
+    island.push_back({mid.x + std::cos(angle) * reach * (w / 2 - 28), mid.y + std::sin(angle) * reach * (h / 2 - 28)});
+  }
+  c.FillOutlined(Grow(Polygon(island), 10),
+                 VerticalGradient(30, Shade(Hex(a.land), 1.1f), h - 26, Shade(Hex(a.land), 0.85f)), Hex(a.shore), 6);
+  // Props grow with the picture's width; rows run from the back to the front, so nearer ones
+  // overlap those behind, and stay narrower near the island's rounded ends.
+  const float size = w / 256, gap = 32 * size;
+  const int rows = static_cast<int>((h - 200 * size) / gap) + 1;
+  if (a.props.prop == Prop::Cacti)
+    for (int d = 0; d < rows / 2; ++d)  // dunes: pale ridges across the sand
+      c.Fill(Ellipse({mid.x + (d % 2 ? 30.0f : -30.0f) * size, 90 * size + 2 * gap * static_cast<float>(d)}, 44 * size,
+                     9 * size),
+             Color{1, 0.95f, 0.8f, 0.45f});
+  for (int row = 0; row < rows; ++row) {
+    const float y = 100 * size + gap * static_cast<float>(row);
+    const int count = row == 0 || row == rows - 1 ? 3 : 4;
+    for (int i = 0; i < count; ++i) {
+      const float x =
+          mid.x + (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 38 * size + dice.Range(-6, 6) * size;
+      DrawProp(c, a.props.prop, x, y + dice.Range(-4, 4) * size, dice.Range(0.6f, 0.75f) * size, a.props, false);
     }
-    DrawText(c, std::to_string(k + 1), {128, 128}, 60, Hex(0xFFFFFF), Hex(0x263238), 4);
-    catalog.Add("Maps/map" + std::to_string(k), c, UiSprite());
+  }
+}
+
+void DrawMaps(SpriteCatalog& catalog) {
+  const MapArea areas[4] = {
+      {0x4FC3F7, 0x0277BD, 0x8BC34A, 0xFFF3C4, {0x81D4FA, 0xE1F5FE, 0x7CB342, 0x9E9E9E, Prop::Houses, false}},
+      {0x26A69A, 0x004D40, 0x558B2F, 0x6D4C41, {0x4DB6AC, 0xB2DFDB, 0x1B5E20, 0x3E2723, Prop::Pines, false}},
+      {0x4DD0E1, 0x00838F, 0xE6C27A, 0xFFF3C4, {0xFFB74D, 0xFFF3E0, 0xC8A25A, 0xE0B36A, Prop::Cacti, false}},
+      {0x90CAF9, 0x1565C0, 0xEEF5FB, 0xB3E5FC, {0xB3E5FC, 0xFFFFFF, 0xB0BEC5, 0xF5F5F5, Prop::SnowPines, false}},
+  };
+  for (int k = 0; k < 4; ++k) {
+    // The old map's square page, and the new map's tall piece (1080 x 3300 on the screen).
+    Canvas page(256, 256), piece(320, 978);
+    DrawMapArea(page, areas[k], static_cast<uint32_t>(k) + 40);
+    DrawMapArea(piece, areas[k], static_cast<uint32_t>(k) + 50);
+    catalog.Add("Maps/map" + std::to_string(k), page, UiSprite());
+    catalog.Add("Maps/area" + std::to_string(k), piece, UiSprite());
   }
   const char* states[3] = {"LevelButton", "LevelButton_Locked", "LevelButton_Current"};
   const uint32_t fills[3] = {0x42A5F5, 0x78909C, 0xFFCA28};

@@ -42,6 +42,12 @@ void SpriteCatalog::Add(const std::string& name, const Canvas& canvas, const Spr
 
 void SpriteCatalog::Alias(const std::string& name, const std::string& existing) {
   auto it = _index.find(existing);
+  if (it != _index.end()) Alias(name, existing, _entries[it->second].settings);
+  else Alias(name, existing, SpriteSettings{});
+}
+
+void SpriteCatalog::Alias(const std::string& name, const std::string& existing, const SpriteSettings& settings) {
+  auto it = _index.find(existing);
   if (it == _index.end() || _index.count(name)) {
     std::fprintf(stderr, "bad alias %s -> %s\n", name.c_str(), existing.c_str());
     _ok = false;
@@ -49,6 +55,7 @@ void SpriteCatalog::Alias(const std::string& name, const std::string& existing) 
   }
   Entry e = _entries[it->second];
   e.name = name;
+  e.settings = settings;
   _index[name] = _entries.size();
   _entries.push_back(e);
 }

@@ -33,6 +33,8 @@ class SpriteCatalog {
   void Add(const std::string& name, const Canvas& canvas, const SpriteSettings& settings);
   // Lists another name for a sprite already added (same file, same settings).
   void Alias(const std::string& name, const std::string& existing);
+  // Lists another name for a sprite already added: the same file with its own settings.
+  void Alias(const std::string& name, const std::string& existing, const SpriteSettings& settings);
   // Records an ordered list of sprite names under a group name.
   void Group(const std::string& group, std::vector<std::string> names);
 

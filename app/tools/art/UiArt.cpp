@@ -254,7 +254,7 @@ void DrawIcons(SpriteCatalog& catalog) {
     c.FillOutlined(Polygon({Polar(Mid, 14, -2.2f), Polar(Mid, 62, -2.2f), Polar(Mid, 38, -3.2f)}), Hex(0x42A5F5), Ink,
                    3);
   });
-  Icon(catalog, "Magnet", [](Canvas& c) { DrawMagnet(c, {64, 70}, 118, Hex(0xE53935)); });
+  Icon(catalog, "Magnet", [](Canvas& c) { DrawMagnetPiece(c, 0); });
   Icon(catalog, "Clock", [](Canvas& c) {
     c.FillOutlined(Circle(Mid, 52), Hex(0xFFFFFF), Ink, 5);
     c.Fill(Capsule(Mid, {64, 28}, 5), Ink);

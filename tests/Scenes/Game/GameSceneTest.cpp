@@ -191,6 +191,30 @@ TEST_F(GameSceneTest, AFiredBoostStrikesEveryBlockOfItsColourAndTheGearTakesTheI
   EXPECT_FALSE(References::PlayerController()->CanPlay());
   gear->Press();
   EXPECT_TRUE(References::PlayerController()->CanPlay());
+  // The panel's own close button does what the gear does.
+  Engine::Transform* close = Engine::GameObject::Find("InGameSettingsCanvas")->transform()->Find("Panel/CloseButton");
+  ASSERT_NE(close, nullptr);
+  gear->Press();
+  ASSERT_FALSE(References::PlayerController()->CanPlay());
+  auto* closeButton = close->gameObject()->GetComponent<Engine::Button>();
+  ASSERT_TRUE(tw.RunUntil([&] { return closeButton->IsInteractable(); }, 120));  // the panel slides in
+  closeButton->Press();
+  EXPECT_TRUE(References::PlayerController()->CanPlay());
+
+  // A bug report is made at once; its "sent" note stays long enough to be seen, then goes.
+  gear->Press();
+  Engine::Transform* canvas = Engine::GameObject::Find("InGameSettingsCanvas")->transform();
+  auto* reportBug = canvas->Find("Panel/ReportBug")->gameObject()->GetComponent<Engine::Button>();
+  ASSERT_TRUE(tw.RunUntil([&] { return reportBug->IsInteractable(); }, 120));
+  reportBug->Press();
+  ASSERT_TRUE(tw.RunUntil([&] { return fakes.userReports->Answers().Count("CreateReport") > 0; }, 120));
+  Engine::GameObject* sent = canvas->Find("ReportSent")->gameObject();
+  EXPECT_FALSE(sent->activeSelf());
+  fakes.userReports->Answers().Answer("CreateReport");
+  ASSERT_TRUE(tw.RunUntil([&] { return sent->activeSelf(); }, 10));
+  tw.StepSeconds(0.5f);
+  EXPECT_TRUE(sent->activeSelf());
+  EXPECT_TRUE(tw.RunUntil([&] { return !sent->activeSelf(); }, 120));
 }
 
 TEST_F(GameSceneTest, TheStartLevelOverridesTheSavedLevel) {

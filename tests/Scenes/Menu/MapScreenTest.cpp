@@ -9,6 +9,7 @@
 #include "Scripts/Menus/Map/MapLevel.h"
 #include "Scripts/Menus/Map/MapMenuController.h"
 #include "Scripts/Menus/ScrollSnap/ScrollSnap.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/Scenes/Menu/MenuScreenFixture.h"
 
@@ -169,6 +170,24 @@ TEST_F(MapScreenTest, APageNamesItsAreaAndAnOpenRangeEndsInAQuestionMark) {
   page->SetItem({"mapIce", "Sprites/Maps/map3", 5, 61, -1});
   EXPECT_EQ(page->_nameText->text, "<size=27>Area 5</size>\nFROZEN PEAKS");
   EXPECT_EQ(page->_levelRangeText->text, "LEVEL   61-?");
+}
+
+TEST_F(MapScreenTest, AnAreaNotReachedYetIsDimmedUnderItsLock) {
+  LoadMenuAt(false, 20, 20, {});
+  auto* page = Engine::GameObject::Create("Page")->AddComponent<MapItem>();
+  page->_mapImage = Engine::GameObject::Create("Picture", page->transform())->AddComponent<Engine::Image>();
+  auto* lock = Engine::GameObject::Create("Lock", page->transform());
+  page->_lockObjects.emplace_back(lock);
+  struct Case {
+    int firstLevel;
+    bool locked;
+  };
+  // Level 20 is the one to play: the second area (16-30) is reached, the third is not.
+  for (const Case& c : {Case{1, false}, Case{16, false}, Case{21, true}, Case{46, true}}) {
+    page->SetItem({"mapIce", "Sprites/Maps/map3", 1, c.firstLevel, c.firstLevel + 14});
+    EXPECT_EQ(lock->activeSelf(), c.locked) << c.firstLevel;
+    EXPECT_EQ(page->_mapImage->color.r < 0.5f, c.locked) << c.firstLevel;
+  }
 }
 
 }  // namespace

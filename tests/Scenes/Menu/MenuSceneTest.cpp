@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "Scenes/Menu/MenuScreenBody.h"
+#include "Scenes/Menu/MenuWidgets.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/General/ProjectLayers.h"
 #include "Scripts/Menus/Common/MoneyEarnAnimation.h"
@@ -20,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "platform/services/FakeServices.h"
 #include "platform/services/Services.h"
@@ -80,6 +83,26 @@ TEST_F(MenuSceneTest, TheHomeScreenShowsTheHeaderAndThePlayButtonWithTheLevel) {
   ASSERT_NE(rewards, nullptr);
   EXPECT_EQ(rewards->_bulletTargetTransform.get(), menu->_bulletText->transform());
   EXPECT_EQ(rewards->_bulletTransforms.size(), 8u);
+}
+
+TEST_F(MenuSceneTest, TheHomeScreensPlayButtonAndChestsFillItsBodyWithoutWideBands) {
+  // Heights in screen pixels, from the bottom bar's top up to where the header ends.
+  auto bottomOf = [&](const char* path) {
+    return static_cast<Engine::RectTransform*>(Find(path))->GetWorldCorners()[0].y;
+  };
+  auto topOf = [&](const char* path) {
+    return static_cast<Engine::RectTransform*>(Find(path))->GetWorldCorners()[1].y;
+  };
+  const float scale = Engine::UISystem::Current().ScreenSize().y / Scenes::MenuWidgets::Height;
+  const float bodyTop = Engine::UISystem::Current().ScreenSize().y - Scenes::ScreenBodyTop() * scale;
+  const float bands[] = {bottomOf("SubMenus/HomeMenu/PlayButton") - topOf("BottomMenu"),
+                         bottomOf("SubMenus/HomeMenu/ZombieChest") - topOf("SubMenus/HomeMenu/PlayButton"),
+                         bodyTop - topOf("SubMenus/HomeMenu/ZombieChest")};
+  for (float band : bands) {
+    EXPECT_GT(band, 0);
+    EXPECT_LT(band, 120 * scale);
+  }
+  EXPECT_FLOAT_EQ(bottomOf("SubMenus/HomeMenu/ZombieChest"), bottomOf("SubMenus/HomeMenu/StarChest"));
 }
 
 TEST_F(MenuSceneTest, BottomButtonsAndFingerSwipesMoveTheStripAndPlayStartsTheLevel) {

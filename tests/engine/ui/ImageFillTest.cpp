@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -107,6 +110,43 @@ TEST_F(ImageFillTest, TrianglesSpanTheRectTransform) {
   }
   EXPECT_FLOAT_EQ(minX, -100);
   EXPECT_FLOAT_EQ(maxY, 50);
+}
+
+// Where the vertices of a triangle list lie along one axis, sorted and without repeats.
+std::vector<float> Stops(const std::vector<Image::Vertex>& tris, bool x, bool uv) {
+  std::vector<float> out;
+  for (const auto& v : tris) {
+    const Vector2 p = uv ? v.uv : v.position;
+    const float value = x ? p.x : p.y;
+    if (std::none_of(out.begin(), out.end(), [&](float o) { return std::fabs(o - value) < 1e-4f; }))
+      out.push_back(value);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(ImageFillTest, SlicedKeepsTheBorderAtItsSizeAndShrinksItEvenlyInASmallRect) {
+  auto sprite = std::const_pointer_cast<Sprite>(Sprite::Create("UI/Panel.png", Rect(0, 0, 100, 100)));
+  sprite->border = {20, 10, 30, 40};
+  image->sprite = sprite;
+  image->type = Image::Type::Sliced;
+  // 200 x 100 centred: the corners keep their pixels, only the middle stretches.
+  const auto tris = image->BuildTriangles();
+  EXPECT_EQ(tris.size(), 9u * 6);
+  EXPECT_EQ(Stops(tris, true, false), (std::vector<float>{-100, -80, 70, 100}));
+  EXPECT_EQ(Stops(tris, false, false), (std::vector<float>{-50, -40, 10, 50}));
+  EXPECT_EQ(Stops(tris, true, true), (std::vector<float>{0, 0.2f, 0.7f, 1}));
+  EXPECT_NEAR(UvArea(tris), 1, 1e-5f);
+
+  // A rect narrower than both edges: they share its width in their own proportion, no middle.
+  static_cast<RectTransform*>(image->transform())->sizeDelta = {25, 100};
+  const auto narrow = image->BuildTriangles();
+  EXPECT_EQ(Stops(narrow, true, false), (std::vector<float>{-12.5f, -2.5f, 12.5f}));
+  EXPECT_EQ(narrow.size(), 6u * 6);
+
+  // Without a border a sliced image is one stretched quad, as a simple one.
+  sprite->border = {};
+  EXPECT_EQ(image->BuildTriangles().size(), 6u);
 }
 
 }  // namespace

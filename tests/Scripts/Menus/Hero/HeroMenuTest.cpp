@@ -295,11 +295,13 @@ TEST_F(HeroMenuTest, ALockedHeroShowsOnlyWhereItUnlocksAndCannotBeBought) {
   EXPECT_FALSE(Shown(heroes->_selectButton));
   EXPECT_FALSE(Shown(heroes->_upgradeButton));
   EXPECT_FALSE(Shown(heroes->_selectedArrowIcon));
+  EXPECT_FALSE(heroes->_heroLevelText->gameObject()->activeSelf());
   heroes->SelectButtonClicked();
   EXPECT_EQ(heroData().HeroLevels[3], 0);
   EXPECT_EQ(player().Antidotes.CompareTo(100), 0);
   ShowHero(0);
   EXPECT_FALSE(Shown(heroes->_unlockObjects[0]));
+  EXPECT_TRUE(heroes->_heroLevelText->gameObject()->activeSelf());
 }
 
 TEST_F(HeroMenuTest, AHeroBeyondTheSavedLevelsIsNeitherChargedNorSelected) {
