@@ -1,6 +1,7 @@
 // The tutorial's step machine: its subscriptions, the start of a level's script, the board's
 // events that move it on, and the UI it shows and hides.
 #include "Scripts/Tutorial/TutorialController.h"
+#include "Scripts/Tutorial/TutorialScript.h"
 #include "Scripts/Tutorial/TutorialUi.h"
 
 #include <algorithm>
@@ -224,7 +225,7 @@ void TutorialController::EndTutorial(bool closeAll) {
   if (closeAll) CloseAll();
 }
 
-bool TutorialController::StartChain(const ChainStep& chain) {
+bool TutorialController::StartChain(const TutorialScript::Chain& chain) {
   Grid* grid = References::Grid();
   if (!grid || !IsDrawable(chain.cells)) {
     // The board has moved on from what the script expects: nothing to show, the level plays on.

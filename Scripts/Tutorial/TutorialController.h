@@ -40,6 +40,11 @@ class Slot;
 namespace Save {
 class TutorialData;
 }
+namespace TutorialScript {
+struct Chain;
+struct Instruction;
+struct Step;
+}  // namespace TutorialScript
 
 class TutorialController : public Engine::Component {
  public:
@@ -182,15 +187,12 @@ class TutorialController : public Engine::Component {
   void OnDisable() override;
 
  private:
-  // A scripted chain: the cells to lift, in the hand's order, and the trail's colour.
-  struct ChainStep {
-    int needed = 3;
-    std::vector<Cell> cells;
-    Engine::Color color = Yellow;
-  };
-
   void SetNormalLevelTutorials();
   void SetGrimletsTutorial();
+  // Reports the step, then carries out the script's row for the level and step, if it has one.
+  void RunLevelScript(const std::vector<TutorialScript::Step>& script);
+  // One instruction of a row; false when the row stops there (its chain cannot be drawn).
+  bool Run(const TutorialScript::Instruction& instruction);
   void SetHeroTutorial();
   void SetNewHeroTutorial();
   void SetGrimletsHeroTutorial();
@@ -206,7 +208,7 @@ class TutorialController : public Engine::Component {
   void ReportHeroStep() const;
   // Dims the board, lifts the chain's blocks and starts the hand on them; a chain the board
   // cannot draw ends the tutorial instead (false).
-  bool StartChain(const ChainStep& chain);
+  bool StartChain(const TutorialScript::Chain& chain);
   // The lifted cells hold a chain the player can draw in the hand's order.
   bool IsDrawable(const std::vector<Cell>& cells) const;
   void LiftBlock(Slot* slot) const;
