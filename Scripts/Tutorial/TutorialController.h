@@ -233,7 +233,6 @@ class TutorialController : public Engine::Component {
   // The level whose script runs.
   int _tutorialLevel = 0;
   std::vector<Cell> _chainPath;
-  Engine::Subscription _drawCompleted, _match3Started, _boostUsed, _blockConverted, _levelEnded;
 };
 
 }  // namespace MF

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/event/Event.h"
 #include "engine/routine/Coroutine.h"
 
 namespace Engine {
@@ -84,6 +85,10 @@ class Component : public Object {
   Component() = default;
   // Makes a method callable by name through Invoke.
   void RegisterMethod(const std::string& name, std::function<void()> method);
+  // Holds a subscription until the component is next disabled or destroyed, when it ends by
+  // itself (before OnDisable runs, so nothing OnDisable sets off reaches the component): an
+  // OnEnable that subscribes needs no OnDisable that unsubscribes.
+  void WhileEnabled(Subscription subscription);
 
  private:
   friend class World;
@@ -91,6 +96,8 @@ class Component : public Object {
   friend class InvokeScheduler;
   // Runs a registered method; false when none has that name.
   bool CallMethod(const std::string& name);
+  // Ends the subscriptions held by WhileEnabled (before OnDisable and after OnDestroy).
+  void EndEnabledSubscriptions();
 
   GameObject* _gameObject = nullptr;
   uint64_t _order = 0;  // creation order across the world
@@ -101,6 +108,7 @@ class Component : public Object {
   bool _pendingStart = false;
   bool _destroyNotified = false;  // OnDestroy delivered
   std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> _methods;
+  std::vector<Subscription> _enabledSubscriptions;
 };
 
 }  // namespace Engine

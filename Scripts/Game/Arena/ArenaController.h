@@ -179,13 +179,6 @@ class ArenaController : public Engine::Component {
   int _battlePhase = 0;
   bool _returnStarted = false;
   Engine::CoroutineHandle _returnRoutine;
-  Engine::Subscription _onChainChanged;
-  Engine::Subscription _onDrawCompleted;
-  Engine::Subscription _onArenaPhase;
-  Engine::Subscription _onPlayerAttack;
-  Engine::Subscription _onAllAttacksFinished;
-  Engine::Subscription _onAllMovesFinished;
-  Engine::Subscription _onZombieDie;
 
   Engine::Ref<CharacterController> _characterController;
   std::vector<Lane> _lanes;

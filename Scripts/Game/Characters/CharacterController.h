@@ -165,7 +165,6 @@ class CharacterController : public Engine::Component {
   bool _healPending = false;
   int _withdrawnPreview = 0;
   long long _withdrawnFrame = -1;
-  Engine::Subscription _drawCompleted;
 };
 
 }  // namespace MF

@@ -134,8 +134,6 @@ class MainMenuController : public Engine::Component {
   Engine::TweenHandle _menuSlideTween;
   Engine::CoroutineHandle _menuPosCor;
   bool _isHomeMenuOpen = true;
-
-  Engine::Subscription _bulletsChanged, _antidotesChanged, _touchStart, _touchEnd, _heroChanged, _heroUpgraded;
 };
 
 }  // namespace MF

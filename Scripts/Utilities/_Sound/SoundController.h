@@ -73,7 +73,6 @@ class SoundController : public Engine::Component {
   float _oldValuePitch = 1.0f;
   int _currentSoundPlayerIndex = 0;
   int _maxSoundPlayerIndex = 0;
-  Engine::Subscription _sceneLoaded;
 };
 
 }  // namespace MF
