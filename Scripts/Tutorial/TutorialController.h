@@ -69,7 +69,7 @@ class TutorialController : public Engine::Component {
   static constexpr Engine::Color Blue{0, 0, 1, 1};
   static constexpr Engine::Color Magenta{1, 0, 1, 1};
 
-  // The current step.
+  // The running script's step, from 1; 0 before a script starts. It keeps counting past the last row.
   int _step = 0;
   // A scripted tutorial is running.
   bool _isTutorialActive = false;

@@ -25,7 +25,7 @@ class Component : public Object {
 
   // The object this component is attached to.
   GameObject* gameObject() const { return _gameObject; }
-  // The object's transform.
+  // Its object's transform; null for a component not attached to an object.
   Transform* transform() const;
   // Whether the component itself is switched on.
   bool enabled() const { return _enabled; }
@@ -33,9 +33,9 @@ class Component : public Object {
   void SetEnabled(bool value);
   // True when enabled and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
-  // The object's name.
+  // Its object's name (a component has none of its own).
   const std::string& name() const;
-  // The object's tag.
+  // Its object's tag (a component has none of its own).
   const std::string& tag() const;
   // True when the object has this tag.
   bool CompareTag(const std::string& t) const;

@@ -89,9 +89,9 @@ class CharacterController : public Engine::Component {
   void StopAnimations();
 
   PlayerState State() const { return _state; }
-  // Current health.
+  // Hit points left; the killing hit may take them below 0 (dead from 0 down).
   float Health() const { return _currentHealth; }
-  // Maximum health.
+  // The most hit points a heal can bring it back to, the full length of its bar.
   float TotalHealth() const { return _totalHealth; }
   int HeroIndex() const { return _heroIndex; }
   // The hero's world x; zombie distances are measured from it.
