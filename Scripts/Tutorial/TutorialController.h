@@ -5,7 +5,9 @@
 // first time, and on a won level can point at the popup's menu button. In the menu scene the same
 // component leads the player through the hero screen: the first upgrade, the purchase of the
 // second hero and the test-mode variant. Its code is split by job: the step machine here and in
-// TutorialController.cpp, the two level scripts, the hand, the menu tutorials and the new-item panels.
+// TutorialController.cpp, the two level scripts (tables in TutorialNormalScript.cpp and
+// TutorialTestScript.cpp, walked by TutorialScriptRunner.cpp), the hand, the menu tutorials and the
+// new-item panels.
 #include <functional>
 #include <memory>
 #include <string>
