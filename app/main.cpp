@@ -175,25 +175,24 @@ void HandleStopRequests() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-  HandleStopRequests();
-  Options options;
-  if (auto exit = ParseOptions(argc, argv, options)) return *exit;
-  const bool screenshot = !options.screenshot.empty();
-  // Frames given to the test player keep the run going past the level's end, to its popups.
+// Fills in the run's length where the options leave it open; true when --frames was given.
+bool SetRunLength(Options& options) {
   const bool framesGiven = options.frames >= 0;
-  if (screenshot && options.frames < 0) options.frames = 1;
+  if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
   // The test player's level ends by itself; one that has not ended by then has stalled.
-  if (options.autoplay) {
-    if (!framesGiven) options.frames = MF::App::AutoPlayer::StallFrames;
-    // Standard output carries only the result line; the game's log goes to standard error.
-    Engine::Debug::SetConsoleOutput(false);
-    Engine::Debug::AddSink(
-        [](Engine::LogType, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-  }
+  if (options.autoplay && !framesGiven) options.frames = MF::App::AutoPlayer::StallFrames;
+  return framesGiven;
+}
 
+// Standard output carries only the test player's result line; the game's log goes to standard error.
+void LogToStandardError() {
+  Engine::Debug::SetConsoleOutput(false);
+  Engine::Debug::AddSink([](Engine::LogType, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+}
+
+// Sets the application's folders; false when the test player's fresh folder cannot be made.
+bool ConfigureApplication(const Options& options, TempFolder& autoplayData) {
   Engine::ApplicationNames names;
   names.dataFolder = "mf-game";
   names.dataDirVariable = "MF_DATA_DIR";
@@ -203,94 +202,132 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
   // The test player starts from a fresh saved state, so that a seed always plays the same game and
   // the player's own progress is neither read nor overwritten.
-  TempFolder autoplayData;
   if (options.autoplay && options.dataDir.empty()) {
     if (!autoplayData.Make()) {
       std::fprintf(stderr, "--autoplay: cannot make a folder for its saved state\n");
-      return 1;
+      return false;
     }
     settings.persistentDataPath = autoplayData.path;
   }
   Engine::Application::Configure(settings);
-  // The game's physics and sorting layers exist before any scene or block is built.
-  MF::ProjectLayers::Apply();
+  return true;
+}
 
-  // A broken configuration asset stops the game here, naming the file and field, not later mid-level.
+// A broken configuration asset stops the game here, naming the file and field, not later mid-level.
+bool LoadConfiguration() {
   try {
     MF::Configuration::ConfigurationAssets::LoadShared();
+    return true;
   } catch (const MF::Configuration::ConfigurationError& e) {
     Engine::Debug::LogError(e.what());
-    return 1;
+    return false;
   }
-  if (options.levelGiven) {
-    const int last = MF::Configuration::ConfigurationAssets::Shared().Misc->LastLevel;
-    if (options.level < 1 || options.level > last || MF::Level::LevelGenerator::ReadLevel(options.level).empty()) {
-      std::fprintf(stderr, "--level: there is no level %d; the shipped levels are 1 to %d\n", options.level, last);
-      return 2;
-    }
-    MF::Scenes::SetGameSceneStartLevel(options.level);
-  }
+}
 
-  // The window runs on real time; headless runs and screenshots step a fixed 1/60 s, repeatably.
-  const bool window = !options.headless && !screenshot;
+// Makes --level the game scene's first level; false when no such level ships.
+bool SetStartLevel(int level) {
+  const int last = MF::Configuration::ConfigurationAssets::Shared().Misc->LastLevel;
+  if (level < 1 || level > last || MF::Level::LevelGenerator::ReadLevel(level).empty()) {
+    std::fprintf(stderr, "--level: there is no level %d; the shipped levels are 1 to %d\n", level, last);
+    return false;
+  }
+  MF::Scenes::SetGameSceneStartLevel(level);
+  return true;
+}
+
+// The window runs on real time; headless runs and screenshots step a fixed 1/60 s, repeatably.
+Engine::WorldSettings MakeWorldSettings(const Options& options) {
+  const bool window = !options.headless && options.screenshot.empty();
   Engine::WorldSettings ws;
   ws.frameClock = window ? std::shared_ptr<Engine::IFrameClock>(std::make_shared<Engine::RealFrameClock>())
                          : std::make_shared<Engine::FixedFrameClock>();
   // The calendar stands still for the test player: timers on the saved state must not make two
   // runs of one seed differ.
   if (options.autoplay) ws.wallClock = std::make_shared<Engine::ManualWallClock>();
-  Engine::World world(ws);
-  MF::Scenes::RegisterAll();
-  Engine::SceneManager::LoadScene(options.boardTest    ? MF::Scenes::kBoardTestSceneIndex
-                                  : options.levelGiven ? MF::Scenes::kGameSceneIndex
-                                  : options.menu       ? MF::Scenes::kMenuSceneIndex
-                                                       : MF::Scenes::kStartSceneIndex);
+  return ws;
+}
 
-  std::unique_ptr<Engine::IBackend> backend;
+// The scene the run opens with.
+int FirstScene(const Options& options) {
+  if (options.boardTest) return MF::Scenes::kBoardTestSceneIndex;
+  if (options.levelGiven) return MF::Scenes::kGameSceneIndex;
+  if (options.menu) return MF::Scenes::kMenuSceneIndex;
+  return MF::Scenes::kStartSceneIndex;
+}
+
+// The window (or the offscreen screenshot) or the headless backend; null when the window cannot open.
+std::unique_ptr<Engine::IBackend> MakeBackend(const Options& options) {
 #ifdef MF_WITH_SDL
   if (!options.headless) {
     Engine::SdlBackendSettings sdl;
     sdl.title = "MF";
     sdl.width = options.windowWidth;
     sdl.height = options.windowHeight;
-    sdl.offscreen = screenshot;
-    sdl.audio = !screenshot;
+    sdl.offscreen = !options.screenshot.empty();
+    sdl.audio = options.screenshot.empty();
     sdl.screenshotPath = options.screenshot;
     sdl.screenshotFrame = options.frames;
     auto window = std::make_unique<Engine::SdlBackend>(sdl);
     if (!window->Open()) {
       std::fprintf(stderr, "Use --headless to run without a window\n");
-      return 1;
+      return nullptr;
     }
-    backend = std::move(window);
+    return window;
   }
 #endif
   // A bounded headless run goes as fast as it can; an open-ended one keeps to real time.
-  if (!backend) backend = std::make_unique<Engine::HeadlessBackend>(options.frames < 0 ? 60.0 : 0.0);
+  return std::make_unique<Engine::HeadlessBackend>(options.frames < 0 ? 60.0 : 0.0);
+}
 
-  MF::App::AutoPlayer* player = nullptr;
-  if (options.autoplay) {
-    Engine::GameObject* object = Engine::GameObject::Create("AutoPlayer");
-    Engine::Object::DontDestroyOnLoad(object);
-    player = object->AddComponent<MF::App::AutoPlayer>();
-    player->SetSeed(options.autoplaySeed);
-    player->SetQuitWhenEnded(!framesGiven);
-  }
+// The test player, kept across scene loads; with --frames it plays on past the level's end.
+MF::App::AutoPlayer* AddAutoPlayer(uint32_t seed, bool framesGiven) {
+  Engine::GameObject* object = Engine::GameObject::Create("AutoPlayer");
+  Engine::Object::DontDestroyOnLoad(object);
+  auto* player = object->AddComponent<MF::App::AutoPlayer>();
+  player->SetSeed(seed);
+  player->SetQuitWhenEnded(!framesGiven);
+  return player;
+}
+
+// Prints the test player's result line; the exit code is 3 when the level stalled.
+int ReportAutoplay(const MF::App::AutoPlayer& player) {
+  std::printf("%s\n", player.ResultLine().c_str());
+  std::fflush(stdout);
+  if (player.Ended()) return 0;
+  // Where a stalled level stood, for whoever looks into it.
+  if (auto* manager = MF::GameManager::Instance()) std::fprintf(stderr, "%s\n", manager->GetGameStateInfo().c_str());
+  return 3;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  HandleStopRequests();
+  Options options;
+  if (auto exit = ParseOptions(argc, argv, options)) return *exit;
+  // Frames given to the test player keep the run going past the level's end, to its popups.
+  const bool framesGiven = SetRunLength(options);
+  if (options.autoplay) LogToStandardError();
+
+  TempFolder autoplayData;
+  if (!ConfigureApplication(options, autoplayData)) return 1;
+  // The game's physics and sorting layers exist before any scene or block is built.
+  MF::ProjectLayers::Apply();
+  if (!LoadConfiguration()) return 1;
+  if (options.levelGiven && !SetStartLevel(options.level)) return 2;
+
+  Engine::World world(MakeWorldSettings(options));
+  MF::Scenes::RegisterAll();
+  Engine::SceneManager::LoadScene(FirstScene(options));
+  std::unique_ptr<Engine::IBackend> backend = MakeBackend(options);
+  if (!backend) return 1;
+  MF::App::AutoPlayer* player = options.autoplay ? AddAutoPlayer(options.autoplaySeed, framesGiven) : nullptr;
 
   Engine::FrameLoop loop(world, *backend);
-  long long frames = loop.Run(options.frames);
-  if (player) {
-    std::printf("%s\n", player->ResultLine().c_str());
-    std::fflush(stdout);
-    // Where a stalled level stood, for whoever looks into it.
-    if (!player->Ended())
-      if (auto* manager = MF::GameManager::Instance())
-        std::fprintf(stderr, "%s\n", manager->GetGameStateInfo().c_str());
-    return player->Ended() ? 0 : 3;
-  }
+  const long long frames = loop.Run(options.frames);
+  if (player) return ReportAutoplay(*player);
   Engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
 #ifdef MF_WITH_SDL
-  if (screenshot && !static_cast<Engine::SdlBackend&>(*backend).ScreenshotWritten()) return 1;
+  if (!options.screenshot.empty() && !static_cast<Engine::SdlBackend&>(*backend).ScreenshotWritten()) return 1;
 #endif
   return 0;
 }

@@ -168,29 +168,24 @@ Arena BuildArena(References& references, Engine::Camera* camera) {
 
 void SetGameSceneStartLevel(int levelID) { s_startLevel = levelID; }
 
-void BuildGameScene() {
+namespace {
+
+void RegisterGameTemplates() {
   RegisterBoardTemplates();
   RegisterZombieTemplates();
   RegisterHeroTemplates();
   RegisterArenaTemplates();
-  // Opened straight from the command line, the scene makes the run-long services itself.
-  EnsureRunServices();
-  if (s_startLevel > 0) GameObject::Create("StartLevel")->AddComponent<StartLevelOverride>();
-  GameObject::Create("Configs")->AddComponent<Configs>();
+}
 
-  Engine::Camera* camera = MakeCamera();
-  auto* references = GameObject::Create("References")->AddComponent<References>();
-  WireHudSprites(*references);
-  WireBoardSprites(*references);
-
-  // The board: its factory builds it at the level start, at the board's anchor.
+// The board: its factory builds it at the level start, at the board's anchor.
+void BuildBoardFactories(References& references, Engine::Camera* camera) {
   Transform* boardAnchor = Anchor("BoardAnchor", camera, GameLayout::BoardCentreY);
   auto* blocks = GameObject::Create("BlockFactory");
   auto* blockFactory = blocks->AddComponent<Factory::BlockFactory>();
   blockFactory->_blockParent = Child("Blocks", boardAnchor);
   WireBlockFactory(*blockFactory);
   auto* gridFactory = GameObject::Create("GridFactory")->AddComponent<Factory::GridFactory>();
-  Engine::Ref<References> registry = references;
+  Engine::Ref<References> registry = &references;
   Engine::Ref<Transform> gridParent = boardAnchor;
   gridFactory->_gridTemplate = Engine::Template("Board/LevelGrid", [registry, gridParent](GameObject& root) {
     Engine::Template::Get(kGridTemplateName).Build(root);
@@ -199,23 +194,29 @@ void BuildGameScene() {
     if (Transform* parent = gridParent.get()) root.transform()->SetParent(parent, false);
     if (References* r = registry.get()) r->SetGrid(grid);
   });
+}
 
-  // The HUD, with the board background behind the board.
-  HudManager* hud = BuildHud(references, camera);
-  // The end of the level draws above the HUD and the arena's labels.
-  BuildEndOfLevel(*references, *hud, MakePortraitCanvas("EndOfLevelCanvas", 40)->transform(), camera);
-
-  // The arena.
-  Arena arena = BuildArena(*references, camera);
+// The factories of the zombies and the hero, on the arena's lanes.
+void BuildArenaFactories(References& references, const Arena& arena) {
   auto* zombieFactory = GameObject::Create("ZombieFactory")->AddComponent<Factory::ZombieFactory>();
   WireScaledZombies(*zombieFactory);
   zombieFactory->SetZombieParents(arena.laneParents);
   auto* characterFactory = GameObject::Create("CharacterFactory")->AddComponent<Factory::CharacterFactory>();
   WireCharacterFactory(*characterFactory, arena.heroParent);
-  references->SetDamageCalculator(GameObject::Create("DamageCalculator")->AddComponent<DamageCalculator>());
+  references.SetDamageCalculator(GameObject::Create("DamageCalculator")->AddComponent<DamageCalculator>());
+}
 
-  // The combo text over the arena, the praise text over the HUD (it rises from the lanes past the
-  // HUD bar, and must not pass under it), and the dark overlay over the board.
+// The labels and the overlay the arena controller drives.
+struct ArenaLabels {
+  Engine::Text* praise;
+  Engine::Text* combo;
+  Engine::Animator* comboAnimator;
+  Engine::Image* gridBlocker;
+};
+
+// The combo text over the arena, the praise text over the HUD (it rises from the lanes past the
+// HUD bar, and must not pass under it), and the dark overlay over the board.
+ArenaLabels BuildArenaLabels(References& references) {
   Engine::Canvas* labels = MakePortraitCanvas("ArenaCanvas", 5);
   Engine::Canvas* praiseCanvas = MakePortraitCanvas("PraiseCanvas", 11);
   const float arenaMiddle = HudLayout::BoardBottom + HudLayout::BoardSize + 160;
@@ -227,30 +228,37 @@ void BuildGameScene() {
   auto* comboAnimator = comboEffect->AddComponent<Engine::Animator>();
   comboEffect->SetActive(false);
   Engine::Canvas* overlay = MakePortraitCanvas("GridBlockerCanvas", 4);
-  references->SetGridBlockerCanvas(overlay);
+  references.SetGridBlockerCanvas(overlay);
   auto* blocker = Box("GridBlocker", overlay->transform(), {0, HudLayout::BoardBottom + HudLayout::BoardSize / 2},
                       {HudLayout::BoardSize, HudLayout::BoardSize})
                       ->gameObject()
                       ->AddComponent<Engine::Image>();
   blocker->color = {0, 0, 0, 0};
-  references->SetGridBlocker(blocker);
+  references.SetGridBlocker(blocker);
+  return {praise, combo, comboAnimator, blocker};
+}
 
+void BuildArenaController(References& references, const Arena& arena, HudManager& hud, const ArenaLabels& labels) {
   auto* arenaController = GameObject::Create("ArenaController")->AddComponent<ArenaController>();
   arenaController->SetArenaBackgrounds(ArenaBackgroundTemplates());
   arenaController->SetArenaBgParent(arena.background);
-  arenaController->SetGridBg(hud->_gridBg.get());
+  arenaController->SetGridBg(hud._gridBg.get());
   arenaController->SetGridBgSprites(References::GridBgSprites());
   arenaController->SetLaneStartPositions(arena.laneStarts);
-  arenaController->SetPraiseText(praise);
-  arenaController->SetComboText(combo);
-  arenaController->SetComboAnimator(comboAnimator);
-  references->SetArenaController(arenaController);
+  arenaController->SetPraiseText(labels.praise);
+  arenaController->SetComboText(labels.combo);
+  arenaController->SetComboAnimator(labels.comboAnimator);
+  references.SetArenaController(arenaController);
+}
 
+void BuildPhaseSwitcher(References& references, const Arena& arena) {
   auto* switcher = GameObject::Create("PhaseSwitcher")->AddComponent<PhaseSwitcher>();
   switcher->_characterPosTransform = arena.heroTarget;
-  references->SetPhaseSwitcher(switcher);
+  references.SetPhaseSwitcher(switcher);
+}
 
-  // The chain, the pointer and the tutorial.
+// The chain drawer with its line, and the pointer input.
+void BuildChainAndPointer(References& references) {
   auto* drawer = GameObject::Create("DrawChain")->AddComponent<DrawChain>();
   auto* line = drawer->gameObject()->AddComponent<Engine::LineRenderer>();
   line->SetWidth(0.18f);
@@ -258,8 +266,47 @@ void BuildGameScene() {
   line->sortingOrder = 30;
   drawer->_lineRenderer = line;
   drawer->_boltTemplate = Engine::Template::Get(kBoltTemplateName);
-  references->SetDrawChain(drawer);
-  references->SetPlayerController(GameObject::Create("PlayerController")->AddComponent<PlayerController>());
+  references.SetDrawChain(drawer);
+  references.SetPlayerController(GameObject::Create("PlayerController")->AddComponent<PlayerController>());
+}
+
+// The level manager starts the level on its first frame; the watchdog keeps it from stalling.
+void BuildLevelManager(References& references, Engine::Image* gridBlocker, HintManager* hints) {
+  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->SetInitialStateType(static_cast<int>(GameManager::State::Type::None));
+  manager->SetGridBlocker(gridBlocker);
+  manager->HintManager = hints;
+  references.SetGameManager(manager);
+  GameObject::Create("StateChecker")->AddComponent<StateChecker>();
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  RegisterGameTemplates();
+  // Opened straight from the command line, the scene makes the run-long services itself.
+  EnsureRunServices();
+  if (s_startLevel > 0) GameObject::Create("StartLevel")->AddComponent<StartLevelOverride>();
+  GameObject::Create("Configs")->AddComponent<Configs>();
+
+  Engine::Camera* camera = MakeCamera();
+  auto* references = GameObject::Create("References")->AddComponent<References>();
+  WireHudSprites(*references);
+  WireBoardSprites(*references);
+  BuildBoardFactories(*references, camera);
+
+  // The HUD, with the board background behind the board.
+  HudManager* hud = BuildHud(references, camera);
+  // The end of the level draws above the HUD and the arena's labels.
+  BuildEndOfLevel(*references, *hud, MakePortraitCanvas("EndOfLevelCanvas", 40)->transform(), camera);
+
+  const Arena arena = BuildArena(*references, camera);
+  BuildArenaFactories(*references, arena);
+  const ArenaLabels labels = BuildArenaLabels(*references);
+  BuildArenaController(*references, arena, *hud, labels);
+  BuildPhaseSwitcher(*references, arena);
+
+  BuildChainAndPointer(*references);
   BuildLevelTutorial(*references, *hud);
   auto* hints = GameObject::Create("HintManager")->AddComponent<HintManager>();
   references->SetHintManager(hints);
@@ -270,13 +317,7 @@ void BuildGameScene() {
   BuildGameEnergy(*references, *hud);
   BuildRateUs(*references);
 
-  // The level manager starts the level on its first frame; the watchdog keeps it from stalling.
-  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-  manager->SetInitialStateType(static_cast<int>(GameManager::State::Type::None));
-  manager->SetGridBlocker(blocker);
-  manager->HintManager = hints;
-  references->SetGameManager(manager);
-  GameObject::Create("StateChecker")->AddComponent<StateChecker>();
+  BuildLevelManager(*references, labels.gridBlocker, hints);
 }
 
 }  // namespace MF::Scenes

@@ -40,10 +40,10 @@ void PlayerController::OnEnable() {
     if (!pointerDown || !contact) throw std::runtime_error("the \"Player\" map lacks PointerDown or Contact");
     // Attached on every enable and detached on every disable, so input works again after a
     // disable and re-enable, and never reaches a disabled controller.
-    _pressed = pointerDown->started.Subscribe([this](const auto&) { OnPointerPressed(); });
-    _released = pointerDown->canceled.Subscribe([this](const auto&) { OnPointerReleased(); });
-    _contactBegan = contact->started.Subscribe([this](const auto& c) { OnContactBegan(c); });
-    _contactEnded = contact->canceled.Subscribe([this](const auto& c) { OnContactEnded(c); });
+    WhileEnabled(pointerDown->started.Subscribe([this](const auto&) { OnPointerPressed(); }));
+    WhileEnabled(pointerDown->canceled.Subscribe([this](const auto&) { OnPointerReleased(); }));
+    WhileEnabled(contact->started.Subscribe([this](const auto& c) { OnContactBegan(c); }));
+    WhileEnabled(contact->canceled.Subscribe([this](const auto& c) { OnContactEnded(c); }));
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("PlayerController OnEnable: ") + e.what());
   }
@@ -51,10 +51,6 @@ void PlayerController::OnEnable() {
 
 void PlayerController::OnDisable() {
   try {
-    _pressed.Reset();
-    _released.Reset();
-    _contactBegan.Reset();
-    _contactEnded.Reset();
     if (Engine::InputActionMap* map = _inputActions ? _inputActions->FindActionMap(kMapName) : nullptr) map->Disable();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("PlayerController OnDisable: ") + e.what());

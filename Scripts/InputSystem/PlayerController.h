@@ -80,7 +80,6 @@ class PlayerController : public Engine::Component {
   bool _hasLastPick = false;
   Engine::Vector2 _lastPick;
   Engine::Ref<Engine::Collider2D> _lastReported;
-  Engine::Subscription _pressed, _released, _contactBegan, _contactEnded;
 };
 
 }  // namespace MF

@@ -2,6 +2,7 @@
 // events that move it on, and the UI it shows and hides.
 #include "Scripts/Tutorial/TutorialController.h"
 #include "Scripts/3rdParty/CrashReports.h"
+#include "Scripts/Tutorial/TutorialScript.h"
 #include "Scripts/Tutorial/TutorialUi.h"
 
 #include <algorithm>
@@ -60,13 +61,13 @@ void TutorialController::Awake() {
 }
 
 void TutorialController::OnEnable() {
-  _drawCompleted = DrawChain::DrawCompleted.Subscribe(
-      [this](DrawChain*, const DrawChain::DrawCompleteAgrs& args) { DrawCompleted(args.RealChainLength); });
-  _match3Started = GameManager::Match3Started.Subscribe([this] { Match3Started(); });
-  _boostUsed = Boost::BoostUsed.Subscribe([this](Boost*, const Boost::BoostUsedArgs&) { BoostUsed(); });
-  _blockConverted = Converter::BlockConverted.Subscribe([this](Slot* slot) { BlockConvertedHandler(slot); });
-  _levelEnded = GameManager::LevelEnded.Subscribe(
-      [this](GameManager*, const GameManager::GameManagerEventArgs& args) { LevelEnded(args.IsLevelWon); });
+  WhileEnabled(DrawChain::DrawCompleted.Subscribe(
+      [this](DrawChain*, const DrawChain::DrawCompleteAgrs& args) { DrawCompleted(args.RealChainLength); }));
+  WhileEnabled(GameManager::Match3Started.Subscribe([this] { Match3Started(); }));
+  WhileEnabled(Boost::BoostUsed.Subscribe([this](Boost*, const Boost::BoostUsedArgs&) { BoostUsed(); }));
+  WhileEnabled(Converter::BlockConverted.Subscribe([this](Slot* slot) { BlockConvertedHandler(slot); }));
+  WhileEnabled(GameManager::LevelEnded.Subscribe(
+      [this](GameManager*, const GameManager::GameManagerEventArgs& args) { LevelEnded(args.IsLevelWon); }));
   if (auto* save = Save::SaveGame::Instance()) {
     _isBlockSeen = save->StatsData().IsBlockSeen;
     _isObstacleSeen = save->StatsData().IsObstacleSeen;
@@ -76,8 +77,6 @@ void TutorialController::OnEnable() {
 void TutorialController::OnDisable() {
   _handTween.Kill();
   CancelInvoke();
-  for (auto* subscription : {&_drawCompleted, &_match3Started, &_boostUsed, &_blockConverted, &_levelEnded})
-    subscription->Reset();
 }
 
 void TutorialController::CheckTutorials() {
@@ -225,7 +224,7 @@ void TutorialController::EndTutorial(bool closeAll) {
   if (closeAll) CloseAll();
 }
 
-bool TutorialController::StartChain(const ChainStep& chain) {
+bool TutorialController::StartChain(const TutorialScript::Chain& chain) {
   Grid* grid = References::Grid();
   if (!grid || !IsDrawable(chain.cells)) {
     // The board has moved on from what the script expects: nothing to show, the level plays on.

@@ -5,7 +5,9 @@
 // first time, and on a won level can point at the popup's menu button. In the menu scene the same
 // component leads the player through the hero screen: the first upgrade, the purchase of the
 // second hero and the test-mode variant. Its code is split by job: the step machine here and in
-// TutorialController.cpp, the two level scripts, the hand, the menu tutorials and the new-item panels.
+// TutorialController.cpp, the two level scripts (tables in TutorialNormalScript.cpp and
+// TutorialTestScript.cpp, walked by TutorialScriptRunner.cpp), the hand, the menu tutorials and the
+// new-item panels.
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,11 @@ class Slot;
 namespace Save {
 class TutorialData;
 }
+namespace TutorialScript {
+struct Chain;
+struct Instruction;
+struct Step;
+}  // namespace TutorialScript
 
 class TutorialController : public Engine::Component {
  public:
@@ -64,7 +71,7 @@ class TutorialController : public Engine::Component {
   static constexpr Engine::Color Blue{0, 0, 1, 1};
   static constexpr Engine::Color Magenta{1, 0, 1, 1};
 
-  // The current step.
+  // The running script's step, from 1; 0 before a script starts. It keeps counting past the last row.
   int _step = 0;
   // A scripted tutorial is running.
   bool _isTutorialActive = false;
@@ -182,15 +189,12 @@ class TutorialController : public Engine::Component {
   void OnDisable() override;
 
  private:
-  // A scripted chain: the cells to lift, in the hand's order, and the trail's colour.
-  struct ChainStep {
-    int needed = 3;
-    std::vector<Cell> cells;
-    Engine::Color color = Yellow;
-  };
-
   void SetNormalLevelTutorials();
   void SetGrimletsTutorial();
+  // Reports the step, then carries out the script's row for the level and step, if it has one.
+  void RunLevelScript(const std::vector<TutorialScript::Step>& script);
+  // One instruction of a row; false when the row stops there (its chain cannot be drawn).
+  bool Run(const TutorialScript::Instruction& instruction);
   void SetHeroTutorial();
   void SetNewHeroTutorial();
   void SetGrimletsHeroTutorial();
@@ -206,7 +210,7 @@ class TutorialController : public Engine::Component {
   void ReportHeroStep() const;
   // Dims the board, lifts the chain's blocks and starts the hand on them; a chain the board
   // cannot draw ends the tutorial instead (false).
-  bool StartChain(const ChainStep& chain);
+  bool StartChain(const TutorialScript::Chain& chain);
   // The lifted cells hold a chain the player can draw in the hand's order.
   bool IsDrawable(const std::vector<Cell>& cells) const;
   void LiftBlock(Slot* slot) const;
@@ -231,7 +235,6 @@ class TutorialController : public Engine::Component {
   // The level whose script runs.
   int _tutorialLevel = 0;
   std::vector<Cell> _chainPath;
-  Engine::Subscription _drawCompleted, _match3Started, _boostUsed, _blockConverted, _levelEnded;
 };
 
 }  // namespace MF

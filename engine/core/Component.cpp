@@ -62,6 +62,15 @@ bool Component::IsInvoking(const std::string& methodName) const {
   return !methodName.empty() && World::Current().Invokes().Has(this, methodName);
 }
 
+void Component::WhileEnabled(Subscription subscription) { _enabledSubscriptions.push_back(std::move(subscription)); }
+
+void Component::EndEnabledSubscriptions() {
+  // Moved out first: a handler that ends may lead to another subscription being added.
+  std::vector<Subscription> ending = std::move(_enabledSubscriptions);
+  _enabledSubscriptions.clear();
+  ending.clear();
+}
+
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
   if (!_methods) _methods = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
   (*_methods)[name] = std::move(method);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/event/Event.h"
 #include "engine/routine/Coroutine.h"
 
 namespace Engine {
@@ -24,7 +25,7 @@ class Component : public Object {
 
   // The object this component is attached to.
   GameObject* gameObject() const { return _gameObject; }
-  // The object's transform.
+  // Its object's transform; null for a component not attached to an object.
   Transform* transform() const;
   // Whether the component itself is switched on.
   bool enabled() const { return _enabled; }
@@ -32,9 +33,9 @@ class Component : public Object {
   void SetEnabled(bool value);
   // True when enabled and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
-  // The object's name.
+  // Its object's name (a component has none of its own).
   const std::string& name() const;
-  // The object's tag.
+  // Its object's tag (a component has none of its own).
   const std::string& tag() const;
   // True when the object has this tag.
   bool CompareTag(const std::string& t) const;
@@ -84,6 +85,10 @@ class Component : public Object {
   Component() = default;
   // Makes a method callable by name through Invoke.
   void RegisterMethod(const std::string& name, std::function<void()> method);
+  // Holds a subscription until the component is next disabled or destroyed, when it ends by
+  // itself (before OnDisable runs, so nothing OnDisable sets off reaches the component): an
+  // OnEnable that subscribes needs no OnDisable that unsubscribes.
+  void WhileEnabled(Subscription subscription);
 
  private:
   friend class World;
@@ -91,6 +96,8 @@ class Component : public Object {
   friend class InvokeScheduler;
   // Runs a registered method; false when none has that name.
   bool CallMethod(const std::string& name);
+  // Ends the subscriptions held by WhileEnabled (before OnDisable and after OnDestroy).
+  void EndEnabledSubscriptions();
 
   GameObject* _gameObject = nullptr;
   uint64_t _order = 0;  // creation order across the world
@@ -101,6 +108,7 @@ class Component : public Object {
   bool _pendingStart = false;
   bool _destroyNotified = false;  // OnDestroy delivered
   std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> _methods;
+  std::vector<Subscription> _enabledSubscriptions;
 };
 
 }  // namespace Engine

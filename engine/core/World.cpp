@@ -221,6 +221,7 @@ void World::ApplyComponentState(Component* c) {
     Guarded([&] { c->OnEnable(); });
   } else if (!shouldEnable && c->_enableCalled) {
     c->_enableCalled = false;
+    c->EndEnabledSubscriptions();
     Guarded([&] { c->OnDisable(); });
   }
 }
@@ -298,10 +299,13 @@ void World::CallDestroyCallbacks(GameObject* go) {
   for (auto& c : go->_components)
     if (c->_enableCalled) {
       c->_enableCalled = false;
+      c->EndEnabledSubscriptions();
       Guarded([&] { c->OnDisable(); });
     }
-  for (auto& c : go->_components)
+  for (auto& c : go->_components) {
     if (c->_awoken && !std::exchange(c->_destroyNotified, true)) Guarded([&] { c->OnDestroy(); });
+    c->EndEnabledSubscriptions();
+  }
   auto children = go->transform()->children();
   for (Transform* child : children) CallDestroyCallbacks(child->gameObject());
 }
@@ -323,9 +327,11 @@ void World::FlushDestroyed() {
       } else if (auto* c = static_cast<Component*>(obj)) {
         if (c->_enableCalled) {
           c->_enableCalled = false;
+          c->EndEnabledSubscriptions();
           Guarded([&] { c->OnDisable(); });
         }
         if (c->_awoken && !std::exchange(c->_destroyNotified, true)) Guarded([&] { c->OnDestroy(); });
+        c->EndEnabledSubscriptions();
       }
     }
   }

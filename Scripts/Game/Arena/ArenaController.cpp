@@ -79,17 +79,17 @@ void ArenaController::OnEnable() {
   if (!_configuration) _configuration = shared.CriticalDamage;
   if (!_zombieConf) _zombieConf = shared.Vazuvadavor;
   _wait05 = 0.5;
-  _onChainChanged = DrawChain::ChainChanged.Subscribe(
-      [this](const Dictionary::BlockDict& blocks, int length) { ChainChanged(blocks, length); });
-  _onDrawCompleted = DrawChain::DrawCompleted.Subscribe(
-      [this](DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) { DrawCompleted(sender, args); });
-  _onArenaPhase = GameManager::ArenaPhase.Subscribe(
-      [this](GameManager* sender, const GameManager::ArenaPhaseArgs& args) { BeginArenaPhase(sender, args); });
-  _onPlayerAttack = CharacterController::PlayerAttack.Subscribe(
-      [this](Kinds::Simple color, int count, Boost::BoostType boost) { PlayerAttack(color, count, boost); });
-  _onAllAttacksFinished = CharacterController::AllAttacksFinished.Subscribe([this] { CheckWaveProgress(); });
-  _onAllMovesFinished = Zombie::AllMovesFinished.Subscribe([this] { ZombieFinishedMoving(); });
-  _onZombieDie = Zombie::Die.Subscribe([this](Zombie* zombie) { ZombieDie(zombie); });
+  WhileEnabled(DrawChain::ChainChanged.Subscribe(
+      [this](const Dictionary::BlockDict& blocks, int length) { ChainChanged(blocks, length); }));
+  WhileEnabled(DrawChain::DrawCompleted.Subscribe(
+      [this](DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) { DrawCompleted(sender, args); }));
+  WhileEnabled(GameManager::ArenaPhase.Subscribe(
+      [this](GameManager* sender, const GameManager::ArenaPhaseArgs& args) { BeginArenaPhase(sender, args); }));
+  WhileEnabled(CharacterController::PlayerAttack.Subscribe(
+      [this](Kinds::Simple color, int count, Boost::BoostType boost) { PlayerAttack(color, count, boost); }));
+  WhileEnabled(CharacterController::AllAttacksFinished.Subscribe([this] { CheckWaveProgress(); }));
+  WhileEnabled(Zombie::AllMovesFinished.Subscribe([this] { ZombieFinishedMoving(); }));
+  WhileEnabled(Zombie::Die.Subscribe([this](Zombie* zombie) { ZombieDie(zombie); }));
 }
 
 void ArenaController::Start() {
@@ -97,13 +97,6 @@ void ArenaController::Start() {
 }
 
 void ArenaController::OnDisable() {
-  _onChainChanged.Reset();
-  _onDrawCompleted.Reset();
-  _onArenaPhase.Reset();
-  _onPlayerAttack.Reset();
-  _onAllAttacksFinished.Reset();
-  _onAllMovesFinished.Reset();
-  _onZombieDie.Reset();
   CancelInvoke();
   StopAllCoroutines();
   if (_praiseText) Engine::Tweens::KillTweensOf(_praiseText->transform());

@@ -98,7 +98,7 @@ class ArenaController : public Engine::Component {
   // The board background index of a level id.
   static int GetGridBgIndex(int levelId);
 
-  // Damage routing and read-outs (ArenaDamageRouting.cpp).
+  // Damage routing and read-outs (ArenaControllerDamage.cpp).
   // Routes one hero hit to zombies by colour (handler of CharacterController::PlayerAttack).
   void PlayerAttack(Kinds::Simple blockType, int count, Boost::BoostType boostType);
   // Previews the damage and healing of the chain being drawn (handler of DrawChain::ChainChanged).
@@ -177,13 +177,6 @@ class ArenaController : public Engine::Component {
   int _battlePhase = 0;
   bool _returnStarted = false;
   Engine::CoroutineHandle _returnRoutine;
-  Engine::Subscription _onChainChanged;
-  Engine::Subscription _onDrawCompleted;
-  Engine::Subscription _onArenaPhase;
-  Engine::Subscription _onPlayerAttack;
-  Engine::Subscription _onAllAttacksFinished;
-  Engine::Subscription _onAllMovesFinished;
-  Engine::Subscription _onZombieDie;
 
   Engine::Ref<CharacterController> _characterController;
   std::vector<Lane> _lanes;

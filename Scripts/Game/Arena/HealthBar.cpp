@@ -10,14 +10,11 @@
 namespace MF {
 
 void HealthBar::OnEnable() {
-  _drawCompleted = DrawChain::DrawCompleted.Subscribe(
-      [this](DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) { DrawCompletedHandler(sender, args); });
+  WhileEnabled(DrawChain::DrawCompleted.Subscribe(
+      [this](DrawChain* sender, const DrawChain::DrawCompleteAgrs& args) { DrawCompletedHandler(sender, args); }));
 }
 
-void HealthBar::OnDisable() {
-  _drawCompleted.Reset();
-  _tween.Kill();
-}
+void HealthBar::OnDisable() { _tween.Kill(); }
 
 void HealthBar::ShowText(bool show) {
   if (_healthText) _healthText->gameObject()->SetActive(show);

@@ -43,7 +43,6 @@ class HealthBar : public Engine::Component {
   Engine::Ref<Engine::Image> _previewFill;
   Engine::Ref<Engine::Text> _healthText;
   Engine::TweenHandle _tween;
-  Engine::Subscription _drawCompleted;
 };
 
 }  // namespace MF

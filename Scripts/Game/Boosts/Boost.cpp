@@ -62,10 +62,9 @@ void Boost::Start() {
 }
 
 void Boost::StartUnguarded() {
-  _subscriptions.push_back(
-      Block::PopBegan.Subscribe([this](Block* b, const Block::PoppedEventArgs&) { PopBeganHandler(b); }));
-  _subscriptions.push_back(Grid::UpdateGridCompleted.Subscribe([this] { GridCompletedHandler(); }));
-  _subscriptions.push_back(GameManager::Match3Started.Subscribe([this] { Match3StartedHandler(); }));
+  WhileEnabled(Block::PopBegan.Subscribe([this](Block* b, const Block::PoppedEventArgs&) { PopBeganHandler(b); }));
+  WhileEnabled(Grid::UpdateGridCompleted.Subscribe([this] { GridCompletedHandler(); }));
+  WhileEnabled(GameManager::Match3Started.Subscribe([this] { Match3StartedHandler(); }));
   SetPlusButtons(true);
   SetBoostAvailability();
   SetBoostBlockCount();
@@ -85,7 +84,6 @@ std::string Boost::StartFailureLog(const std::exception& e) const {
 
 void Boost::OnDisable() {
   StopAllCoroutines();
-  _subscriptions.clear();
   _tween.Kill();
   _grimletsTween.Kill();
 }

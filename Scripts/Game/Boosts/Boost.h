@@ -150,7 +150,6 @@ class Boost : public Engine::Component {
   Engine::TweenHandle _tween, _grimletsTween;
   bool _boostUsed = false;
   State _state = State::InProgress;
-  std::vector<Engine::Subscription> _subscriptions;
 };
 
 }  // namespace MF

@@ -53,13 +53,12 @@ void CharacterController::SetLaserAnimators(const std::vector<Engine::Animator*>
 }
 
 void CharacterController::OnEnable() {
-  _drawCompleted = DrawChain::DrawCompleted.Subscribe([this](DrawChain*, const DrawChain::DrawCompleteAgrs& args) {
+  WhileEnabled(DrawChain::DrawCompleted.Subscribe([this](DrawChain*, const DrawChain::DrawCompleteAgrs& args) {
     DrawCompletedHandler(args.BlockDict.Count() > 0);
-  });
+  }));
 }
 
 void CharacterController::OnDisable() {
-  _drawCompleted.Reset();
   CancelInvoke();
   StopAllCoroutines();
   for (auto& tween : _tweens) tween.Kill();

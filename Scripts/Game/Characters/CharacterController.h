@@ -89,9 +89,9 @@ class CharacterController : public Engine::Component {
   void StopAnimations();
 
   PlayerState State() const { return _state; }
-  // Current health.
+  // Hit points left; the killing hit may take them below 0 (dead from 0 down).
   float Health() const { return _currentHealth; }
-  // Maximum health.
+  // The most hit points a heal can bring it back to, the full length of its bar.
   float TotalHealth() const { return _totalHealth; }
   int HeroIndex() const { return _heroIndex; }
   // The hero's world x; zombie distances are measured from it.
@@ -165,7 +165,6 @@ class CharacterController : public Engine::Component {
   bool _healPending = false;
   int _withdrawnPreview = 0;
   long long _withdrawnFrame = -1;
-  Engine::Subscription _drawCompleted;
 };
 
 }  // namespace MF

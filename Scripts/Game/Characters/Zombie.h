@@ -83,13 +83,12 @@ class Zombie : public Engine::Component {
   Factory::ZombieType Type() const { return _type; }
   ZombieState State() const { return _state; }
   float Power() const { return _power; }
-  // Current health.
+  // Hit points left; the killing hit may take them below 0 (dead from 0 down).
   float Health() const { return _currentHealth; }
-  // Maximum health.
+  // The hit points it spawned with at most, the full length of its bar.
   float TotalHealth() const { return _totalHealth; }
-  // World position.
   Engine::Vector3 Position() const;
-  // World x.
+  // Distances to the hero are measured along x.
   float PositionX() const { return Position().x; }
   int Lane() const { return _lane; }
   // Neither spawned nor dead.

@@ -23,16 +23,12 @@ double HintManager::HintWait(int hintWaitDuration, int levelId) {
 }
 
 void HintManager::OnEnable() {
-  _hintChanged = Save::SettingsData::HintChanged.Subscribe([this] { HintChangedHandler(); });
-  _levelEnded = GameManager::LevelEnded.Subscribe(
-      [this](GameManager*, const GameManager::GameManagerEventArgs&) { KillTweens(); });
+  WhileEnabled(Save::SettingsData::HintChanged.Subscribe([this] { HintChangedHandler(); }));
+  WhileEnabled(GameManager::LevelEnded.Subscribe(
+      [this](GameManager*, const GameManager::GameManagerEventArgs&) { KillTweens(); }));
 }
 
-void HintManager::OnDisable() {
-  _hintChanged.Reset();
-  _levelEnded.Reset();
-  KillTweens();
-}
+void HintManager::OnDisable() { KillTweens(); }
 
 void HintManager::AddPaths(HintDump& dump) const { dump.PathLines(_allPaths.size()); }
 

@@ -66,7 +66,6 @@ class HintManager : public Engine::Component {
   std::vector<Paths> _allPaths;
   Engine::CoroutineHandle _cor;
   HintSearch _search;
-  Engine::Subscription _hintChanged, _levelEnded;
 };
 
 }  // namespace MF

@@ -5,13 +5,8 @@
 namespace MF {
 
 void BlockMoveController::OnEnable() {
-  _pointerDown = PlayerController::PointerDown.Subscribe([this] { OnPointerDown(); });
-  _blockPointed = PlayerController::BlockPointed.Subscribe([this](Block* block) { OnBlockPointed(block); });
-}
-
-void BlockMoveController::OnDisable() {
-  _pointerDown.Reset();
-  _blockPointed.Reset();
+  WhileEnabled(PlayerController::PointerDown.Subscribe([this] { OnPointerDown(); }));
+  WhileEnabled(PlayerController::BlockPointed.Subscribe([this](Block* block) { OnBlockPointed(block); }));
 }
 
 }  // namespace MF

@@ -19,10 +19,6 @@ class BlockMoveController : public Engine::Component {
   void OnBlockPointed(Block* block) { PointToBlock(block); }
 
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  Engine::Subscription _pointerDown, _blockPointed;
 };
 
 }  // namespace MF

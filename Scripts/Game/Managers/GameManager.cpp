@@ -57,7 +57,6 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDisable() {
-  _subscriptions.clear();
   _tween1.Kill();
   _tween2.Kill();
 }
@@ -67,26 +66,25 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Subscribe() {
-  auto& s = _subscriptions;
-  s.push_back(
+  WhileEnabled(
       Block::PopBegan.Subscribe([this](Block* b, const Block::PoppedEventArgs& a) { BlockPopBeganHandler(b, a); }));
-  s.push_back(Block::ReplaceBlock.Subscribe(
+  WhileEnabled(Block::ReplaceBlock.Subscribe(
       [this](Block* b, const Block::ReplacedEventArgs& a) { BlockReplaceHandler(b, a); }));
-  s.push_back(ArenaController::ArenaActionsFinished.Subscribe([this] { ArenaFinishedHandler(); }));
-  s.push_back(DrawChain::DrawCompleted.Subscribe(
+  WhileEnabled(ArenaController::ArenaActionsFinished.Subscribe([this] { ArenaFinishedHandler(); }));
+  WhileEnabled(DrawChain::DrawCompleted.Subscribe(
       [this](DrawChain* d, const DrawChain::DrawCompleteAgrs& a) { DrawCompletedHandler(d, a); }));
-  s.push_back(Boost::BoostUsed.Subscribe(
+  WhileEnabled(Boost::BoostUsed.Subscribe(
       [this](Boost*, const Boost::BoostUsedArgs& a) { BoostUsedHandler(a.EffectedBlocksDict); }));
-  s.push_back(PhaseSwitcher::ArenaBegin.Subscribe(
+  WhileEnabled(PhaseSwitcher::ArenaBegin.Subscribe(
       [this](PhaseSwitcher* p, const PhaseSwitcher::ArenaBeginArgs& a) { ArenaBeginHandler(p, a); }));
-  s.push_back(PhaseSwitcher::Match3Ended.Subscribe([this] { Match3EndHandler(); }));
-  s.push_back(Zombie::Die.Subscribe([this](Zombie* z) { ZombieKillHandler(z); }));
-  s.push_back(CharacterController::Die.Subscribe([this] { HeroKillHandler(); }));
-  s.push_back(Slot::PopBegan.Subscribe([this](Slot* sl, const Slot::PoppedEventArgs& a) { SlotPopHandler(sl, a); }));
-  s.push_back(Grid::ComboMergeCompleted.Subscribe([this](bool found) { ComboCheckCompleted(found); }));
-  s.push_back(StateChecker::SetState.Subscribe(
+  WhileEnabled(PhaseSwitcher::Match3Ended.Subscribe([this] { Match3EndHandler(); }));
+  WhileEnabled(Zombie::Die.Subscribe([this](Zombie* z) { ZombieKillHandler(z); }));
+  WhileEnabled(CharacterController::Die.Subscribe([this] { HeroKillHandler(); }));
+  WhileEnabled(Slot::PopBegan.Subscribe([this](Slot* sl, const Slot::PoppedEventArgs& a) { SlotPopHandler(sl, a); }));
+  WhileEnabled(Grid::ComboMergeCompleted.Subscribe([this](bool found) { ComboCheckCompleted(found); }));
+  WhileEnabled(StateChecker::SetState.Subscribe(
       [this](StateChecker* sender, const StateChecker::SetStateArgs& args) { SetStateHandler(sender, args); }));
-  s.push_back(State::CheckGridIntegrity.Subscribe([] {}));
+  WhileEnabled(State::CheckGridIntegrity.Subscribe([] {}));
 }
 
 void GameManager::SetStateHandler(StateChecker* sender, const StateCheckerSetStateArgs& args) {

@@ -231,7 +231,6 @@ class GameManager : public Engine::Component {
   Engine::TweenHandle _tween1, _tween2;
   // The hero died while the combo check ran, when the level's end cannot be granted.
   bool _heroDeathPending = false;
-  std::vector<Engine::Subscription> _subscriptions;
 };
 
 template <>

@@ -34,18 +34,16 @@ void FinishAndDestroy(Block* block) {
 
 void PhaseSwitcher::OnEnable() {
   auto draw = [this](DrawChain* s, const DrawChain::DrawCompleteAgrs& a) { DrawCompleted(s, a); };
-  _drawCompleted = DrawChain::DrawCompleted.Subscribe(draw);
-  _comboPopCompleted = DrawChain::ComboPopCompleted.Subscribe(draw);
-  _boostUsed = Boost::BoostUsed.Subscribe([this](Boost* s, const Boost::BoostUsedArgs& a) { BoostUsedHandler(s, a); });
-  _popBegan = Block::PopBegan.Subscribe([this](Block* s, const Block::PoppedEventArgs& a) { PopBegan(s, a); });
-  _stateForced =
-      StateChecker::SetState.Subscribe([this](StateChecker*, const StateChecker::SetStateArgs&) { AbandonTurn(); });
+  WhileEnabled(DrawChain::DrawCompleted.Subscribe(draw));
+  WhileEnabled(DrawChain::ComboPopCompleted.Subscribe(draw));
+  WhileEnabled(Boost::BoostUsed.Subscribe([this](Boost* s, const Boost::BoostUsedArgs& a) { BoostUsedHandler(s, a); }));
+  WhileEnabled(Block::PopBegan.Subscribe([this](Block* s, const Block::PoppedEventArgs& a) { PopBegan(s, a); }));
+  WhileEnabled(
+      StateChecker::SetState.Subscribe([this](StateChecker*, const StateChecker::SetStateArgs&) { AbandonTurn(); }));
 }
 
 void PhaseSwitcher::OnDisable() {
   StopAllCoroutines();
-  for (auto* subscription : {&_drawCompleted, &_comboPopCompleted, &_boostUsed, &_popBegan, &_stateForced})
-    subscription->Reset();
   // Only the latest flight's tweens are the switcher's to stop; earlier flights run on.
   _tween1.Kill();
   _tween2.Kill();

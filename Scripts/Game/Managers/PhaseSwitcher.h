@@ -112,7 +112,6 @@ class PhaseSwitcher : public Engine::Component {
   Engine::TweenHandle _tween1, _tween2;
   // The hand-over of a turn without flights, while it waits.
   Engine::CoroutineHandle _handOver;
-  Engine::Subscription _drawCompleted, _comboPopCompleted, _boostUsed, _popBegan, _stateForced;
 };
 
 }  // namespace MF

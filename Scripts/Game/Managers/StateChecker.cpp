@@ -42,7 +42,7 @@ StateChecker::StateChecker() {
 
 void StateChecker::OnEnable() {
   _waitSec = 1;
-  _stateChanged = GameManager::StateChanged.Subscribe([this] { OnStateChanged(); });
+  WhileEnabled(GameManager::StateChanged.Subscribe([this] { OnStateChanged(); }));
 }
 
 void StateChecker::OnDisable() {
@@ -50,7 +50,6 @@ void StateChecker::OnDisable() {
   StopAllCoroutines();
   _countdown = {};
   _countdown2 = {};
-  _stateChanged.Reset();
 }
 
 int StateChecker::LimitOf(Type state) {

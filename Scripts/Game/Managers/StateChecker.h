@@ -65,7 +65,6 @@ class StateChecker : public Engine::Component {
 
   // One second of game time, the step of both countdowns; made on enable.
   double _waitSec = 0;
-  Engine::Subscription _stateChanged;
   Engine::CoroutineHandle _countdown;
   Engine::CoroutineHandle _countdown2;
 };

@@ -24,15 +24,13 @@ void Show(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 }  // namespace
 
 void EnergyController::OnEnable() {
-  _energyAmountChanged = Save::EnergyData::EnergyAmountChanged.Subscribe([this] { EnergyAmountChanged(); });
-  _freeEnergyGiven = Save::EnergyData::FreeEnergyGiven.Subscribe([this] { FreeEnergyGiven(); });
+  WhileEnabled(Save::EnergyData::EnergyAmountChanged.Subscribe([this] { EnergyAmountChanged(); }));
+  WhileEnabled(Save::EnergyData::FreeEnergyGiven.Subscribe([this] { FreeEnergyGiven(); }));
   s_enabled.emplace_back(this);
   SetUI(false);
 }
 
 void EnergyController::OnDisable() {
-  _energyAmountChanged.Reset();
-  _freeEnergyGiven.Reset();
   const bool ranCountdowns = RunsCountdowns();
   StopCountdown(_countdown);
   StopCountdown(_giftCountdown);

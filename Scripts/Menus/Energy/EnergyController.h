@@ -60,7 +60,6 @@ class EnergyController : public Engine::Component {
 
   bool _showsFreeEnergy = false;
   Engine::CoroutineHandle _countdown, _giftCountdown;
-  Engine::Subscription _energyAmountChanged, _freeEnergyGiven;
 };
 
 }  // namespace MF

@@ -41,12 +41,10 @@ bool HasAntidotes() {
 }  // namespace
 
 void EnergyPopUp::OnEnable() {
-  _freeEnergyTimeChanged =
-      EnergyController::FreeEnergyTimeChanged.Subscribe([this] { FreeEnergyTimeChangedHandler(); });
+  WhileEnabled(EnergyController::FreeEnergyTimeChanged.Subscribe([this] { FreeEnergyTimeChangedHandler(); }));
 }
 
 void EnergyPopUp::OnDisable() {
-  _freeEnergyTimeChanged.Reset();
   CancelInvoke();
   StopAllCoroutines();
   KillFades();

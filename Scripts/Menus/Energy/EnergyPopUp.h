@@ -58,7 +58,6 @@ class EnergyPopUp : public Engine::Component {
   bool _openMenuPlayPopUp = false;
   bool _closing = false;
   Engine::TweenHandle _tween1, _tween2;
-  Engine::Subscription _freeEnergyTimeChanged;
 };
 
 }  // namespace MF

@@ -39,16 +39,13 @@ void HeroMenuController::Awake() {
 
 void HeroMenuController::OnEnable() {
   Show(_heroUpgradeAnim, false);
-  _scrollIndexChanged = UI::ScrollSnap::ScrollIndexChanged.Subscribe([this](UI::ScrollSnap* sender, int index) {
+  WhileEnabled(UI::ScrollSnap::ScrollIndexChanged.Subscribe([this](UI::ScrollSnap* sender, int index) {
     if (sender && sender == _scrollSnap.get()) OnScrollIndexChange(index);
-  });
+  }));
   if (!_isInitialized) Initialize();
 }
 
-void HeroMenuController::OnDisable() {
-  _scrollIndexChanged.Reset();
-  CancelInvoke();
-}
+void HeroMenuController::OnDisable() { CancelInvoke(); }
 
 void HeroMenuController::Initialize() {
   _isInitialized = true;

@@ -88,7 +88,6 @@ class HeroMenuController : public Engine::Component {
   int _currentHero = 0;
   int _selectedHero = 0;
   bool _isInitialized = false;
-  Engine::Subscription _scrollIndexChanged;
 };
 
 }  // namespace MF

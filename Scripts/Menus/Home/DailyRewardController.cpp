@@ -29,10 +29,8 @@ using Localization::Text;
 }  // namespace
 
 void DailyRewardController::OnEnable() {
-  _rewardCollected = Save::DailyData::DailyRewardCollected.Subscribe([this] { RewardClaimed(); });
+  WhileEnabled(Save::DailyData::DailyRewardCollected.Subscribe([this] { RewardClaimed(); }));
 }
-
-void DailyRewardController::OnDisable() { _rewardCollected.Reset(); }
 
 void DailyRewardController::Start() {
   // A menu tutorial keeps the screen to itself for this visit.

@@ -38,7 +38,6 @@ class DailyRewardController : public Engine::Component {
   void ClaimRewardClicked();
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
  private:
@@ -50,7 +49,6 @@ class DailyRewardController : public Engine::Component {
   Engine::Coroutine CountdownRoutine();
   void ShowTimeLeft(double remaining);
 
-  Engine::Subscription _rewardCollected;
   Engine::CoroutineHandle _countdown;
 };
 

@@ -70,7 +70,8 @@ class MainMenuController : public Engine::Component {
   bool ScrollInUse() const;
   // Set by the chest opener and the menu tutorials while they show.
   void SetScrollInUse(bool value) { _anotherScrollInUse = value; }
-  // The play button (the energy popup calls it again after it closes).
+  // The play button (MainMenuControllerPlay.cpp, with the counters and settings below); the
+  // energy popup calls it again after it closes.
   void PlayClicked();
   // The currency counters: 0 and 1 open the shop; other values do nothing.
   void MoneyClicked(int moneyType);
@@ -90,7 +91,7 @@ class MainMenuController : public Engine::Component {
   void OnDisable() override;
 
  private:
-  // Start-up and header.
+  // Start-up and header (MainMenuController.cpp).
   void SetMenu();
   void CheckHeroNotification();
   void CheckFreeEnergyGift();
@@ -104,7 +105,7 @@ class MainMenuController : public Engine::Component {
   void HeroUpgraded();
   void SetHeroLevelText();
 
-  // Screen change.
+  // Screen change (MainMenuControllerScreenChange.cpp).
   void FinishChangeMenu(int newIndex);
   // Slides back to the current screen; onDone runs when it arrives.
   void SlideToCurrent(std::function<void()> onDone);
@@ -113,7 +114,7 @@ class MainMenuController : public Engine::Component {
   void SetStripX(float x);
   float StripX() const;
 
-  // Dragging and swiping.
+  // Dragging and swiping (MainMenuControllerSwipe.cpp).
   void OnTouchStart(Engine::Vector2 pos, float time);
   void OnTouchEnd(Engine::Vector2 pos, float time);
   Engine::Coroutine MenuPosRoutine();
@@ -134,8 +135,6 @@ class MainMenuController : public Engine::Component {
   Engine::TweenHandle _menuSlideTween;
   Engine::CoroutineHandle _menuPosCor;
   bool _isHomeMenuOpen = true;
-
-  Engine::Subscription _bulletsChanged, _antidotesChanged, _touchStart, _touchEnd, _heroChanged, _heroUpgraded;
 };
 
 }  // namespace MF

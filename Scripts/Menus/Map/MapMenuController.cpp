@@ -22,12 +22,10 @@ bool MapMenuController::UsesNewMap() const {
 }
 
 void MapMenuController::OnEnable() {
-  _scrollIndexChanged = UI::ScrollSnap::ScrollIndexChanged.Subscribe(
-      [this](UI::ScrollSnap* sender, int index) { OnScrollIndexChanged(sender, index); });
+  WhileEnabled(UI::ScrollSnap::ScrollIndexChanged.Subscribe(
+      [this](UI::ScrollSnap* sender, int index) { OnScrollIndexChanged(sender, index); }));
   InitializeMap();
 }
-
-void MapMenuController::OnDisable() { _scrollIndexChanged.Reset(); }
 
 void MapMenuController::OnScrollIndexChanged(UI::ScrollSnap* sender, int index) {
   // The hero carousel raises the same event; only this map's own carousel counts.

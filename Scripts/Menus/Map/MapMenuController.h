@@ -51,7 +51,6 @@ class MapMenuController : public Engine::Component {
   int PageCount() const { return _pageCount; }
 
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void Initialize();
@@ -65,7 +64,6 @@ class MapMenuController : public Engine::Component {
   bool _isInitialized = false;
   int _pageCount = 0;
   int _currentPage = 0;
-  Engine::Subscription _scrollIndexChanged;
 };
 
 }  // namespace MF

@@ -46,12 +46,10 @@ void ShopItemBasic::RefreshButton() {
 }
 
 void ShopItemBasic::OnEnable() {
-  _antidotesChanged = Save::PlayerData::AntidoteAmountChanged.Subscribe([this] { RefreshButton(); });
+  WhileEnabled(Save::PlayerData::AntidoteAmountChanged.Subscribe([this] { RefreshButton(); }));
   // The balance may have changed while the shop was hidden.
   RefreshButton();
 }
-
-void ShopItemBasic::OnDisable() { _antidotesChanged.Reset(); }
 
 Engine::Vector3 ShopItemBasic::ButtonPosition() const {
   return _buyButton ? _buyButton->transform()->position() : transform()->position();

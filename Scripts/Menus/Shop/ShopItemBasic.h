@@ -24,7 +24,6 @@ class ShopItemBasic : public ShopItem {
   bool IsBullet() const { return _isBullet; }
 
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool CanAfford() const;
@@ -33,7 +32,6 @@ class ShopItemBasic : public ShopItem {
 
   std::optional<Configuration::BasicItem> _configuration;
   bool _isBullet = false;
-  Engine::Subscription _antidotesChanged;
 };
 
 }  // namespace MF

@@ -56,14 +56,11 @@ void SoundController::Awake() {
 }
 
 void SoundController::OnEnable() {
-  _sceneLoaded = Engine::SceneManager::sceneLoaded.Subscribe(
-      [this](Engine::Scene scene, Engine::LoadSceneMode mode) { OnLevelFinishedLoadingHandler(scene, mode); });
+  WhileEnabled(Engine::SceneManager::sceneLoaded.Subscribe(
+      [this](Engine::Scene scene, Engine::LoadSceneMode mode) { OnLevelFinishedLoadingHandler(scene, mode); }));
 }
 
-void SoundController::OnDisable() {
-  _sceneLoaded.Reset();
-  CancelInvoke();
-}
+void SoundController::OnDisable() { CancelInvoke(); }
 
 void SoundController::Start() {
   _currentSoundPlayerIndex = 0;

@@ -27,7 +27,7 @@ class SoundController : public Engine::Component {
 
   // The effect players of the pool, used in rotation.
   std::vector<Engine::Ref<Engine::AudioSource>> SoundPlayers;
-  // The music player.
+  // The one player of the menu's and the game's music.
   Engine::Ref<Engine::AudioSource> BGMusicPlayer;
 
   // Plays one effect once on the next pooled player. A failure (a registry missing from the
@@ -73,7 +73,6 @@ class SoundController : public Engine::Component {
   float _oldValuePitch = 1.0f;
   int _currentSoundPlayerIndex = 0;
   int _maxSoundPlayerIndex = 0;
-  Engine::Subscription _sceneLoaded;
 };
 
 // Plays one effect through the sound service; silent while there is none (tests, tools, the

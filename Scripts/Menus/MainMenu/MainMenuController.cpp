@@ -23,22 +23,17 @@ Save::SaveGame* SaveState() { return Save::SaveGame::Instance(); }
 }  // namespace
 
 void MainMenuController::OnEnable() {
-  _bulletsChanged = Save::PlayerData::BulletAmountChanged.Subscribe([this] { OnBulletsChanged(); });
-  _antidotesChanged = Save::PlayerData::AntidoteAmountChanged.Subscribe([this] { OnAntidotesChanged(); });
-  _touchStart =
-      PlayerController::TouchStart.Subscribe([this](Engine::Vector2 pos, float time) { OnTouchStart(pos, time); });
-  _touchEnd = PlayerController::TouchEnd.Subscribe([this](Engine::Vector2 pos, float time) { OnTouchEnd(pos, time); });
-  _heroChanged = HeroMenuController::HeroChanged.Subscribe([this] { HeroChanged(); });
-  _heroUpgraded = Save::HeroData::HeroUpgraded.Subscribe([this] { HeroUpgraded(); });
+  WhileEnabled(Save::PlayerData::BulletAmountChanged.Subscribe([this] { OnBulletsChanged(); }));
+  WhileEnabled(Save::PlayerData::AntidoteAmountChanged.Subscribe([this] { OnAntidotesChanged(); }));
+  WhileEnabled(
+      PlayerController::TouchStart.Subscribe([this](Engine::Vector2 pos, float time) { OnTouchStart(pos, time); }));
+  WhileEnabled(
+      PlayerController::TouchEnd.Subscribe([this](Engine::Vector2 pos, float time) { OnTouchEnd(pos, time); }));
+  WhileEnabled(HeroMenuController::HeroChanged.Subscribe([this] { HeroChanged(); }));
+  WhileEnabled(Save::HeroData::HeroUpgraded.Subscribe([this] { HeroUpgraded(); }));
 }
 
 void MainMenuController::OnDisable() {
-  _bulletsChanged.Reset();
-  _antidotesChanged.Reset();
-  _touchStart.Reset();
-  _touchEnd.Reset();
-  _heroChanged.Reset();
-  _heroUpgraded.Reset();
   _menuSlideTween.Kill();
   StopAllCoroutines();
   CancelInvoke();
