@@ -10,8 +10,8 @@
 #include "Scripts/Game/Managers/StateChecker.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "tests/support/BoardReports.h"
 #include "tests/Scripts/Game/Managers/ChainFixture.h"
+#include "tests/support/BoardReports.h"
 
 namespace MF::Test {
 namespace {
