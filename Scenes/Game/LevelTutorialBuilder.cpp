@@ -77,7 +77,9 @@ void BuildHand(TutorialController& tutorial) {
 void BuildNewItemPanel(Engine::Transform* parent, TutorialController& tutorial) {
   auto* panel = At("NewItemPanel", parent, {0.5f, 0.5f}, {0, 60}, {920, 1000});
   Picture(panel, "UI/Popup");
+  // The title stands on the popup's light face too, so it is dark like the text under it.
   tutorial._newItemTitle = Label(At("Title", panel, {0.5f, 1}, {0, -90}, {840, 100}), 72);
+  tutorial._newItemTitle->color = PopUpLayout::DarkTextColour;
   tutorial._newItemImage = Picture(At("Picture", panel, {0.5f, 1}, {0, -330}, {320, 320}), "");
   // The name and the explanation sit on the popup's light card, with a margin inside it.
   constexpr float cardText = 620;
