@@ -52,6 +52,10 @@ cmake --build --preset sanitize -j "${JOBS:-$(nproc)}" --target $binaries
 
 [ $# -ge 1 ] || exit 0
 seconds=$1
+# The targets run side by side (each is one process on one core), up to JOBS at a time; each one's
+# result is printed in the list's order once all have ended.
+jobs=${JOBS:-$(nproc)}
+running=0
 for name in $selected; do
   line=$(echo "$targets" | awk -v n="$name" '$1 == n')
   binary=$(echo "$line" | awk '{ print $2 }')
@@ -65,11 +69,25 @@ for name in $selected; do
   if [ -d "$root/tests/fuzz/regressions/$name" ]; then cp "$root/tests/fuzz/regressions/$name"/* "$corpus"/; fi
   log="$out/$name.log"
   echo "== fuzzing $name for $seconds s (log: build/sanitize/fuzz/$name.log)"
-  if ! (cd "$out" && "./$binary" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 \
-          "$corpus" >"$log" 2>&1); then
+  rm -f "$out/$name.failed"
+  (cd "$out" && "./$binary" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 \
+      "$corpus" >"$log" 2>&1 || touch "$out/$name.failed") &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait
+    running=0
+  fi
+done
+wait
+failed=0
+for name in $selected; do
+  log="$out/$name.log"
+  if [ -e "$out/$name.failed" ]; then
     tail -n 60 "$log" >&2
     echo "tests/fuzz/build.sh: $name failed; the input that broke it is in build/sanitize/fuzz (crash-*, leak-*, timeout-*)" >&2
-    exit 1
+    failed=1
+  else
+    echo "$name: $(grep -E '^Done [0-9]+ runs' "$log" || tail -n 1 "$log")"
   fi
-  grep -E '^Done [0-9]+ runs' "$log" || tail -n 1 "$log"
 done
+exit "$failed"
