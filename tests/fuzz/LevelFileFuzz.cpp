@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scripts/Game/Level/LevelFileParser.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ std::vector<MF::Configuration::Zombies> Almanac() {
   return zombies;
 }
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using MF::Fuzz::Check;
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // damaged) without a crash or an escaped exception; every getter answers a value of its type or
 // the fallback; and a store that is changed and saved reads back with the change and, when the
 // file could be read, with every other key it held.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,26 +16,15 @@
 #include "engine/io/JsonText.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/log/Debug.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using MF::Fuzz::Check;
 
-std::string& Folder() {
-  static std::string folder;
-  return folder;
-}
-
-// A folder of its own in memory, as each run writes the file twice; removed at exit.
+// A folder of its own in memory, as each run writes the file twice.
 void UseOwnFolder() {
-  const std::string folder = Folder() = "/dev/shm/mf-prefs-fuzz-" + std::to_string(::getpid());
-  std::filesystem::create_directories(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-  });
+  const std::string& folder = MF::Fuzz::RunFolder("/dev/shm", "mf-prefs-fuzz-");
   Engine::ApplicationSettings settings = Engine::Application::DefaultSettings();
   settings.persistentDataPath = folder;
   Engine::Application::Configure(settings);

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Level/TestLevelError.h"
 #include "Scripts/Game/Level/TestLevelReader.h"
 #include "engine/log/Debug.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ std::vector<MF::Configuration::Zombies> Almanac() {
   return zombies;
 }
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using MF::Fuzz::Check;
 
 }  // namespace
 

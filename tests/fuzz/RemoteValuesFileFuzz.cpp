@@ -2,7 +2,6 @@
 // any bytes in the file must give a map of values or be refused with a warning (never a crash, a
 // stack overflow on deep nesting, a hang or an escaped exception), and a list of test levels
 // among the values must read or be refused with a TestLevelListError.
-#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,30 +14,16 @@
 #include "engine/log/Debug.h"
 #include "engine/log/LogText.h"
 #include "platform/remoteconfig/RemoteValuesFile.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using MF::Fuzz::Check;
 
-std::string& Folder() {
-  static std::string folder;
-  return folder;
-}
-
-// One file in a folder of the run's own, rewritten for every input; removed at exit.
+// One file in a folder of the run's own, rewritten for every input.
 const std::string& InputPath() {
-  static const std::string path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mf-fuzz-remote-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr);
-    Folder() = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(Folder(), ignored);
-    });
-    return pattern + "/remoteconfig.json";
-  }();
+  static const std::string path =
+      MF::Fuzz::RunFolder(std::filesystem::temp_directory_path(), "mf-fuzz-remote-") + "/remoteconfig.json";
   return path;
 }
 
