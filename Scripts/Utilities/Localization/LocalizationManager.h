@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Utilities/Localization/TextInfo.h"
 

@@ -7,6 +7,7 @@
 
 #include "Scripts/SerializableDictionary/IntDict.h"
 #include "Scripts/SerializableDictionary/SerializableDictionary.h"
+#include "Scripts/SerializableDictionary/SerializableDictionaryJson.h"
 
 namespace MF {
 namespace {
