@@ -52,6 +52,12 @@ function(mf_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC mf_options ${ARG_DEPS})
+    # The sanitizer build plays every shipped level: unoptimised and instrumented, the game's own
+    # code would make that the slowest step of the run, so its layers get the light optimisation
+    # the sanitizers are made for (the tests themselves stay unoptimised, as a Debug build).
+    if(MF_SANITIZE)
+      target_compile_options(${name} PRIVATE -O1)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE mf_options ${ARG_DEPS})
