@@ -48,13 +48,20 @@ run_suite tsan
 step "every shipped level, test player"
 release_games=$(mktemp)
 sanitize_games=$(mktemp)
-trap 'rm -f "$release_games" "$sanitize_games"' EXIT
-scripts/autoplay-all.sh build/release/app/game 7 "$JOBS" >"$release_games"
-tail -1 "$release_games"
-scripts/autoplay-all.sh build/sanitize/app/game 7 "$JOBS" >"$sanitize_games"
-diff "$release_games" "$sanitize_games"
+second_seed_games=$(mktemp)
+trap 'rm -f "$release_games" "$sanitize_games" "$second_seed_games"' EXIT
+# The three passes play side by side, so that each one's slowest levels overlap the others'.
 # A second seed finds stalls that seed 7 never reaches; the Release build plays it alone.
-scripts/autoplay-all.sh build/release/app/game 1009 "$JOBS" | tail -1
+scripts/autoplay-all.sh build/release/app/game 7 "$JOBS" >"$release_games" &
+release_pass=$!
+scripts/autoplay-all.sh build/release/app/game 1009 "$JOBS" >"$second_seed_games" &
+second_seed_pass=$!
+scripts/autoplay-all.sh build/sanitize/app/game 7 "$JOBS" >"$sanitize_games"
+wait "$release_pass"
+wait "$second_seed_pass"
+tail -1 "$release_games"
+diff "$release_games" "$sanitize_games"
+tail -1 "$second_seed_games"
 step "fuzz targets"
 tests/fuzz/build.sh all "${FUZZ_SECONDS:-10}"
 step ""
