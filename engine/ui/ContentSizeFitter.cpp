@@ -7,7 +7,7 @@
 namespace Engine {
 
 void ContentSizeFitter::SetLayout() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = RectTransform::Of(transform());
   if (!self) return;
   LayoutGroup* group = nullptr;
   for (auto* g : gameObject()->GetComponents<LayoutGroup>())
