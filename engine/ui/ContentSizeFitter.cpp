@@ -10,9 +10,9 @@ void ContentSizeFitter::SetLayout() {
   auto* self = RectTransform::Of(transform());
   if (!self) return;
   LayoutGroup* group = nullptr;
-  for (auto* g : gameObject()->GetComponents<LayoutGroup>())
-    if (g->enabled()) {
-      group = g;
+  for (const auto& c : gameObject()->components())
+    if ((c->typeMarks() & kLayoutGroupMark) && !c->IsDestroyed() && c->enabled()) {
+      group = static_cast<LayoutGroup*>(c.get());
       break;
     }
   if (!group) return;

@@ -11,23 +11,23 @@ namespace Engine {
 
 namespace {
 
-// Runs SetLayout on every live, enabled component of type T of an object. Layout never adds or
-// removes components, so the list is walked in place rather than copied for every element.
+// Runs SetLayout on every live, enabled component of type T (the one that sets mark) of an object.
+// Layout never adds or removes components, so the list is walked in place rather than copied.
 template <class T>
-void SetLayouts(const GameObject* go) {
+void SetLayouts(const GameObject* go, uint8_t mark) {
   for (const auto& c : go->components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed() && t->enabled()) t->SetLayout();
+    if ((c->typeMarks() & mark) && !c->IsDestroyed() && c->enabled()) static_cast<T*>(c.get())->SetLayout();
 }
 
 void Fitters(Transform* t) {
   if (!t->gameObject()->activeSelf()) return;
   for (Transform* c : t->children()) Fitters(c);
-  SetLayouts<ContentSizeFitter>(t->gameObject());
+  SetLayouts<ContentSizeFitter>(t->gameObject(), kContentSizeFitterMark);
 }
 
 void Groups(Transform* t) {
   if (!t->gameObject()->activeSelf()) return;
-  SetLayouts<LayoutGroup>(t->gameObject());
+  SetLayouts<LayoutGroup>(t->gameObject(), kLayoutGroupMark);
   for (Transform* c : t->children()) Groups(c);
 }
 
