@@ -3,6 +3,7 @@
 // Awake and OnEnable when its object first becomes active (after the whole scene or template is
 // built), Start before its first Update, Update/LateUpdate/FixedUpdate every frame while it is
 // enabled and its object is active, OnDisable/OnDestroy when it goes away.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class Component : public Object {
   const std::string& tag() const;
   // True when the object has this tag.
   bool CompareTag(const std::string& t) const;
+  // Bits that some engine types set in their constructors, so that walks run every frame can find
+  // them without a dynamic_cast; zero for every other component. The owners of the bits name them.
+  uint8_t typeMarks() const { return _typeMarks; }
 
   template <class T>
   T* GetComponent() const;
@@ -83,6 +87,8 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // Sets a bit of typeMarks (a constructor of the type the bit stands for calls it).
+  void AddTypeMark(uint8_t bit) { _typeMarks = static_cast<uint8_t>(_typeMarks | bit); }
   // Makes a method callable by name through Invoke.
   void RegisterMethod(const std::string& name, std::function<void()> method);
   // Holds a subscription until the component is next disabled or destroyed, when it ends by
@@ -100,6 +106,7 @@ class Component : public Object {
   void EndEnabledSubscriptions();
 
   GameObject* _gameObject = nullptr;
+  uint8_t _typeMarks = 0;
   uint64_t _order = 0;  // creation order across the world
   bool _enabled = true;
   bool _awoken = false;

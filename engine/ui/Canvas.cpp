@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 

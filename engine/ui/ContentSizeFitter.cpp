@@ -7,12 +7,12 @@
 namespace Engine {
 
 void ContentSizeFitter::SetLayout() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = RectTransform::Of(transform());
   if (!self) return;
   LayoutGroup* group = nullptr;
-  for (auto* g : gameObject()->GetComponents<LayoutGroup>())
-    if (g->enabled()) {
-      group = g;
+  for (const auto& c : gameObject()->components())
+    if ((c->typeMarks() & kLayoutGroupMark) && !c->IsDestroyed() && c->enabled()) {
+      group = static_cast<LayoutGroup*>(c.get());
       break;
     }
   if (!group) return;

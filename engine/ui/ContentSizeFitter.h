@@ -3,6 +3,7 @@
 // asked for (around its pivot). Min and preferred sizes are the same here: children are measured
 // by their current sizes.
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace Engine {
 
@@ -13,6 +14,8 @@ class ContentSizeFitter : public Component {
 
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
+
+  ContentSizeFitter() { AddTypeMark(kContentSizeFitterMark); }
 
   // Resizes now (the UI refresh calls it).
   void SetLayout();

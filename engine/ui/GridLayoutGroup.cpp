@@ -15,7 +15,7 @@ int GridLayoutGroup::ColumnCount(int count) const {
     case Constraint::FixedRowCount: return std::max(1, (count + k - 1) / k);
     case Constraint::Flexible: break;
   }
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = RectTransform::Of(transform());
   const float inner = self ? self->rect().width - padding.horizontal() : 0;
   const float step = cellSize.x + spacing.x;
   return step > 0 ? std::max(1, static_cast<int>(std::floor((inner + spacing.x) / step))) : 1;
@@ -33,7 +33,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::SetLayout() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = RectTransform::Of(transform());
   if (!self) return;
   const auto children = LayoutChildren();
   const int n = static_cast<int>(children.size());

@@ -90,7 +90,7 @@ float Image::clampedFillAmount() const {
 }
 
 std::vector<Image::Vertex> Image::BuildTriangles() const {
-  const RectTransform* rt = dynamic_cast<const RectTransform*>(transform());
+  const RectTransform* rt = RectTransform::Of(transform());
   const Rect r = rt ? rt->rect() : Rect{};
   auto vertex = [&](Vector2 uv) { return Vertex{{r.x + uv.x * r.width, r.y + uv.y * r.height}, uv}; };
   auto quad = [&](Vector2 lo, Vector2 hi) {

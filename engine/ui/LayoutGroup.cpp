@@ -11,17 +11,23 @@ namespace Engine {
 
 namespace {
 
+// Runs SetLayout on every live, enabled component of type T (the one that sets mark) of an object.
+// Layout never adds or removes components, so the list is walked in place rather than copied.
+template <class T>
+void SetLayouts(const GameObject* go, uint8_t mark) {
+  for (const auto& c : go->components())
+    if ((c->typeMarks() & mark) && !c->IsDestroyed() && c->enabled()) static_cast<T*>(c.get())->SetLayout();
+}
+
 void Fitters(Transform* t) {
   if (!t->gameObject()->activeSelf()) return;
   for (Transform* c : t->children()) Fitters(c);
-  for (auto* f : t->gameObject()->GetComponents<ContentSizeFitter>())
-    if (f->enabled()) f->SetLayout();
+  SetLayouts<ContentSizeFitter>(t->gameObject(), kContentSizeFitterMark);
 }
 
 void Groups(Transform* t) {
   if (!t->gameObject()->activeSelf()) return;
-  for (auto* g : t->gameObject()->GetComponents<LayoutGroup>())
-    if (g->enabled()) g->SetLayout();
+  SetLayouts<LayoutGroup>(t->gameObject(), kLayoutGroupMark);
   for (Transform* c : t->children()) Groups(c);
 }
 
@@ -35,7 +41,7 @@ void LayoutGroup::RunLayout(Transform* root) {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* c : transform()->children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c); rt && c->gameObject()->activeSelf()) out.push_back(rt);
+    if (auto* rt = RectTransform::Of(c); rt && c->gameObject()->activeSelf()) out.push_back(rt);
   return out;
 }
 
@@ -63,7 +69,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = RectTransform::Of(transform());
   if (!self) return;
   const auto children = LayoutChildren();
   if (children.empty()) return;

@@ -21,8 +21,14 @@ struct RectOffset {
   float vertical() const { return top + bottom; }
 };
 
+// The bits of Component::typeMarks the layout sets: the refresh asks every element for its layout
+// components several times a frame.
+inline constexpr uint8_t kLayoutGroupMark = 1;
+inline constexpr uint8_t kContentSizeFitterMark = 2;
+
 class LayoutGroup : public Component {
  public:
+  LayoutGroup() { AddTypeMark(kLayoutGroupMark); }
   RectOffset padding;
   // Where the children sit when they do not fill the room.
   TextAnchor childAlignment = TextAnchor::UpperLeft;

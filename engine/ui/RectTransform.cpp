@@ -4,22 +4,24 @@
 
 namespace Engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
 Rect RectTransform::ParentRect() const {
   if (RectTransform* p = parentRect()) return p->rect();
   return {};
 }
 
-Rect RectTransform::rect() const {
-  const Rect pr = ParentRect();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& pr) const {
   const float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
   const float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
   return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect pr = ParentRect();
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
   const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
   const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
   return {pr.x + pr.width * ax, pr.y + pr.height * ay};
@@ -71,8 +73,10 @@ void RectTransform::SetLocalPosition(Vector3 value) {
   _everSynced = true;
 }
 
-void RectTransform::SyncPosition() {
-  const Vector2 ref = AnchorReference();
+void RectTransform::SyncPosition() { SyncPositionIn(ParentRect()); }
+
+void RectTransform::SyncPositionIn(const Rect& parentRect) {
+  const Vector2 ref = AnchorReferenceIn(parentRect);
   Vector2 local{localPosition.x, localPosition.y};
   // Before the first reconciliation both fields count as written from zero.
   const Vector2 lastLocal = _everSynced ? _syncedLocal : Vector2{};

@@ -39,14 +39,24 @@ class RectTransform : public Transform {
   // The point the rectangle is placed and rotated about, as a fraction of its size.
   Vector2 pivot = {0.5f, 0.5f};
 
+  RectTransform() : Transform(RectTag{}) {}
+  // The transform as a rect transform, or nullptr (the answer of a dynamic_cast, without its cost).
+  static RectTransform* Of(Transform* t) {
+    return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+  }
+
   // The rectangle in its own local space (the pivot at the origin).
   Rect rect() const;
+  // The rectangle this one would have inside a parent rectangle; rect() is RectIn(ParentRect()).
+  Rect RectIn(const Rect& parentRect) const;
   // The parent's rectangle in the parent's local space (empty at the origin without a UI parent).
   Rect ParentRect() const;
   // The parent rect transform, or nullptr.
   RectTransform* parentRect() const;
   // The point anchoredPosition is measured from, in the parent's local space.
   Vector2 AnchorReference() const;
+  // AnchorReference for a known parent rectangle (a tree walk passes it down instead of asking again).
+  Vector2 AnchorReferenceIn(const Rect& parentRect) const;
 
   // Lower-left corner relative to the lower-left anchor.
   Vector2 offsetMin() const;
@@ -65,6 +75,8 @@ class RectTransform : public Transform {
   void SetLocalPosition(Vector3 value);
   // Reconciles anchoredPosition and localPosition (see the top of this file).
   void SyncPosition();
+  // SyncPosition for a known parent rectangle: the same result, without recomputing it.
+  void SyncPositionIn(const Rect& parentRect);
 
   // World positions of the corners: lower-left, upper-left, upper-right, lower-right.
   std::array<Vector3, 4> GetWorldCorners() const;

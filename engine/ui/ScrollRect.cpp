@@ -45,7 +45,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

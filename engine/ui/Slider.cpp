@@ -53,7 +53,7 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(const PointerEventData& eventData) {
   // Measured across the handle's area when there is a handle, else across the slider.
-  RectTransform* area = dynamic_cast<RectTransform*>(transform());
+  RectTransform* area = RectTransform::Of(transform());
   if (RectTransform* h = handleRect.get(); h && h->parentRect()) area = h->parentRect();
   else if (RectTransform* f = fillRect.get(); f && f->parentRect()) area = f->parentRect();
   Canvas* canvas = GetComponentInParent<Canvas>();

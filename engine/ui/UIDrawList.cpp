@@ -20,7 +20,7 @@ std::vector<UIDrawItem> UIDrawList::Collect(World& world) {
   ui.Refresh();
   std::vector<UIDrawItem> out;
   for (const auto& e : ui.CollectGraphics()) {
-    const auto* rt = dynamic_cast<const RectTransform*>(e.element->transform());
+    const auto* rt = RectTransform::Of(e.element->transform());
     if (!rt) continue;
     const Color state = e.graphic ? e.graphic->stateTint : Color::white();
     Color color = e.graphic ? Tinted(e.graphic->color, state) : Color::white();

@@ -28,9 +28,20 @@ struct UISystem::Group {
 
 namespace {
 
+// Reconciling positions changes no rectangle, so each one is computed once, top down, and handed to
+// the children instead of every element recomputing the whole chain above it.
+void SyncTree(Transform* t, const Rect& parentRect) {
+  Rect own;
+  if (auto* rt = RectTransform::Of(t)) {
+    rt->SyncPositionIn(parentRect);
+    own = rt->RectIn(parentRect);
+  }
+  for (Transform* c : t->children()) SyncTree(c, own);
+}
+
 void SyncTree(Transform* t) {
-  if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncPosition();
-  for (Transform* c : t->children()) SyncTree(c);
+  const RectTransform* rt = RectTransform::Of(t);
+  SyncTree(t, rt ? rt->ParentRect() : Rect{});
 }
 
 Rect ScreenBounds(const RectTransform* rt, const Canvas* root) {
@@ -70,6 +81,12 @@ UISystem& UISystem::Current() { return World::Current().Service<UISystem>(); }
 
 Vector2 UISystem::ScreenSize() const {
   if (_screenSize.x > 0 && _screenSize.y > 0) return _screenSize;
+  if (!_refreshing) return CameraScreenSize();
+  if (!_passScreenSize) _passScreenSize = CameraScreenSize();
+  return *_passScreenSize;
+}
+
+Vector2 UISystem::CameraScreenSize() const {
   if (Camera* cam = Camera::MainOf(_world))
     return {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
   return {1080, 1920};
@@ -95,6 +112,7 @@ std::vector<Canvas*> UISystem::RootCanvases() {
 void UISystem::Refresh() {
   if (_refreshing) return;
   _refreshing = true;
+  _passScreenSize.reset();
   for (Canvas* c : RootCanvases()) {
     if (auto* scaler = c->GetComponent<CanvasScaler>()) scaler->Apply();
     c->UpdatePlacement();
@@ -102,6 +120,7 @@ void UISystem::Refresh() {
     SyncTree(c->transform());
   }
   _refreshing = false;
+  _passScreenSize.reset();
 }
 
 std::vector<UISystem::GraphicEntry> UISystem::CollectGraphics() {
@@ -135,7 +154,7 @@ void UISystem::Walk(Transform* t, Canvas* root, size_t group, bool clipped, Rect
       }
     }
   }
-  auto* rt = dynamic_cast<RectTransform*>(t);
+  auto* rt = RectTransform::Of(t);
   if (rt) {
     for (auto* m : go->GetComponents<RectMask2D>()) {
       if (!m->enabled()) continue;

@@ -7,6 +7,7 @@
 // It also lists the graphics of every active canvas back to front, the order drawing uses and
 // pointer hits use in reverse: canvases by stacking (camera-space canvases under overlay ones;
 // then sorting layer, sorting order and first appearance), elements by depth-first sibling order.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -64,6 +65,8 @@ class UISystem {
 
  private:
   struct Group;
+  // The main camera's pixel size, else the portrait default.
+  Vector2 CameraScreenSize() const;
   void Walk(Transform* t, Canvas* root, size_t group, bool clipped, Rect clip, std::vector<Group>& groups);
 
   World& _world;
@@ -71,6 +74,9 @@ class UISystem {
   Vector2 _screenSize;
   std::vector<int> _hooks;
   bool _refreshing = false;
+  // The camera's screen size, looked up once per refresh: nothing a refresh runs (placement, layout,
+  // reconciling positions) creates, destroys, activates or re-tags objects or resizes cameras.
+  mutable std::optional<Vector2> _passScreenSize;
 };
 
 }  // namespace Engine
