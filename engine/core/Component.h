@@ -41,7 +41,7 @@ class Component : public Object {
   // True when the object has this tag.
   bool CompareTag(const std::string& t) const;
   // Bits that some engine types set in their constructors, so that walks run every frame can find
-  // them without a dynamic_cast; zero for every other component. The owners of the bits name them.
+  // them without a dynamic_cast; zero for every other component (engine/ui/UITypeMarks.h names them).
   uint8_t typeMarks() const { return _typeMarks; }
 
   template <class T>

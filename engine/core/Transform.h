@@ -13,9 +13,6 @@ class Transform : public Component {
  public:
   Transform() = default;
 
-  // True for a UI rect transform (or a type derived from it); cheaper than a dynamic_cast.
-  bool isRectTransform() const { return _isRect; }
-
   // The parent transform, or nullptr at the root.
   Transform* parent() const { return _parent; }
   // Moves under a new parent; keeps the world position when worldPositionStays.
@@ -57,19 +54,12 @@ class Transform : public Component {
   // Moves by a world-space offset.
   void Translate(const Vector3& delta) { SetPosition(position() + delta); }
 
- protected:
-  // Marks the constructor of the UI's rect transform.
-  struct RectTag {};
-  // A transform that places a rectangle (only the UI's rect transform uses it).
-  explicit Transform(RectTag) : _isRect(true) {}
-
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
 
   Transform* _parent = nullptr;
-  bool _isRect = false;
   std::vector<Transform*> _children;
 };
 

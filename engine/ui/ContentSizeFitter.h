@@ -3,7 +3,7 @@
 // asked for (around its pivot). Min and preferred sizes are the same here: children are measured
 // by their current sizes.
 #include "engine/core/Component.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UITypeMarks.h"
 
 namespace Engine {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITypeMarks.h"
 
 namespace Engine {
 
@@ -20,11 +21,6 @@ struct RectOffset {
   float horizontal() const { return left + right; }
   float vertical() const { return top + bottom; }
 };
-
-// The bits of Component::typeMarks the layout sets: the refresh asks every element for its layout
-// components several times a frame.
-inline constexpr uint8_t kLayoutGroupMark = 1;
-inline constexpr uint8_t kContentSizeFitterMark = 2;
 
 class LayoutGroup : public Component {
  public:

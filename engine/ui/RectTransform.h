@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/UITypeMarks.h"
 
 namespace Engine {
 
@@ -39,10 +40,10 @@ class RectTransform : public Transform {
   // The point the rectangle is placed and rotated about, as a fraction of its size.
   Vector2 pivot = {0.5f, 0.5f};
 
-  RectTransform() : Transform(RectTag{}) {}
+  RectTransform() { AddTypeMark(kRectTransformMark); }
   // The transform as a rect transform, or nullptr (the answer of a dynamic_cast, without its cost).
   static RectTransform* Of(Transform* t) {
-    return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+    return t && (t->typeMarks() & kRectTransformMark) ? static_cast<RectTransform*>(t) : nullptr;
   }
 
   // The rectangle in its own local space (the pivot at the origin).
