@@ -120,7 +120,6 @@ void UISystem::Refresh() {
     SyncTree(c->transform());
   }
   _refreshing = false;
-  _passScreenSize.reset();
 }
 
 std::vector<UISystem::GraphicEntry> UISystem::CollectGraphics() {
